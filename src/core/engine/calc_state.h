@@ -1,0 +1,33 @@
+// The one calculator state record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/number/number_text.h"
+
+namespace quorix {
+
+struct CalcState {
+  Real accumulator = 0;
+  Real operand = 0;
+  Real lastTotal = 0;
+  std::string pendingOperator;  // "", "+", "-", "*" or "/"
+  std::string entryText;
+  std::int32_t itemCount = 0;
+  bool freshEntry = false;
+  std::int32_t entryLimit = 18;
+  std::uint8_t displayState = kFloatingDecimals;
+  std::uint8_t decimalSetting = kFloatingDecimals;
+  std::uint8_t digitGrouping = 1;
+  std::uint8_t autoDecimal = 0;
+  float taxRate = 0;
+  std::int32_t secondBank = 0;
+  std::array<std::string, 2> memoryText;
+  std::array<Real, 2> memoryValue{0, 0};
+  bool shiftDown = false;
+  bool ctrlDown = false;
+};
+
+}  // namespace quorix

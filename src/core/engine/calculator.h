@@ -1,0 +1,125 @@
+// The calculator engine: one operation per key, acting on CalcState, the display text,
+// the status texts and the tape.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/engine/calc_state.h"
+#include "core/engine/command_id.h"
+#include "core/tape/tape.h"
+
+namespace quorix {
+
+// The values of "Main Settings" that belong to the calculator, already corrected.
+struct CalculatorSettings {
+  std::uint8_t digitGrouping = 1;
+  std::uint8_t displayState = kFloatingDecimals;    // "Decimal Setting1"
+  std::uint8_t decimalSetting = kFloatingDecimals;  // "Decimal Setting2"
+  std::uint8_t autoDecimal = 0;
+  float taxRate = 0;
+};
+
+class Calculator {
+ public:
+  // Asks a yes/no question (title, text); true for Yes.
+  using Question = std::function<bool(const std::string& title, const std::string& text)>;
+  // Writes one key of "Main Settings" (key, value text).
+  using SettingWriter = std::function<void(const std::string& key, const std::string& value)>;
+  // Called once at the end of every operation that may have changed what is shown.
+  using Observer = std::function<void()>;
+
+  explicit Calculator(Tape& tape);
+
+  void SetQuestion(Question question) { question_ = std::move(question); }
+  void SetSettingWriter(SettingWriter writer) { settingWriter_ = std::move(writer); }
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
+  // Number entry and clearing.
+  void PressDigit(int value);  // 0..9, and 10..15 for A..F
+  void PressPoint();
+  void PressSign();
+  void PressBack();
+  void PressClearEntry();
+  void PressClear();
+  void PressClearTape();
+  // Operators and totals.
+  void PressAdd();
+  void PressSubtract();
+  void PressMultiply();
+  void PressDivide();
+  void PressEquals();
+  // Memory banks.
+  void PressSecond();
+  void PressMemoryClear();
+  void PressMemoryRecall();
+  void PressMemoryStore();
+  void PressMemoryAdd();
+  // Percent, tax, change, reciprocal.
+  void PressPercent();
+  void PressAddTax();
+  void PressChange();
+  void PressReciprocal();
+  // Tape feed: one empty line.
+  void PressFeed();
+
+  // Number systems: 0 decimal, 1 hexadecimal, 2 binary, 3 octal.
+  void SelectNumberBase(int index);
+
+  // View menu commands; they act only in the decimal system.
+  void ChooseDigitGrouping();
+  void ChooseDecimals(int mode);  // 0..4 fixed decimals, 10 floating
+  void ChooseAutoDecimal();
+
+  // Copy: the text to put on the clipboard is DisplayText(); NoteCopy writes the tape line.
+  void NoteCopy(std::string_view copiedText);
+  // Paste: the clipboard's text (empty when there is none) goes into the display.
+  void PressPaste(std::string_view clipboardText);
+
+  // Start-up: takes the corrected settings, sets the View check marks and selects the
+  // stored number system.
+  void ApplySettings(const CalculatorSettings& settings);
+  // Options window: the rate +Tax uses.
+  void SetTaxRate(float rate);
+  // The unit converter ends the current number entry.
+  void EndEntry();
+  // Load Tape: the "** " display text and the "***" last total (each when the file had one),
+  // then the current calculation ends.
+  void RestoreFromTape(const std::optional<std::string>& display, const std::optional<Real>& lastTotal);
+
+  // What the windows show.
+  const CalcState& State() const { return state_; }
+  const std::string& DisplayText() const { return display_; }
+  // Status bar parts 0 (Mem 1), 1 (Mem 2) and 2 (item count).
+  const std::string& StatusText(int part) const { return status_.at(static_cast<size_t>(part)); }
+  bool KeyEnabled(CommandId key) const;
+  bool Mem2Visible() const { return state_.secondBank == 1; }
+  // Check marks of the View menu items.
+  bool MenuChecked(CommandId item) const;
+  // The selected number-system option: 0 Dec, 1 Hex, 2 Bin, 3 Oct.
+  int SelectedBase() const { return selectedBase_; }
+  Tape& GetTape() { return tape_; }
+  const Tape& GetTape() const { return tape_; }
+
+ private:
+  // (Implementation helpers are declared in calculator.cpp's own sections.)
+  friend class CalculatorAccess;
+  Tape& tape_;
+  CalcState state_;
+  std::string display_ = "0";
+  std::array<std::string, 3> status_{"Mem 1", "Mem 2 ", "0 Items"};
+  int selectedBase_ = -1;
+  bool decimalKeysEnabled_ = true;
+  bool checkDigitGrouping_ = false;
+  int checkedDecimals_ = -1;  // the mode whose Decimals item is checked, -1 for none
+  bool checkAutoDecimal_ = false;
+  int depth_ = 0;  // nesting of operations, so the observer hears once per outer operation
+  Question question_;
+  SettingWriter settingWriter_;
+  Observer observer_;
+};
+
+}  // namespace quorix

@@ -1,0 +1,33 @@
+// One dispatcher turns every CommandId into one operation.
+#pragma once
+
+#include <string>
+
+#include "core/engine/calculator.h"
+#include "core/engine/command_id.h"
+
+namespace quorix {
+
+// What only the windows can do.
+class CommandSink {
+ public:
+  virtual ~CommandSink() = default;
+  virtual void SaveTape() = 0;
+  virtual void LoadTape() = 0;
+  virtual void PrintTape() = 0;
+  virtual void OpenOptions() = 0;
+  virtual void Exit() = 0;
+  virtual void PutClipboardText(const std::string& text) = 0;
+  virtual std::string ClipboardText() = 0;  // empty when the clipboard holds no text
+  virtual void OpenConversion() = 0;
+  virtual void OpenArea() = 0;
+  virtual void OpenVolume() = 0;
+  virtual void OpenLoan() = 0;
+  virtual void OpenHelp(int startTopic) = 0;  // 0 overview, 500 keyboard, 900 licence
+  virtual void OpenAbout() = 0;
+};
+
+// Runs the operation of a command; identifiers without one do nothing.
+void Dispatch(CommandId id, Calculator& calculator, CommandSink& sink);
+
+}  // namespace quorix

@@ -1,0 +1,56 @@
+#include "core/number/number_base.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace quorix {
+
+NumberBase BaseOfState(int displayState) {
+  switch (displayState) {
+    case kStateHex: return NumberBase::Hex;
+    case kStateBin: return NumberBase::Bin;
+    case kStateOct: return NumberBase::Oct;
+    default: return NumberBase::Decimal;
+  }
+}
+
+Real ReadInBase(std::string_view text, NumberBase base) {
+  std::string prefixed;
+  switch (base) {
+    case NumberBase::Hex: prefixed = "&H0"; break;
+    case NumberBase::Bin: prefixed = "&B0"; break;
+    case NumberBase::Oct: prefixed = "&Q0"; break;
+    case NumberBase::Decimal: return TextToNumber(text);
+  }
+  prefixed.append(text);
+  return TextToNumber(prefixed);
+}
+
+std::string WriteInBase(Real v, NumberBase base) {
+  std::uint64_t pattern = 0x8000000000000000ULL;
+  constexpr Real kTwo63 = 9223372036854775808.0L;
+  if (std::isfinite(v) && v < kTwo63 && v >= -kTwo63) {
+    pattern = static_cast<std::uint64_t>(std::llrint(v));
+  }
+  std::uint32_t low = static_cast<std::uint32_t>(pattern);
+  int shift = 4;
+  switch (base) {
+    case NumberBase::Hex: shift = 4; break;
+    case NumberBase::Bin: shift = 1; break;
+    case NumberBase::Oct: shift = 3; break;
+    case NumberBase::Decimal: return NumberText(v, 18, false);
+  }
+  if (low == 0) return "0";
+  const std::uint32_t maskBits = (1u << shift) - 1;
+  char buf[40];
+  int n = 0;
+  while (low != 0) {
+    buf[n++] = "0123456789ABCDEF"[low & maskBits];
+    low >>= shift;
+  }
+  std::string out;
+  while (n > 0) out += buf[--n];
+  return out;
+}
+
+}  // namespace quorix

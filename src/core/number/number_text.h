@@ -1,0 +1,62 @@
+// Every rule that turns a number into text or text into a number.
+// Texts are Windows-1252 byte strings; numbers are 80-bit extended floats.
+#pragma once
+
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace quorix {
+
+using Real = long double;
+static_assert(std::numeric_limits<Real>::digits == 64,
+              "Quorix computes in 80-bit extended precision (64-bit significand)");
+
+// Display modes below 11 (DecimalMode): 0..4 fixed decimals, 10 floating.
+// 11, 12, 13: hexadecimal, binary, octal.
+inline constexpr int kFloatingDecimals = 10;
+inline constexpr int kStateHex = 11;
+inline constexpr int kStateBin = 12;
+inline constexpr int kStateOct = 13;
+
+// Texts shown instead of a number that cannot be shown. Both read back as 0.
+inline constexpr std::string_view kDivideByZeroText = "Div0 Error";
+inline constexpr std::string_view kOverflowText = "Overflow Error";
+inline constexpr std::string_view kNotANumberText = "Math Error";
+
+// The 18 significant decimal digits of a finite, non-zero magnitude:
+// value = 0.d1d2...d18 x 10^pointPos (pointPos digits stand before the point).
+struct Decimal18 {
+  char digits[18];
+  int pointPos;
+};
+Decimal18 ToDecimal18(Real magnitude);
+
+// Number to text with `digits` significant digits (0 or >= 18 means 18). With signSpace a
+// number that is not negative gets one leading space. Infinities give kOverflowText, NaN
+// gives kNotANumberText.
+std::string NumberText(Real v, int digits, bool signSpace);
+
+// Text to number: leading blanks skipped, "&H"/"&B"/"&O" bases, decimal with exponent;
+// stops at the first character that does not fit; no number gives 0.
+Real TextToNumber(std::string_view text);
+
+// Formatting with one of the program's masks ("###,###,###,###.####", "$#,###,###.00",
+// "0.00%", "###########0.00", ...).
+std::string FormatMask(Real v, std::string_view mask);
+
+// The text with every character c removed.
+std::string RemoveChars(std::string_view text, std::string_view chars);
+
+// The calculator's display steps, as pure functions of the display text.
+// FormatDisplay: decimals of the display state (only commas removed in the other systems).
+std::string FormatDisplay(std::string_view display, int displayState);
+// GroupDisplay: thousands separators in the integer part.
+std::string GroupDisplay(std::string_view display);
+// AutoDecimalDisplay: the automatic decimal point for 1..4 fixed decimals (then FormatDisplay).
+std::string AutoDecimalDisplay(std::string_view display, int displayState);
+
+// The display mask of a decimal mode, empty for modes without one.
+std::string_view DisplayMask(int displayState);
+
+}  // namespace quorix

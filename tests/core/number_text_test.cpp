@@ -1,0 +1,185 @@
+#include "core/number/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace quorix {
+namespace {
+
+struct NumberTextCase {
+  Real value;
+  int digits;
+  bool signSpace;
+  const char* expected;
+};
+
+TEST(NumberText, WorkedExamples) {
+  const NumberTextCase cases[] = {
+      {8, 18, false, "8"},
+      {2.5L, 18, false, "2.5"},
+      {0.5L, 18, false, ".5"},
+      {-0.25L, 18, false, "-.25"},
+      {1.0L / 3, 18, false, ".333333333333333333"},
+      {1e20L, 18, false, "1E+20"},
+      {1.5e-25L, 18, false, "1.5E-25"},
+      {3, 15, true, " 3"},
+      {1.0L / 3, 15, true, " .333333333333333"},
+      {0.125L, 2, false, ".12"},
+      {0.135L, 2, false, ".14"},
+      {0.1251L, 2, false, ".12"},
+      {123456789, 18, false, "123456789"},
+      {1e18L, 18, false, "1E+18"},
+      {-7, 15, true, "-7"},
+      {0, 18, false, "0"},
+      {0, 15, true, " 0"},
+      {1.0L / 19, 18, false, ".052631578947368421"},
+      {0.05L, 18, false, ".05"},
+      {16711680, 15, false, "16711680"},
+      {8.25f, 7, false, "8.25"},
+      {7.3f, 7, false, "7.3"},
+      {100.0L * (7.3f / 100.0L + 1), 18, false, "107.300000190734863"},
+      {999999.95L, 6, false, "1E+6"},
+      {0, 0, false, "0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NumberText(c.value, c.digits, c.signSpace), c.expected) << "value " << static_cast<double>(c.value);
+  }
+}
+
+TEST(NumberText, ExtremeValuesGiveDefinedText) {
+  constexpr Real kMax = std::numeric_limits<Real>::max();
+  constexpr Real kMin = std::numeric_limits<Real>::min();
+  constexpr Real kDenorm = std::numeric_limits<Real>::denorm_min();
+  EXPECT_EQ(NumberText(-0.0L, 18, false), "0");
+  EXPECT_EQ(NumberText(kMax, 18, false), "1.18973149535723177E+4932");
+  EXPECT_EQ(NumberText(-kMax, 15, true), "-1.18973149535723E+4932");
+  EXPECT_EQ(NumberText(kMin, 18, false), "3.36210314311209351E-4932");
+  EXPECT_EQ(NumberText(kDenorm, 18, false), "3.6451995318824746E-4951");
+  EXPECT_EQ(NumberText(std::numeric_limits<Real>::infinity(), 18, false), std::string(kOverflowText));
+  EXPECT_EQ(NumberText(-std::numeric_limits<Real>::infinity(), 18, false), std::string(kOverflowText));
+  EXPECT_EQ(NumberText(std::numeric_limits<Real>::quiet_NaN(), 18, false), std::string(kNotANumberText));
+}
+
+struct ParseCase {
+  const char* text;
+  Real expected;
+};
+
+TEST(TextToNumber, WorkedExamples) {
+  const ParseCase cases[] = {
+      {"  12.5abc", 12.5L}, {"1,234", 1},     {"-.5", -0.5L},   {"&H0FF", 255},  {"&B0101", 5},
+      {"&Q017", 15},        {"abc", 0},       {"1.5E3", 1500},  {"&H0FFFFFFFF", 4294967295.0L},
+      {"&HFFFF", -1},       {"&HFFFFFFFFFFFFFFFF", -1},          {"&HFF", 255},   {"&H8000", -32768},
+      {"&HFFFFFFFF", -1},   {"&17", 15},      {"1.2.3", 1.2L},  {"", 0},         {"-", 0},
+      {".", 0},             {"5E", 5},        {"5e+", 5},       {"2d2", 200},    {"\t\n 7", 7},
+      {"+3", 3},            {"Div0 Error", 0}, {"0.000123", 0.000123L},
+      {"1234567890123456789", 1234567890123456780.0L},
+      {"&H10000000000000000", 0},  // needs more than 64 bits
+      {"&H00000000000000000000FF", 255},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToNumber(c.text), c.expected) << c.text;
+}
+
+TEST(TextToNumber, HostileInputIsDefinedAndLinear) {
+  std::string million(1000000, '7');
+  EXPECT_TRUE(std::isinf(TextToNumber(million)));  // 7777... x 10^999982 overflows
+  EXPECT_TRUE(std::isinf(TextToNumber("1e99999")));
+  EXPECT_EQ(TextToNumber("1e-99999"), 0);
+  EXPECT_EQ(TextToNumber("&H" + std::string(1000, 'F')), 0);
+  std::string binary;
+  for (int i = 0; i < 256; ++i) binary += static_cast<char>(i);
+  EXPECT_EQ(TextToNumber(binary), 0);
+  EXPECT_EQ(TextToNumber(std::string("12\0 34", 6)), 12);
+  std::string fraction = "0." + std::string(1000000, '0') + "5";
+  EXPECT_EQ(TextToNumber(fraction), 0);
+}
+
+struct MaskCase {
+  Real value;
+  const char* mask;
+  const char* expected;
+};
+
+TEST(FormatMask, EveryMask) {
+  const MaskCase cases[] = {
+      {1234.5L, "###,###,###,###.####", "1,234.5"},
+      {1.0L / 144, "###,###,###,###.####", "0.0069"},
+      {0, "###,###,###,###.####", "0."},
+      {3, "###,###,###,###.####", "3."},
+      {1234567, "###,###,###,###.####", "1,234,567."},
+      {100000, "$#,###,###.00", "$100,000.00"},
+      {0.5L, "$#,###,###.00", "$0.50"},
+      {-5, "$#,###,###.00", "$-5.00"},
+      {0.0825L, "0.00%", "8.25%"},
+      {0, "0.00%", "0.00%"},
+      {1.0L / 3, "###########0.##########", "0.3333333333"},
+      {2, "###########0.##########", "2."},
+      {1e20L, "###########0.##########", "100000000000000000000."},
+      {2.675L, "###########0.00", "2.68"},  // an exact half in 18 digits: to the even neighbour
+      {-0.004L, "###########0.00", "-0.00"},
+      {0.5L, "###########0.0", "0.5"},
+      {12345.6789L, "###########0.000", "12345.679"},
+      {0.00005L, "###########0.0000", "0.0000"},
+      {0.25L, "###########0.0", "0.2"},  // exact half: to the even neighbour
+      {0.35L, "###########0.0", "0.4"},
+      {1e30L, "###,###,###,###.####", "1,000,000,000,000,000,000,000,000,000,000."},
+      {123456789012345678901.0L, "###########0.00", "123456789012345679000.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatMask(c.value, c.mask), c.expected) << c.mask;
+}
+
+TEST(FormatMask, ExtremeValues) {
+  EXPECT_EQ(FormatMask(std::numeric_limits<Real>::denorm_min(), "###,###,###,###.####"), "0.");
+  EXPECT_EQ(FormatMask(-std::numeric_limits<Real>::denorm_min(), "$#,###,###.00"), "$-0.00");
+  EXPECT_EQ(FormatMask(std::numeric_limits<Real>::infinity(), "$#,###,###.00"), std::string(kOverflowText));
+  EXPECT_EQ(FormatMask(std::numeric_limits<Real>::quiet_NaN(), "0.00%"), std::string(kNotANumberText));
+  std::string huge = FormatMask(std::numeric_limits<Real>::max(), "###,###,###,###.####");
+  EXPECT_EQ(huge.substr(0, 10), "1,189,731,");
+  EXPECT_EQ(huge.back(), '.');
+}
+
+struct DisplayCase {
+  const char* display;
+  int state;
+  const char* expected;
+};
+
+TEST(FormatDisplay, DecimalsAndNudge) {
+  const DisplayCase cases[] = {
+      {"2.675", 2, "2.68"},   {"2.665", 2, "2.67"},  {"-2.665", 2, "-2.66"}, {"0.005", 2, "0.01"},
+      {"-0.004", 2, "-0.00"}, {".333333333333333333", 10, "0.3333333333"}, {"2", 10, "2"},
+      {"1.5", 10, "1.5"},     {"1E+20", 10, "100000000000000000000"},      {"12345678.125", 2, "12345678.12"},
+      {"Div0 Error", 10, "0"}, {"Div0 Error", 2, "0.00"}, {"", 2, "0.00"},   {"", 11, ""},
+      {"1,234.5", 2, "1234.50"}, {"FF", 11, "FF"},     {"2.5", 0, "3"},       {"3.5", 0, "4"},
+      {"2.4", 0, "2"},         {".5", 7, ".5"},       {"1.234", 2, "1.23"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatDisplay(c.display, c.state), c.expected) << c.display << " in " << c.state;
+}
+
+TEST(GroupDisplay, Separators) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"-1234567.891", "-1,234,567.891"}, {".5", ".5"}, {"123", "123"}, {"1234", "1,234"},
+      {"1,234", "1,234"}, {"1234567890123456789012345", "1234567,890,123,456,789,012,345"},
+      {"100000000000000000000", "100,000,000,000,000,000,000"},
+  };
+  for (const auto& [in, out] : cases) {
+    EXPECT_EQ(GroupDisplay(in), out);
+    EXPECT_EQ(GroupDisplay(GroupDisplay(in)), out);
+  }
+}
+
+TEST(AutoDecimalDisplay, PlacesThePoint) {
+  EXPECT_EQ(AutoDecimalDisplay("1", 2), "0.01");
+  EXPECT_EQ(AutoDecimalDisplay("12", 2), "0.12");
+  EXPECT_EQ(AutoDecimalDisplay("123", 2), "1.23");
+  EXPECT_EQ(AutoDecimalDisplay("1,234", 1), "123.4");
+  EXPECT_EQ(AutoDecimalDisplay("12.", 2), "12.");
+  EXPECT_EQ(AutoDecimalDisplay("12", 10), "12");
+  EXPECT_EQ(AutoDecimalDisplay("12", 0), "12");
+}
+
+}  // namespace
+}  // namespace quorix
