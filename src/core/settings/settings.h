@@ -1,0 +1,42 @@
+// Where Quorix.ini lives and the "Main Settings" section.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/number/number_text.h"
+#include "core/settings/ini_file.h"
+
+namespace quorix {
+
+inline constexpr std::string_view kMainSection = "Main Settings";
+inline constexpr std::string_view kLoanSection = "Loan Settings";
+inline constexpr std::string_view kAreaSection = "Area Settings";
+inline constexpr std::string_view kVolumeSection = "Volume Settings";
+
+// The settings path for a working directory: the first of "/Quorix.ini",
+// "/Quorix/Quorix.ini", "/Program Files/Quorix/Quorix.ini" and
+// "/PortableApps/Quorix/Quorix.ini" below it that exists, else "<cwd>/Quorix.ini".
+std::string LocateSettings(const std::string& workingDirectory);
+
+// The corrected values of "Main Settings".
+struct MainSettings {
+  std::array<std::uint32_t, 3> groupColor{16711680u, 255u, 16711935u};  // red in the lowest byte
+  std::uint8_t digitGrouping = 1;
+  std::uint8_t decimalSetting1 = 10;  // displayState
+  std::uint8_t decimalSetting2 = 10;  // decimalSetting
+  std::uint8_t autoDecimal = 0;
+  float taxRate = 0;
+};
+
+// Reads every key of "Main Settings" with its default, corrects it and writes it back at
+// once, in the order of the file (colours, grouping, the two decimal settings, auto decimal,
+// tax rate). Selecting the number system is the caller's last step.
+MainSettings LoadMainSettings(IniFile& ini);
+
+// A settings value as plain number text: 15 significant digits for colours, 7 otherwise.
+std::string SettingNumberText(Real value, bool colour = false);
+
+}  // namespace quorix

@@ -1,0 +1,43 @@
+// Saving the tape to a text file and loading it back.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/number/number_text.h"
+#include "core/tape/tape.h"
+
+namespace quorix {
+
+struct LocalDateTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+LocalDateTime CurrentLocalDateTime();
+
+// "Tape Report (MM-DD-YYYY at HH:MM:SS)" preceded by 30 spaces.
+std::string TapeHeading(const LocalDateTime& when);
+// A tape line padded on the left to 30 characters (unchanged when it has 30 or more).
+std::string PaddedTapeLine(const std::string& line);
+
+struct TapeFileResult {
+  bool ok = false;
+  std::string error;  // the system's reason when not ok
+};
+
+// Writes heading, padded lines, empty line, "** " + display, "*** " + last total, CR LF line
+// ends, through a temporary file in the same folder renamed over the target. A failed save
+// leaves an existing file as it was.
+TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std::string& displayText,
+                            Real lastTotal, const LocalDateTime& when);
+
+struct TapeLoadResult : TapeFileResult {
+  std::optional<std::string> display;  // from the last "** " line
+  std::optional<Real> lastTotal;       // from the last "***" line
+};
+
+// Reads a tape file and appends its lines (from the fourth on, leading spaces removed, "**"
+// lines left out) without moving the current line. On failure the tape is untouched. The
+// caller then ends the current calculation (Calculator::RestoreFromTape).
+TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape);
+
+}  // namespace quorix
