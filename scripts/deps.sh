@@ -6,7 +6,7 @@ set -euo pipefail
 need=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
       fonts-liberation fonts-wine)
 case "${1:-test}" in
-  test) need+=(xvfb xauth poppler-utils) ;;
+  test) need+=(xvfb xauth poppler-utils clang libclang-rt-14-dev) ;;
   run)  need+=(xvfb xauth) ;;
 esac
 
