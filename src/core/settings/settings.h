@@ -16,6 +16,18 @@ inline constexpr std::string_view kLoanSection = "Loan Settings";
 inline constexpr std::string_view kAreaSection = "Area Settings";
 inline constexpr std::string_view kVolumeSection = "Volume Settings";
 
+// The keys of "Main Settings", in the order of the file.
+inline constexpr std::array<std::string_view, 3> kGroupColorKeys{"Group 1 Color", "Group 2 Color",
+                                                                 "Group 3 Color"};
+inline constexpr std::string_view kDigitGroupingKey = "Digit Grouping";
+inline constexpr std::string_view kDecimalSetting1Key = "Decimal Setting1";
+inline constexpr std::string_view kDecimalSetting2Key = "Decimal Setting2";
+inline constexpr std::string_view kAutoDecimalKey = "Auto Decimal";
+inline constexpr std::string_view kTaxRateKey = "TaxRate";
+
+// The process's working directory as the system reports it (empty when it cannot be read).
+std::string CurrentWorkingDirectory();
+
 // The settings path for a working directory: the first of "/Quorix.ini",
 // "/Quorix/Quorix.ini", "/Program Files/Quorix/Quorix.ini" and
 // "/PortableApps/Quorix/Quorix.ini" below it that exists, else "<cwd>/Quorix.ini".

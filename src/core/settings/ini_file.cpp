@@ -1,0 +1,361 @@
+// The profile-style INI reader and writer.
+//
+// Reading: a line ends at CR LF, LF or CR. A UTF-8 byte-order mark before the first line is
+// ignored. A line whose first non-blank character is "[" and that holds a "]" opens a section
+// (the name is the text between them, blanks dropped). A line with an "=" that does not start
+// with ";" or "[" is a key line (key and value with blanks dropped); every other line (comments,
+// blank lines, junk) never matches anything. Of two sections or two keys with the same name the
+// first is the one that counts. Names compare without regard to ASCII case.
+//
+// Writing: the whole file is read, changed and written to a temporary file in the same folder,
+// flushed and renamed over the old one, under an exclusive flock on "<path>.lock" so that two
+// writers never lose each other's keys. Lines that are not changed keep their bytes and line
+// ends exactly; lines written here end in CR LF. A file that does not end in a line end gets CR
+// LF before anything is appended to it.
+#include "core/settings/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace quorix {
+namespace {
+
+// A value arrives in a buffer of 512 bytes, so at most 511 characters of it.
+constexpr std::size_t kMaxValueChars = 511;
+// Settings files are small; anything larger is not read (reads give the default, writes fail).
+constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return true;
+}
+
+enum class LineKind { Other, Section, Key };
+
+struct Line {
+  std::size_t begin = 0;  // first byte of the line
+  std::size_t end = 0;    // one past its line end
+  LineKind kind = LineKind::Other;
+  std::string_view name;   // section or key name
+  std::string_view value;  // key value
+};
+
+void Classify(std::string_view text, Line& line) {
+  line.kind = LineKind::Other;
+  const std::string_view t = Trim(text);
+  if (t.empty() || t.front() == ';') return;
+  if (t.front() == '[') {
+    const std::size_t close = t.find(']');
+    if (close == std::string_view::npos) return;
+    line.kind = LineKind::Section;
+    line.name = Trim(t.substr(1, close - 1));
+    return;
+  }
+  const std::size_t eq = t.find('=');
+  if (eq == std::string_view::npos) return;
+  const std::string_view key = Trim(t.substr(0, eq));
+  if (key.empty()) return;
+  line.kind = LineKind::Key;
+  line.name = key;
+  line.value = Trim(t.substr(eq + 1));
+}
+
+// Calls f(line) for every line of the text, in order, until f returns false.
+template <typename F>
+void ForEachLine(std::string_view text, F&& f) {
+  std::size_t pos = 0;
+  if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) pos = kUtf8Bom.size();
+  bool first = true;
+  while (pos < text.size()) {
+    Line line;
+    line.begin = first ? 0 : pos;
+    first = false;
+    std::size_t stop = text.find_first_of("\r\n", pos);
+    std::size_t next;
+    if (stop == std::string_view::npos) {
+      stop = text.size();
+      next = stop;
+    } else if (text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n') {
+      next = stop + 2;
+    } else {
+      next = stop + 1;
+    }
+    line.end = next;
+    Classify(text.substr(pos, stop - pos), line);
+    if (!f(static_cast<const Line&>(line))) return;
+    pos = next;
+  }
+}
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+ReadStatus ReadWholeFile(const std::string& path, std::string& out) {
+  out.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return ReadStatus::Failed;
+  }
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || out.size() + static_cast<std::size_t>(n) > kMaxFileBytes) {
+      ::close(fd);
+      out.clear();
+      return ReadStatus::Failed;
+    }
+    if (n == 0) break;
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ReadStatus::Ok;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Writes data to a fresh file beside path, flushes it and renames it over path.
+bool ReplaceFile(const std::string& path, std::string_view data) {
+  std::string target = path;
+  struct stat st {};
+  bool exists = ::lstat(path.c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode)) {
+    // Replace the file the link points to, not the link.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+      exists = ::stat(target.c_str(), &st) == 0;
+    }
+  }
+  const std::string folder = FolderOf(target);
+  static std::atomic<unsigned> counter{0};
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    temp = folder + "/.quorix-ini-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+           std::to_string(static_cast<unsigned long long>(tick) % 1000000u);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
+  if (fd < 0) return false;
+  if (exists && S_ISREG(st.st_mode) && ::fchmod(fd, st.st_mode & 07777) != 0) {
+    // The new file keeps the default permissions.
+  }
+  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
+// Holds an exclusive advisory lock on "<path>.lock" for as long as it lives.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::string& path) {
+    fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) return;
+    int rc;
+    do {
+      rc = ::flock(fd_, LOCK_EX);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~WriteLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// Names that could not be written as one well-formed line, or would never be read back.
+bool HasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
+bool UsableSection(std::string_view section) {
+  return !section.empty() && !HasLineBreakOrNul(section) && section.find(']') == section.npos;
+}
+bool UsableKey(std::string_view key) {
+  return !key.empty() && !HasLineBreakOrNul(key) && key.find('=') == key.npos && key.front() != ';' &&
+         key.front() != '[';
+}
+
+// Runs edit(old text, new text) under the lock and writes the result when it differs.
+template <typename Edit>
+bool RewriteFile(const std::string& path, Edit&& edit) {
+  WriteLock lock(path);
+  if (!lock.Held()) return false;
+  std::string old;
+  const ReadStatus status = ReadWholeFile(path, old);
+  if (status == ReadStatus::Failed) return false;
+  std::string updated;
+  if (!edit(std::string_view(old), updated)) return false;
+  if (status == ReadStatus::Ok && updated == old) return true;
+  if (status == ReadStatus::Missing && updated.empty()) return true;
+  return ReplaceFile(path, updated);
+}
+
+void AppendLineEndIfMissing(std::string& text) {
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += kLineEnd;
+}
+
+}  // namespace
+
+std::string IniFile::ReadValue(std::string_view section, std::string_view key, std::string_view defaultText) const {
+  std::string text;
+  if (ReadWholeFile(path_, text) != ReadStatus::Ok) return std::string(defaultText);
+  section = Trim(section);
+  key = Trim(key);
+  bool sectionSeen = false;
+  bool inSection = false;
+  bool found = false;
+  std::string_view value;
+  ForEachLine(text, [&](const Line& line) {
+    if (line.kind == LineKind::Section) {
+      if (inSection) return false;  // only the first section of that name counts
+      inSection = !sectionSeen && SameName(line.name, section);
+      sectionSeen = sectionSeen || inSection;
+    } else if (line.kind == LineKind::Key && inSection && SameName(line.name, key)) {
+      found = true;
+      value = line.value;
+      return false;
+    }
+    return true;
+  });
+  if (!found) return std::string(defaultText);
+  value = value.substr(0, value.find('\0'));
+  return std::string(value.substr(0, kMaxValueChars));
+}
+
+bool IniFile::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
+  section = Trim(section);
+  key = Trim(key);
+  if (!UsableSection(section) || !UsableKey(key)) return false;
+  // A value is one line: it ends at its first line break.
+  value = value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
+  std::string keyLine(key);
+  keyLine += '=';
+  keyLine += value;
+  keyLine += kLineEnd;
+
+  return RewriteFile(path_, [&](std::string_view old, std::string& out) {
+    bool inSection = false;
+    bool sectionFound = false;
+    std::size_t insertAt = 0;                       // after the header or the section's last key
+    std::size_t replaceBegin = std::string::npos, replaceEnd = 0;
+    ForEachLine(old, [&](const Line& line) {
+      if (line.kind == LineKind::Section) {
+        if (inSection) return false;
+        if (!sectionFound && SameName(line.name, section)) {
+          inSection = sectionFound = true;
+          insertAt = line.end;
+        }
+      } else if (line.kind == LineKind::Key && inSection) {
+        if (SameName(line.name, key)) {
+          replaceBegin = line.begin;
+          replaceEnd = line.end;
+          return false;
+        }
+        insertAt = line.end;
+      }
+      return true;
+    });
+    if (replaceBegin != std::string::npos) {
+      // The first line keeps a byte-order mark that stood before it.
+      std::size_t keep = replaceBegin;
+      if (keep == 0 && old.substr(0, kUtf8Bom.size()) == kUtf8Bom) keep = kUtf8Bom.size();
+      out.assign(old.substr(0, keep));
+      out += keyLine;
+      out.append(old.substr(replaceEnd));
+    } else if (sectionFound) {
+      out.assign(old.substr(0, insertAt));
+      AppendLineEndIfMissing(out);
+      out += keyLine;
+      out.append(old.substr(insertAt));
+    } else {
+      out.assign(old);
+      AppendLineEndIfMissing(out);
+      out += '[';
+      out += section;
+      out += ']';
+      out += kLineEnd;
+      out += keyLine;
+    }
+    return true;
+  });
+}
+
+bool IniFile::DeleteSection(std::string_view section) {
+  section = Trim(section);
+  if (section.empty()) return false;
+  return RewriteFile(path_, [&](std::string_view old, std::string& out) {
+    bool inSection = false;
+    ForEachLine(old, [&](const Line& line) {
+      if (line.kind == LineKind::Section) inSection = SameName(line.name, section);
+      const bool drop = inSection && line.kind != LineKind::Other;
+      if (!drop) {
+        out.append(old.substr(line.begin, line.end - line.begin));
+      } else if (line.begin == 0 && old.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+        out.append(kUtf8Bom);
+      }
+      return true;
+    });
+    return true;
+  });
+}
+
+}  // namespace quorix
