@@ -1,0 +1,295 @@
+#include "core/tape/tape_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string_view>
+#include <vector>
+
+namespace quorix {
+namespace {
+
+constexpr std::size_t kPaddedWidth = 30;
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kEndOfFileMark = 26;
+
+// Bounds for reading a file that may be anything at all. A line keeps its first
+// kMaxLineBytes bytes (the calculator never writes lines nearly that long); files with more
+// bytes or lines than these are refused as too large.
+constexpr std::size_t kMaxLineBytes = 4096;
+constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
+constexpr std::size_t kMaxFileLines = 4'000'000;
+
+bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+std::string SystemReason(int error) { return std::strerror(error); }
+
+// A line of the file is one line whatever its text holds: line breaks and the end-of-file
+// mark (which a pasted display text could carry) become spaces.
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  for (char& c : line) {
+    if (c == '\r' || c == '\n' || c == kEndOfFileMark) c = ' ';
+  }
+  return line;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Writes through a buffer to a descriptor; remembers the first error.
+class FileWriter {
+ public:
+  explicit FileWriter(int fd) : fd_(fd) { buffer_.reserve(kChunk); }
+  void Write(std::string_view text) {
+    buffer_.append(text);
+    if (buffer_.size() >= kChunk) Flush();
+  }
+  // Writes what is buffered; returns 0 or the error number.
+  int Flush() {
+    std::string_view rest = buffer_;
+    while (error_ == 0 && !rest.empty()) {
+      const ssize_t n = ::write(fd_, rest.data(), rest.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error_ = errno;
+      else if (n == 0) error_ = EIO;
+      else rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    buffer_.clear();
+    return error_;
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 65536;
+  int fd_;
+  int error_ = 0;
+  std::string buffer_;
+};
+
+// Creates a fresh file beside the target; returns its descriptor or -1 with errno set.
+int CreateTemporaryBeside(const std::string& folder, std::string& temp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+    temp = folder + "/.quorix-tape-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+           std::to_string(static_cast<unsigned long long>(tick) % 1000000u);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+void WriteTape(FileWriter& out, const Tape& tape, const std::string& displayText, Real lastTotal,
+               const LocalDateTime& when) {
+  out.Write(TapeHeading(when));
+  out.Write(kLineEnd);
+  out.Write(kLineEnd);
+  out.Write(kLineEnd);
+  for (std::size_t i = 0; i < tape.Count(); ++i) {
+    out.Write(PaddedTapeLine(OneLine(tape.Line(i))));
+    out.Write(kLineEnd);
+  }
+  out.Write(kLineEnd);
+  out.Write("** ");
+  out.Write(OneLine(displayText));
+  out.Write(kLineEnd);
+  out.Write("*** ");
+  out.Write(NumberText(lastTotal, 15, true));
+  out.Write(kLineEnd);
+}
+
+// Splits a byte stream into tape-file lines and applies the load rules to each.
+class TapeFileParser {
+ public:
+  void Feed(const char* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+      const char c = data[i];
+      if (afterCarriageReturn_) {
+        afterCarriageReturn_ = false;
+        if (c == '\n') continue;  // part of the CR LF line end
+      }
+      if (c == '\r' || c == '\n' || c == kEndOfFileMark) {
+        afterCarriageReturn_ = c == '\r';
+        EndLine();
+        continue;
+      }
+      started_ = true;
+      if (atLineStart_ && c == ' ') continue;  // spaces at the start of a line are removed
+      atLineStart_ = false;
+      if (line_.size() < kMaxLineBytes) line_ += c;
+    }
+  }
+  void Finish() {
+    if (started_) EndLine();
+  }
+  bool TooLarge() const { return lines_.size() > kMaxFileLines; }
+
+  std::vector<std::string>& Lines() { return lines_; }
+  std::optional<std::string>& Display() { return display_; }
+  std::optional<Real>& LastTotal() { return lastTotal_; }
+
+ private:
+  void EndLine() {
+    ++count_;
+    if (count_ > 3 && !StartsWith(line_, "**")) lines_.push_back(line_);
+    if (StartsWith(line_, "** ")) display_ = line_.substr(3);
+    if (StartsWith(line_, "***")) lastTotal_ = TextToNumber(std::string_view(line_).substr(3));
+    line_.clear();
+    atLineStart_ = true;
+    started_ = false;
+  }
+
+  std::size_t count_ = 0;
+  std::string line_;
+  bool atLineStart_ = true;
+  bool started_ = false;  // bytes seen since the last line end
+  bool afterCarriageReturn_ = false;
+  std::vector<std::string> lines_;
+  std::optional<std::string> display_;
+  std::optional<Real> lastTotal_;
+};
+
+}  // namespace
+
+LocalDateTime CurrentLocalDateTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  LocalDateTime when;
+  if (::localtime_r(&now, &local) == nullptr) return when;
+  when.year = local.tm_year + 1900;
+  when.month = local.tm_mon + 1;
+  when.day = local.tm_mday;
+  when.hour = local.tm_hour;
+  when.minute = local.tm_min;
+  when.second = local.tm_sec;
+  return when;
+}
+
+std::string TapeHeading(const LocalDateTime& when) {
+  char text[96];
+  std::snprintf(text, sizeof text, "Tape Report (%02d-%02d-%04d at %02d:%02d:%02d)", when.month, when.day,
+                when.year, when.hour, when.minute, when.second);
+  return std::string(kPaddedWidth, ' ') + text;
+}
+
+std::string PaddedTapeLine(const std::string& line) {
+  if (line.size() >= kPaddedWidth) return line;
+  return std::string(kPaddedWidth - line.size(), ' ') + line;
+}
+
+TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std::string& displayText,
+                            Real lastTotal, const LocalDateTime& when) {
+  TapeFileResult result;
+  std::string target = path;
+  struct stat st {};
+  bool exists = ::lstat(path.c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode)) {
+    // Saving over a link replaces the file it points to and keeps the link.
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+      exists = ::stat(target.c_str(), &st) == 0;
+    }
+  }
+  if (exists && S_ISDIR(st.st_mode)) {
+    result.error = SystemReason(EISDIR);
+    return result;
+  }
+  const std::string folder = FolderOf(target);
+  std::string temp;
+  const int fd = CreateTemporaryBeside(folder, temp);
+  if (fd < 0) {
+    result.error = SystemReason(errno);
+    return result;
+  }
+  if (exists && S_ISREG(st.st_mode) && ::fchmod(fd, st.st_mode & 07777) != 0) {
+    // The new file keeps the default permissions.
+  }
+  FileWriter out(fd);
+  WriteTape(out, tape, displayText, lastTotal, when);
+  int error = out.Flush();
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    result.error = SystemReason(error);
+    return result;
+  }
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  result.ok = true;
+  return result;
+}
+
+TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape) {
+  TapeLoadResult result;
+  // Not blocking on open, so that a named pipe without a writer cannot hang the program.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    result.error = SystemReason(errno);
+    return result;
+  }
+  struct stat st {};
+  int error = 0;
+  if (::fstat(fd, &st) != 0) error = errno;
+  else if (S_ISDIR(st.st_mode)) error = EISDIR;
+  else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
+    error = errno;
+
+  TapeFileParser parser;
+  std::size_t total = 0;
+  std::vector<char> buffer(65536);
+  while (error == 0) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      break;
+    }
+    if (n == 0) break;
+    total += static_cast<std::size_t>(n);
+    if (total > kMaxFileBytes) {
+      error = EFBIG;
+      break;
+    }
+    parser.Feed(buffer.data(), static_cast<std::size_t>(n));
+    if (parser.TooLarge()) error = EFBIG;
+  }
+  ::close(fd);
+  if (error == 0) {
+    parser.Finish();
+    if (parser.TooLarge()) error = EFBIG;
+  }
+  if (error != 0) {
+    result.error = SystemReason(error);
+    return result;
+  }
+
+  // Lines that came from a file are saved there: the tape has nothing new unless it had before.
+  const bool hadUnsavedLines = tape.HasUnsavedLines();
+  for (const std::string& line : parser.Lines()) tape.AddLineKeepCurrent(line);
+  if (!hadUnsavedLines) tape.MarkSaved();
+  result.ok = true;
+  result.display = std::move(parser.Display());
+  result.lastTotal = parser.LastTotal();
+  return result;
+}
+
+}  // namespace quorix
