@@ -1,0 +1,345 @@
+#include "core/help/help_topics.h"
+
+#include <array>
+
+namespace quorix {
+namespace {
+
+constexpr std::array<HelpTopic, 17> kTopics{{
+    {100, "Quorix Overview", 0},
+    {200, "Menu Items", 0},
+    {210, "File", 200},
+    {220, "Edit", 200},
+    {230, "View", 200},
+    {240, "Help", 200},
+    {300, "Buttons", 0},
+    {310, "Numeric Buttons", 300},
+    {320, "Operator Buttons", 300},
+    {330, "Clear Buttons", 300},
+    {340, "Memory Buttons", 300},
+    {350, "Function Buttons", 300},
+    {360, "Special Function Buttons", 300},
+    {370, "Conversion Button", 300},
+    {400, "Number System Option Buttons", 0},
+    {500, "Keyboard Equivalents", 0},
+    {900, "End User License Agreement", 0},
+}};
+
+constexpr std::string_view kTopic100 =
+    "Quorix has a simple, easy-to-use interface with features so useful, you'll wonder how you got "
+    "along without it!\r\n"
+    "\r\n"
+    "Some of Quorix's Features include...\r\n"
+    " * Completely portable - No installation needed\r\n"
+    " * Small (under 500KB) and can run from a hard\r\n"
+    "    drive, USB Flash drives, etc.\r\n"
+    " * Compatable with Win98 SE, XP, & Vista\r\n"
+    " * Decimal, Binary, Hexadecimal, and Octal number\r\n"
+    "    systems (with conversion)\r\n"
+    " * Printable & savable calculator tape\r\n"
+    " * Loan Calculator\r\n"
+    " * Area & Volume Calculator in metric or standard\r\n"
+    "    with ability to mix all units\r\n"
+    " * Over 60 unit conversions in categories\r\n"
+    "    Temperature, Length, Volume, Weight,\r\n"
+    "    Area, Speed, & Time\r\n"
+    " * Floating Point, Fixed & Auto Decimal\r\n"
+    " * Tax Button\r\n"
+    " * Change Button\r\n"
+    " * Memory Buttons\r\n"
+    " * Item Count\r\n"
+    " * And much more!";
+
+constexpr std::string_view kTopic200 =
+    "Expand and click on an item for instructions.";
+
+constexpr std::string_view kTopic210 =
+    "Save Tape\r\n"
+    "Saves the tape to a text file.  This file can be loaded back into Quorix later for "
+    "continuation.\r\n"
+    "\r\n"
+    "Load Tape\r\n"
+    "Loads a previously saved tape file.  You may now continue where you previously left off.\r\n"
+    "\r\n"
+    "Print Tape\r\n"
+    "Prints the current tape to any installed printer.\r\n"
+    "\r\n"
+    "Options\r\n"
+    "Brings up the Options screen.  This allows you to change the current tax rate.  In future "
+    "versions this will include color options, etc. \r\n"
+    "\r\n"
+    "Exit\r\n"
+    "Exits the program.  Quorix can also be closed with the close button on the top right corner of "
+    "the window.";
+
+constexpr std::string_view kTopic220 =
+    "Copy\r\n"
+    "Copies value from calculator window to clipboard to paste in another program, etc.\r\n"
+    "\r\n"
+    "Paste\r\n"
+    "Pastes clipboard value to calculator window.";
+
+constexpr std::string_view kTopic230 =
+    "Digit Grouping\r\n"
+    "Toggles the digit grouping comma (sometimes called the thousands separater) on and off.  If you "
+    "are trying to copy a calculation result And paste it into another application, the target "
+    "application may require the Clipboard data to be free of the digit grouping character. If this "
+    "is the case, you may want to temporarily turn off Digit Grouping while you copy a calculation "
+    "result.\r\n"
+    "\r\n"
+    "Decimals\r\n"
+    "Here you select Floating Point results (the number of decimal places varies or \"floats\" based "
+    "on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, "
+    "or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal "
+    "character with the specified number of decimal places).";
+
+constexpr std::string_view kTopic240 =
+    "Help Topics\r\n"
+    "This Help screen.  Click on categories on left panel (tree) for instructions within that "
+    "category.\r\n"
+    "\r\n"
+    "Keyboard Equivalents\r\n"
+    "Takes you to the Keyboard Equivalent help screen.  This is a table of keyboard shortcuts for "
+    "calculator keys.\r\n"
+    "\r\n"
+    "About\r\n"
+    "Pop up window that displays program name and version info.";
+
+constexpr std::string_view kTopic310 =
+    "These are buttons 0-9 and A-F (Hexadecimal).  You may click on these buttons or use your "
+    "keyboard/keypad buttons to enter a number.";
+
+constexpr std::string_view kTopic320 =
+    "These are buttons +, -, \xD7" ", \xF7" ", and =. You may click on these buttons or use your keyboard/keypad "
+    "buttons.\r\n"
+    "\r\n"
+    "1. Enter a number In your calculation.\r\n"
+    "\r\n"
+    "2. Use + To Add, - to subtract, \xD7" " to multiply, \xF7" " to divide.\r\n"
+    "\r\n"
+    "3. Enter the Next number In your calculation.  \r\n"
+    "\r\n"
+    "4. When finished entering numbers and operators, hit = or Enter for result.";
+
+constexpr std::string_view kTopic330 =
+    "These are buttons Back, CE, Clear, & CT.  You may click on these buttons or use the keyboard "
+    "equivalent keys to select.\r\n"
+    "\r\n"
+    "Back - Keyboard Equivalent = Backspace\r\n"
+    "Removes last digit from calculation window.\r\n"
+    "\r\n"
+    "CE - Keyboard Equivalent = Delete\r\n"
+    "Clears only the current number from calculation window.  The current calculation In process "
+    "does not Get cleared.\r\n"
+    "\r\n"
+    "Clear - Keyboard Equivalent = Esc\r\n"
+    "Clears the calculation window and the current calculation in process completely.\r\n"
+    "\r\n"
+    "CT - Keyboard Equivalent = Shift + Esc\r\n"
+    "Clears the calculation window, the current calculation in process, and the tape.";
+
+constexpr std::string_view kTopic340 =
+    "These are buttons M+, MS, MR, MC, & 2nd.  These buttons are used to manipulate the two memory "
+    "banks.  Select these buttons by clicking On them.\r\n"
+    "\r\n"
+    "M+\r\n"
+    "Memory Add.  Adds calculation window contents to current Memory.\r\n"
+    "\r\n"
+    "MS\r\n"
+    "Memory Set.  Replaces current memory contents with calculation window contents.\r\n"
+    "\r\n"
+    "MR\r\n"
+    "Memory Recall.  Puts current memory contents into calculation window.\r\n"
+    "\r\n"
+    "MC\r\n"
+    "Memory Clear.  Clears current memory contents.\r\n"
+    "\r\n"
+    "2nd\r\n"
+    "Toggles between memory bank 1 and 2.";
+
+constexpr std::string_view kTopic350 =
+    "These are buttons %, +Tax, Chg, & 1/x.  You may click on these buttons or use the keyboard "
+    "equivalent keys to select.\r\n"
+    "\r\n"
+    "% - Keyboard Equivalent = %\r\n"
+    "The % key calculates a percentage of the previously entered number.\r\n"
+    "\r\n"
+    "+Tax - Keyboard Equivalent = t\r\n"
+    "The +Tax key will add tax (defined in the options screen) to the previously entered number.\r\n"
+    "\r\n"
+    "Chg - Keyboard Equivalent = g\r\n"
+    "The Chg key is used like a cash register to calculate the change needed for the previous total. "
+    " This key is used after the equation has been totaled With the = or Enter.  Once totaled, put "
+    "in an amount and click on the Chg button or press g.  Now Quorix calculates the change needed "
+    "between the new amount and the previous total. i.e. 2.00 + 1.50 = 3.50.  5.00 Chg will result "
+    "with 5.00 - 3.50 = 1.50 CH\r\n"
+    "\r\n"
+    "1/x - Keyboard Equivalent = r\r\n"
+    "Calculates the reciprocal (1 divided by the current number) of the current calculation window "
+    "contents.";
+
+constexpr std::string_view kTopic360 =
+    "These are buttons Feed, Area, Vol, & Loan.  These are special button not found on most "
+    "calculators.  Select these buttons by clicking On them.\r\n"
+    "\r\n"
+    "Feed\r\n"
+    "This button feeds one blank Line on the tape readout.\r\n"
+    "\r\n"
+    "Area\r\n"
+    "This button opens up a simple window asking for length and width.  You may mix the units "
+    "(inches, feet, etc.), but must stay within either metric or standard.  Once entered, choose the "
+    "units you want the area calculated in and select calculate.to calculate the area.  Current "
+    "length & width and the units as well as metric or standard options are saved to the .ini file "
+    "and retrieved each time the Area button is selected.  This can be cleared by selecting the "
+    "clear button.\r\n"
+    "\r\n"
+    "Vol\r\n"
+    "This button is similar to Area, but adds a depth option to calculate the volume.  Again all "
+    "units can be mixed.  This makes it easy to calculate things like cement requirements - ie. 10 "
+    "feet long by 10 feet wide and 4 inches deep calculates 1.24 cu.yards of concrete.\r\n"
+    "\r\n"
+    "Loan\r\n"
+    "This button opens up a loan calculator window.  Just enter the amount financed, annual interest "
+    "rate, and duration of loan.  Select calculate and Quorix will calculate the monthly payments, "
+    "principal, interest, and other helpful information about the loan.  If you enter a number in "
+    "the optional 'Number of Payments Made', Quorix will even calculate the current payoff amount of "
+    "the loan.  All current amounts are automatically saved in the .ini file and retrieved each time "
+    "the Loan button is selected.  This can be cleared by selecting the clear button.";
+
+constexpr std::string_view kTopic370 =
+    "Conv\r\n"
+    "This button opens up a small menu, and allows you to choose from over 60 different conversions "
+    "with two clicks.  \r\n"
+    "\r\n"
+    "1. Make sure the number you want to convert from is in the calculation window.\r\n"
+    "\r\n"
+    "2. Click on the Conv button - this opens up a small menu window.\r\n"
+    "\r\n"
+    "3. Open up a category by clicking on the + or by double clicking the category.\r\n"
+    "\r\n"
+    "4. Click on the unit that the number in the calculation window represents (ie. teaspoons, "
+    "etc.).\r\n"
+    "\r\n"
+    "5. Thats it!  The result with all units in that category is displayed on the tape.";
+
+constexpr std::string_view kTopic400 =
+    "The four number systems available are Decimal, Hexadecimal, Binary, Octal.  Switching between "
+    "them with a number in the calculation window will convert that number to the selected number "
+    "system.\r\n"
+    "\r\n"
+    "Dec\r\n"
+    "Standard number system and includes integer, decimal, & negatives.  All keys are available.\r\n"
+    "\r\n"
+    "Hex\r\n"
+    "A base-16 number system represented by the digits 0-9 and A (decimal 10) - F (decimal 15).  "
+    "Keys that don't pertain (including many Function and Special Function keys) to this number "
+    "system are disabled.\r\n"
+    "\r\n"
+    "Bin\r\n"
+    "A base-2 number system in which values are expressed as combinations of two digits, 0 and 1.  "
+    "Keys that don't pertain (including many Function and Special Function keys) to this number "
+    "system are disabled.\r\n"
+    "\r\n"
+    "Oct\r\n"
+    "A base-8 number system represented by the digits 0 to 7.  Keys that don't pertain (including "
+    "many Function and Special Function keys) to this number system are disabled.";
+
+// A table: each line holds a key's caption, a TAB and its keyboard equivalent.
+constexpr std::string_view kTopic500 =
+    "Button\tKeyboard\r\n"
+    "---------\t-------------\r\n"
+    "0-9\t0-9\r\n"
+    "A-F\tA-F\r\n"
+    ".\t.\r\n"
+    "+/-\tF9\r\n"
+    "\r\n"
+    "Back\tBackspace\r\n"
+    "CE\tDelete\r\n"
+    "Clear\tEsc\r\n"
+    "CT\tShift + Esc\r\n"
+    "\r\n"
+    "+\t+\r\n"
+    "-\t-\r\n"
+    "\xD7" "\t*\r\n"
+    "\xF7" "\t/\r\n"
+    "=\t= or Enter\r\n"
+    "%\t%\r\n"
+    "\r\n"
+    "1/x\tr\r\n"
+    "+Tax\tt\r\n"
+    "Chg\tg\r\n"
+    "Feed\t<UP ARROW>\r\n"
+    "Help\tF1\r\n"
+    "\r\n"
+    "Copy\tCtrl-C\r\n"
+    "Paste\tCtrl-V";
+
+// The program's licence.
+constexpr std::string_view kTopic900 =
+    "Quorix is free software, released under the MIT License:\r\n"
+    "\r\n"
+    "MIT License\r\n"
+    "\r\n"
+    "Copyright (c) The Quorix developers\r\n"
+    "\r\n"
+    "Permission is hereby granted, free of charge, to any person obtaining a copy of this software "
+    "and associated documentation files (the \"Software\"), to deal in the Software without "
+    "restriction, including without limitation the rights to use, copy, modify, merge, publish, "
+    "distribute, sublicense, and/or sell copies of the Software, and to permit persons to whom the "
+    "Software is furnished to do so, subject to the following conditions:\r\n"
+    "\r\n"
+    "The above copyright notice and this permission notice shall be included in all copies or "
+    "substantial portions of the Software.\r\n"
+    "\r\n"
+    "THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, INCLUDING "
+    "BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND "
+    "NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, "
+    "DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM, "
+    "OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.";
+
+std::string VersionNumbers() {
+  return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+         std::to_string(kVersionRevision) + "." + std::to_string(kVersionBuild);
+}
+
+}  // namespace
+
+std::span<const HelpTopic> HelpTopics() { return kTopics; }
+
+std::string_view HelpTopicText(int topic) {
+  switch (topic) {
+    case 100: return kTopic100;
+    case 200: return kTopic200;
+    case 210: return kTopic210;
+    case 220: return kTopic220;
+    case 230: return kTopic230;
+    case 240: return kTopic240;
+    case 300: return kTopic200;  // both parents show the same hint
+    case 310: return kTopic310;
+    case 320: return kTopic320;
+    case 330: return kTopic330;
+    case 340: return kTopic340;
+    case 350: return kTopic350;
+    case 360: return kTopic360;
+    case 370: return kTopic370;
+    case 400: return kTopic400;
+    case 500: return kTopic500;
+    case 900: return kTopic900;
+    default: return {};
+  }
+}
+
+int HelpStartItem(int helpStartTopic) {
+  switch (helpStartTopic) {
+    case 0: return 100;
+    case 500: return 500;
+    case 900: return 900;
+    default: return 0;
+  }
+}
+
+std::string HelpVersionLine() { return "Version " + VersionNumbers() + " "; }
+
+std::string AboutVersionLine() { return "Version " + VersionNumbers(); }
+
+}  // namespace quorix
