@@ -10,6 +10,7 @@
 
 #include "core/engine/calc_state.h"
 #include "core/engine/command_id.h"
+#include "core/number/number_base.h"
 #include "core/tape/tape.h"
 
 namespace quorix {
@@ -105,8 +106,38 @@ class Calculator {
   const Tape& GetTape() const { return tape_; }
 
  private:
-  // (Implementation helpers are declared in calculator.cpp's own sections.)
   friend class CalculatorAccess;
+
+  // Marks one operation; the outermost one tells the observer when it ends.
+  class Operation {
+   public:
+    explicit Operation(Calculator& calculator) : calculator_(calculator) { ++calculator_.depth_; }
+    ~Operation() {
+      if (--calculator_.depth_ == 0 && calculator_.observer_) calculator_.observer_();
+    }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+   private:
+    Calculator& calculator_;
+  };
+
+  // Shared steps (calculator.cpp).
+  bool IsDecimal() const { return state_.displayState < kStateHex; }
+  NumberBase Base() const { return BaseOfState(state_.displayState); }
+  Real DisplayValue() const;        // the number the display text holds, in the current system
+  void ShowValue(Real v);           // decimal: number text, decimals, grouping
+  void ReformatDisplay();           // decimal: decimals and grouping of the current text
+  void ShowItemCount();
+  void WriteSetting(const std::string& key, Real value);
+  // Operators (calculator_operators.cpp); op is '+', '-', '*' or '/'.
+  void PressOperator(char op);
+  void StartCalculation();
+  void ApplyOperator(char op);
+  // Memory (calculator_memory.cpp).
+  int Bank() const { return state_.secondBank != 0 ? 1 : 0; }
+  void ShowBankStatus(int bank);
+
   Tape& tape_;
   CalcState state_;
   std::string display_ = "0";

@@ -1,0 +1,188 @@
+// Number entry, clearing, the shared display steps, and the operations the windows call
+// (copy, paste, load tape, end of entry).
+#include "core/engine/calculator.h"
+
+#include <cmath>
+
+namespace quorix {
+namespace {
+
+// Typing never makes an entry longer than the longest entry limit plus one letter, so a
+// pasted text is kept as an entry only up to this length (the display keeps all of it).
+constexpr std::size_t kMaxKeptEntry = 64;
+
+}  // namespace
+
+Calculator::Calculator(Tape& tape) : tape_(tape) {}
+
+// ---------------------------------------------------------------------------------------
+// Shared steps
+
+Real Calculator::DisplayValue() const {
+  if (IsDecimal()) return TextToNumber(RemoveChars(display_, ","));
+  return ReadInBase(display_, Base());
+}
+
+void Calculator::ShowValue(Real v) {
+  display_ = NumberText(v, 18, false);
+  ReformatDisplay();
+}
+
+void Calculator::ReformatDisplay() {
+  display_ = FormatDisplay(display_, state_.displayState);
+  if (state_.digitGrouping == 1) display_ = GroupDisplay(display_);
+}
+
+void Calculator::ShowItemCount() {
+  status_[2] = NumberText(state_.itemCount, 15, true) + (state_.itemCount == 1 ? " Item" : " Items");
+}
+
+void Calculator::WriteSetting(const std::string& key, Real value) {
+  if (settingWriter_) settingWriter_(key, NumberText(value, 7, false));
+}
+
+// ---------------------------------------------------------------------------------------
+// Number entry
+
+void Calculator::PressDigit(int value) {
+  Operation op(*this);
+  if (value < 0 || value > 15) return;
+  const auto length = static_cast<std::int64_t>(state_.entryText.size());
+  const bool letter = value >= 10;
+  const bool accepted = letter ? length <= state_.entryLimit : length < state_.entryLimit;
+  if (!accepted) return;
+  if (state_.entryText == "0") state_.entryText.clear();
+  state_.entryText += static_cast<char>(letter ? 55 + value : '0' + value);
+  display_ = state_.entryText;
+  if (!letter && IsDecimal()) {
+    if (state_.autoDecimal == 1) display_ = AutoDecimalDisplay(display_, state_.displayState);
+    if (state_.digitGrouping == 1) display_ = GroupDisplay(display_);
+  }
+  state_.freshEntry = true;
+}
+
+void Calculator::PressPoint() {
+  Operation op(*this);
+  if (static_cast<std::int64_t>(state_.entryText.size()) > state_.entryLimit) return;
+  if (state_.entryText == "0") state_.entryText.clear();
+  state_.entryText += '.';
+  display_ = state_.entryText;
+  if (state_.digitGrouping == 1) display_ = GroupDisplay(display_);
+  state_.freshEntry = true;
+}
+
+void Calculator::PressSign() {
+  Operation op(*this);
+  std::string t = display_;
+  if (TextToNumber(RemoveChars(t, ",")) == 0) return;
+  if (t.empty() || t[0] != '-') {
+    t.insert(0, 1, '-');
+    if (TextToNumber(state_.entryText) != 0) state_.entryText.insert(0, 1, '-');
+  } else {
+    t.erase(0, 1);
+    if (!state_.entryText.empty() && state_.entryText[0] == '-') state_.entryText.erase(0, 1);
+  }
+  display_ = std::move(t);
+  state_.freshEntry = true;
+}
+
+void Calculator::PressBack() {
+  Operation op(*this);
+  if (!state_.entryText.empty()) {
+    state_.entryText.pop_back();
+    display_ = state_.entryText;
+  }
+  if (state_.entryText == "-") state_.entryText.clear();
+  if (state_.entryText.empty()) display_ = FormatDisplay(display_, state_.displayState);
+  if (IsDecimal()) {
+    if (state_.autoDecimal == 1) display_ = AutoDecimalDisplay(display_, state_.displayState);
+    if (state_.digitGrouping == 1) display_ = GroupDisplay(display_);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Clearing
+
+void Calculator::PressClearEntry() {
+  Operation op(*this);
+  state_.entryText.clear();
+  display_ = FormatDisplay("", state_.displayState);
+}
+
+void Calculator::PressClear() {
+  Operation op(*this);
+  state_.entryText.clear();
+  state_.accumulator = 0;
+  state_.itemCount = 0;
+  state_.pendingOperator.clear();
+  display_ = FormatDisplay("", state_.displayState);
+  tape_.AppendTapeLine("Clear", "");
+  ShowItemCount();
+}
+
+void Calculator::PressClearTape() {
+  Operation op(*this);
+  const bool yes = question_ && question_("Calculator", "Clear tape history?  This also clears current calculations!\r\n");
+  if (!yes) return;
+  tape_.Clear();
+  state_.entryText.clear();
+  state_.accumulator = 0;
+  state_.itemCount = 0;
+  state_.pendingOperator.clear();
+  display_ = FormatDisplay(display_, state_.displayState);
+  // Grouped like every other reformatted display.
+  if (IsDecimal() && state_.digitGrouping == 1) display_ = GroupDisplay(display_);
+  ShowItemCount();
+}
+
+void Calculator::PressFeed() {
+  Operation op(*this);
+  tape_.AppendTapeLine("", "");
+}
+
+// ---------------------------------------------------------------------------------------
+// Clipboard, options, converter and tape file
+
+void Calculator::NoteCopy(std::string_view copiedText) {
+  Operation op(*this);
+  std::string line = "Copy (";
+  line.append(copiedText);
+  line += ')';
+  tape_.AppendTapeLine(line, "");
+}
+
+void Calculator::PressPaste(std::string_view clipboardText) {
+  Operation op(*this);
+  display_.assign(clipboardText);
+  state_.freshEntry = true;
+  if (IsDecimal()) {
+    const Real v = TextToNumber(RemoveChars(clipboardText, ","));
+    // A text too large for a number leaves no entry to extend.
+    state_.entryText = std::isfinite(v) ? NumberText(v, 15, false) : std::string();
+  } else {
+    state_.entryText.assign(clipboardText.substr(0, kMaxKeptEntry));
+  }
+}
+
+void Calculator::SetTaxRate(float rate) {
+  Operation op(*this);
+  state_.taxRate = rate;
+}
+
+void Calculator::EndEntry() {
+  Operation op(*this);
+  state_.entryText.clear();
+}
+
+void Calculator::RestoreFromTape(const std::optional<std::string>& display, const std::optional<Real>& lastTotal) {
+  Operation op(*this);
+  if (display) display_ = *display;
+  if (lastTotal && std::isfinite(*lastTotal)) state_.lastTotal = *lastTotal;
+  state_.entryText.clear();
+  state_.itemCount = 0;
+  state_.accumulator = 0;
+  state_.pendingOperator.clear();
+  state_.freshEntry = false;
+}
+
+}  // namespace quorix

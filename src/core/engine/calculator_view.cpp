@@ -1,0 +1,126 @@
+// Number systems, the View menu's display options, start-up settings and the state of keys
+// and check marks that the windows show.
+#include <algorithm>
+
+#include "core/engine/calculator.h"
+
+namespace quorix {
+namespace {
+
+constexpr const char* kBaseLine[] = {"(Dec)", "(Hex)", "(Bin)", "(Oct)"};
+constexpr std::int32_t kEntryLimit[] = {18, 8, 32, 11};
+
+bool IsDecimalMode(int mode) { return (mode >= 0 && mode <= 4) || mode == kFloatingDecimals; }
+
+}  // namespace
+
+void Calculator::SelectNumberBase(int index) {
+  Operation op(*this);
+  if (index < 0 || index > 3) return;
+  decimalKeysEnabled_ = false;
+  const Real v = DisplayValue();
+  state_.entryText.clear();
+  state_.entryLimit = kEntryLimit[index];
+  selectedBase_ = index;
+  if (index != 0) {
+    state_.displayState = static_cast<std::uint8_t>(kFloatingDecimals + index);
+    display_ = WriteInBase(v, Base());
+    tape_.AppendTapeLine(kBaseLine[index], "");
+  } else {
+    decimalKeysEnabled_ = true;
+    if (state_.displayState != state_.decimalSetting) {
+      tape_.AppendTapeLine(kBaseLine[0], "");
+      state_.displayState = state_.decimalSetting;
+    }
+    ShowValue(v);
+    state_.entryText.clear();
+  }
+  WriteSetting("Decimal Setting1", state_.displayState);
+}
+
+void Calculator::ChooseDigitGrouping() {
+  Operation op(*this);
+  if (!IsDecimal()) return;
+  checkDigitGrouping_ = !checkDigitGrouping_;
+  state_.digitGrouping = checkDigitGrouping_ ? 1 : 0;
+  WriteSetting("Digit Grouping", state_.digitGrouping);
+  SelectNumberBase(0);
+}
+
+void Calculator::ChooseDecimals(int mode) {
+  Operation op(*this);
+  if (!IsDecimal() || !IsDecimalMode(mode)) return;
+  checkedDecimals_ = mode;
+  state_.displayState = static_cast<std::uint8_t>(mode);
+  state_.decimalSetting = static_cast<std::uint8_t>(mode);
+  WriteSetting("Decimal Setting1", mode);
+  WriteSetting("Decimal Setting2", mode);
+  SelectNumberBase(0);
+}
+
+void Calculator::ChooseAutoDecimal() {
+  Operation op(*this);
+  if (!IsDecimal()) return;
+  checkAutoDecimal_ = !checkAutoDecimal_;
+  state_.autoDecimal = checkAutoDecimal_ ? 1 : 0;
+  WriteSetting("Auto Decimal", state_.autoDecimal);
+}
+
+void Calculator::ApplySettings(const CalculatorSettings& settings) {
+  Operation op(*this);
+  state_.digitGrouping = settings.digitGrouping;
+  // The settings file corrects both; out-of-range values are caught here as well, so the
+  // decimal system can never come back as another one.
+  state_.displayState = settings.displayState <= kStateOct ? settings.displayState : kFloatingDecimals;
+  state_.decimalSetting = settings.decimalSetting <= kFloatingDecimals ? settings.decimalSetting : kFloatingDecimals;
+  state_.autoDecimal = settings.autoDecimal;
+  state_.taxRate = settings.taxRate;
+  checkDigitGrouping_ = state_.digitGrouping == 1;
+  checkedDecimals_ = IsDecimalMode(state_.decimalSetting) ? state_.decimalSetting : -1;
+  checkAutoDecimal_ = state_.autoDecimal == 1;
+  SelectNumberBase(std::max(0, state_.displayState - kFloatingDecimals));
+}
+
+bool Calculator::KeyEnabled(CommandId key) const {
+  switch (key) {
+    case CommandId::KeySign:
+    case CommandId::KeyPoint:
+    case CommandId::KeyPercent:
+    case CommandId::KeyTax:
+    case CommandId::KeyReciprocal:
+    case CommandId::KeyChg:
+    case CommandId::KeyCnv:
+    case CommandId::KeyArea:
+    case CommandId::KeyVol:
+    case CommandId::KeyLoan:
+      return decimalKeysEnabled_;
+    default:
+      break;
+  }
+  const int digit = DigitOfKey(key);
+  if (digit < 0) return true;
+  switch (Base()) {
+    case NumberBase::Hex: return true;
+    case NumberBase::Bin: return digit < 2;
+    case NumberBase::Oct: return digit < 8;
+    case NumberBase::Decimal: break;
+  }
+  return digit < 10;
+}
+
+bool Calculator::MenuChecked(CommandId item) const {
+  switch (item) {
+    case CommandId::MenuDigitGrouping: return checkDigitGrouping_;
+    case CommandId::MenuAutoDecimal: return checkAutoDecimal_;
+    case CommandId::MenuFloating: return checkedDecimals_ == kFloatingDecimals;
+    case CommandId::MenuDecimal0:
+    case CommandId::MenuDecimal1:
+    case CommandId::MenuDecimal2:
+    case CommandId::MenuDecimal3:
+    case CommandId::MenuDecimal4:
+      return checkedDecimals_ == static_cast<int>(item) - static_cast<int>(CommandId::MenuDecimal0);
+    default: return false;
+  }
+}
+
+}  // namespace quorix
