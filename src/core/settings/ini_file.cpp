@@ -190,11 +190,7 @@ bool ReplaceFile(const std::string& path, std::string_view data) {
     ::unlink(temp.c_str());
     return false;
   }
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+  // The folder is not flushed: after a crash either the old or the new file is there, whole.
   return true;
 }
 
