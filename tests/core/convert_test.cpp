@@ -217,6 +217,9 @@ TEST(ConvertToAllUnits, Temperatures) {
       {"Celsius", "-40", {"Fahrenheit: -40.", "Kelvin: 233.15"}},
       {"Kelvin", "0", {"Fahrenheit: -459.67", "Celsius: -273.15"}},
       {"Celsius", "abc", {"Fahrenheit: 32.", "Kelvin: 273.15"}},
+      // The single-precision constants show: 1.8f is just below 1.8, 273.15f just below 273.15.
+      {"Celsius", "1000000", {"Fahrenheit: 1,800,031.9523", "Kelvin: 1,000,273.15"}},
+      {"Celsius", ".000052", {"Fahrenheit: 32.0001", "Kelvin: 273.15"}},
   };
   for (const Row& row : rows) {
     std::vector<std::string> expected = {std::string("(Temperature) ") + row.unit + ": " + row.from, kRule};
