@@ -70,7 +70,11 @@ void MeasureForm::Open(IniFile& ini) {
   for (std::size_t i = 0; i < DimensionFields(); ++i) restoreRow(i);
   restoreRow(kResultSlot);
 
-  for (std::size_t i = 0; i < DimensionFields(); ++i) LeaveField(static_cast<MeasureField>(i));
+  // The opening focus moves format the stored inputs; a field with nothing stored stays
+  // empty rather than showing 0.
+  for (std::size_t i = 0; i < DimensionFields(); ++i) {
+    if (!texts_[i].empty()) LeaveField(static_cast<MeasureField>(i));
+  }
 }
 
 void MeasureForm::SwitchSystem(IniFile& ini, bool metric) {

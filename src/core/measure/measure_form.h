@@ -48,7 +48,7 @@ class MeasureForm {
   MeasureSystem System() const { return system_; }
 
   // Fills the form from its settings section, as the window shows it once opened: fields
-  // as stored, the stored system and list rows, and the input fields formatted.
+  // as stored, the stored system and list rows, and the stored input texts formatted.
   void Open(IniFile& ini);
   // The Standard/Metric buttons: refills the lists, keeping each row (a list without a
   // selection gets row 1), and saves the system. The numbers are not converted.
