@@ -11,6 +11,13 @@ namespace {
 // pasted text is kept as an entry only up to this length (the display keeps all of it).
 constexpr std::size_t kMaxKeptEntry = 64;
 
+// The number a decimal text holds, read with its digit-grouping commas removed. Texts
+// without a comma (nearly all, and any huge pasted one) are read in place.
+Real ReadDecimal(std::string_view text) {
+  if (text.find(',') == std::string_view::npos) return TextToNumber(text);
+  return TextToNumber(RemoveChars(text, ","));
+}
+
 }  // namespace
 
 Calculator::Calculator(Tape& tape) : tape_(tape) {}
@@ -19,7 +26,7 @@ Calculator::Calculator(Tape& tape) : tape_(tape) {}
 // Shared steps
 
 Real Calculator::DisplayValue() const {
-  if (IsDecimal()) return TextToNumber(RemoveChars(display_, ","));
+  if (IsDecimal()) return ReadDecimal(display_);
   return ReadInBase(display_, Base());
 }
 
@@ -73,16 +80,15 @@ void Calculator::PressPoint() {
 
 void Calculator::PressSign() {
   Operation op(*this);
-  std::string t = display_;
-  if (TextToNumber(RemoveChars(t, ",")) == 0) return;
-  if (t.empty() || t[0] != '-') {
-    t.insert(0, 1, '-');
+  if (ReadDecimal(display_) == 0) return;
+  // The sign changes on the text as shown (formatted and grouped); nothing is recomputed.
+  if (display_.empty() || display_[0] != '-') {
+    display_.insert(0, 1, '-');
     if (TextToNumber(state_.entryText) != 0) state_.entryText.insert(0, 1, '-');
   } else {
-    t.erase(0, 1);
+    display_.erase(0, 1);
     if (!state_.entryText.empty() && state_.entryText[0] == '-') state_.entryText.erase(0, 1);
   }
-  display_ = std::move(t);
   state_.freshEntry = true;
 }
 
@@ -156,7 +162,7 @@ void Calculator::PressPaste(std::string_view clipboardText) {
   display_.assign(clipboardText);
   state_.freshEntry = true;
   if (IsDecimal()) {
-    const Real v = TextToNumber(RemoveChars(clipboardText, ","));
+    const Real v = ReadDecimal(clipboardText);
     // A text too large for a number leaves no entry to extend.
     state_.entryText = std::isfinite(v) ? NumberText(v, 15, false) : std::string();
   } else {
