@@ -215,6 +215,7 @@ TEST_F(LoanFormTest, ReportAndSavedValuesUseTheRoundedDuration) {
 }
 
 TEST_F(LoanFormTest, LeaveFieldFormatsAmountAndInterestOnly) {
+  const std::string longDigits(10000, '9');
   struct Case {
     LoanField field;
     const char* typed;
@@ -231,7 +232,7 @@ TEST_F(LoanFormTest, LeaveFieldFormatsAmountAndInterestOnly) {
       {LoanField::AmountFinanced, "", "$0.00"},
       {LoanField::AmountFinanced, "abc", "$0.00"},
       {LoanField::AmountFinanced, "-5", "$-5.00"},
-      {LoanField::AmountFinanced, std::string(10000, '9').c_str(), "Overflow Error"},
+      {LoanField::AmountFinanced, longDigits.c_str(), "Overflow Error"},
       {LoanField::Duration, "2.5", "2.5"},
       {LoanField::PaymentsMade, "abc", "abc"},
   };
