@@ -1,6 +1,8 @@
 // The keyboard table: virtual-key codes to the calculator key drawn pressed and the command.
 #include "core/engine/keyboard.h"
 
+#include "core/engine/calculator_access.h"
+
 namespace quorix {
 namespace {
 
@@ -114,5 +116,11 @@ CommandId KeyUp(CalcState& state, int code) {
     default: return CommandId::None;
   }
 }
+
+KeyAction KeyDown(Calculator& calculator, int code) {
+  return KeyDown(CalculatorAccess::MutableState(calculator), code);
+}
+
+CommandId KeyUp(Calculator& calculator, int code) { return KeyUp(CalculatorAccess::MutableState(calculator), code); }
 
 }  // namespace quorix

@@ -30,4 +30,10 @@ KeyAction KeyDown(CalcState& state, int virtualKey);
 // Key-up: tracks Shift and Ctrl, and says which key is released (None for none).
 CommandId KeyUp(CalcState& state, int virtualKey);
 
+// The same on the calculator's own state, so its Shift and Ctrl flags and number system are
+// the ones the table sees.
+class Calculator;
+KeyAction KeyDown(Calculator& calculator, int virtualKey);
+CommandId KeyUp(Calculator& calculator, int virtualKey);
+
 }  // namespace quorix

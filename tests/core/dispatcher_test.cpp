@@ -1,0 +1,167 @@
+// The dispatcher: every key and menu command reaches its one operation or window.
+#include "core/engine/dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorix {
+namespace {
+
+using C = CommandId;
+
+// Records what the windows were asked to do.
+struct RecordingSink : CommandSink {
+  void SaveTape() override { calls.push_back("save"); }
+  void LoadTape() override { calls.push_back("load"); }
+  void PrintTape() override { calls.push_back("print"); }
+  void OpenOptions() override { calls.push_back("options"); }
+  void Exit() override { calls.push_back("exit"); }
+  void PutClipboardText(const std::string& text) override { calls.push_back("put " + text); }
+  std::string ClipboardText() override {
+    calls.push_back("get");
+    return clipboard;
+  }
+  void OpenConversion() override { calls.push_back("conversion"); }
+  void OpenArea() override { calls.push_back("area"); }
+  void OpenVolume() override { calls.push_back("volume"); }
+  void OpenLoan() override { calls.push_back("loan"); }
+  void OpenHelp(int startTopic) override { calls.push_back("help " + std::to_string(startTopic)); }
+  void OpenAbout() override { calls.push_back("about"); }
+  std::vector<std::string> calls;
+  std::string clipboard;
+};
+
+struct Rig {
+  explicit Rig(std::uint8_t grouping = 0) {
+    calc.SetQuestion([](const std::string&, const std::string&) { return true; });
+    calc.ApplySettings({grouping, kFloatingDecimals, kFloatingDecimals, 0, 0});
+  }
+  void Run(std::initializer_list<CommandId> ids) {
+    for (CommandId id : ids) Dispatch(id, calc, sink);
+  }
+  Tape tape;
+  Calculator calc{tape};
+  RecordingSink sink;
+};
+
+TEST(Dispatcher, KeysRunTheirOperations) {
+  const struct {
+    std::initializer_list<CommandId> ids;
+    const char* display;
+    size_t tapeLines;
+  } rows[] = {
+      {{C::Key1, C::Key2, C::KeyAdd, C::Key3, C::KeyEquals}, "15", 5},
+      {{C::Key0, C::Key1, C::Key2, C::Key3, C::Key4, C::Key5, C::Key6, C::Key7, C::Key8, C::Key9}, "123456789", 0},
+      {{C::Key9, C::KeySubtract, C::Key4, C::KeyMultiply, C::Key2, C::KeyDivide, C::Key5, C::KeyEquals}, "2", 7},
+      {{C::Key1, C::KeyPoint, C::Key5, C::KeySign}, "-1.5", 0},
+      {{C::Key1, C::Key2, C::KeyBack}, "1", 0},
+      {{C::Key1, C::KeyAdd, C::Key2, C::KeyCE}, "0", 1},
+      {{C::Key1, C::KeyAdd, C::KeyClear}, "0", 2},
+      {{C::Key1, C::KeyAdd, C::KeyCT}, "1", 0},
+      {{C::Key2, C::Key0, C::Key0, C::KeyAdd, C::Key1, C::Key0, C::KeyPercent}, "220", 5},
+      {{C::Key4, C::KeyReciprocal}, "0.25", 0},
+      {{C::Key8, C::KeyEquals, C::Key2, C::Key0, C::KeyChg}, "12", 8},
+      {{C::Key5, C::KeyTax}, "5", 1},
+      {{C::Key5, C::KeyMS, C::KeyMC, C::KeyMR}, "0", 2},
+      {{C::Key5, C::KeyMPlus, C::KeyCE, C::KeyMR}, "5", 1},
+      {{C::KeySecond, C::Key5, C::KeyMS}, "5", 1},
+      {{C::KeyFeed}, "0", 1},
+      {{C::Key2, C::Key5, C::Key5, C::OptionHex}, "FF", 1},
+      {{C::OptionHex, C::KeyF, C::KeyA, C::OptionDec}, "250", 2},
+      {{C::OptionHex, C::KeyB, C::KeyC, C::KeyD, C::KeyE, C::OptionBin}, "1011110011011110", 2},
+      {{C::Key8, C::OptionOct}, "10", 1},
+      {{C::Key5, C::MenuDecimal2}, "5.00", 0},
+      {{C::Key1, C::Key2, C::Key3, C::Key4, C::MenuDigitGrouping}, "1,234", 0},
+  };
+  for (const auto& row : rows) {
+    Rig rig;
+    rig.Run(row.ids);
+    EXPECT_EQ(rig.calc.DisplayText(), row.display) << "ending " << static_cast<int>(*(row.ids.end() - 1));
+    EXPECT_EQ(rig.tape.Count(), row.tapeLines) << "ending " << static_cast<int>(*(row.ids.end() - 1));
+  }
+  Rig second;
+  second.Run({C::KeySecond});
+  EXPECT_TRUE(second.calc.Mem2Visible());
+}
+
+TEST(Dispatcher, DisabledKeysSendNothing) {
+  Rig rig;
+  rig.Run({C::OptionBin, C::Key1, C::Key2, C::KeyA, C::KeySign, C::KeyPoint, C::KeyPercent, C::KeyTax,
+           C::KeyReciprocal, C::KeyChg, C::KeyCnv, C::KeyArea, C::KeyVol, C::KeyLoan});
+  EXPECT_EQ(rig.calc.DisplayText(), "1");
+  EXPECT_TRUE(rig.sink.calls.empty());
+  EXPECT_EQ(rig.tape.Count(), 1u);  // "(Bin)"
+}
+
+TEST(Dispatcher, WindowsAndMenuCommandsGoToTheSink) {
+  const struct {
+    CommandId id;
+    std::vector<std::string> calls;
+  } rows[] = {
+      {C::MenuSaveTape, {"save"}},     {C::MenuLoadTape, {"load"}},        {C::MenuPrintTape, {"print"}},
+      {C::MenuOptions, {"options"}},   {C::MenuExit, {"exit"}},            {C::KeyCnv, {"conversion"}},
+      {C::KeyArea, {"area"}},          {C::KeyVol, {"volume"}},            {C::KeyLoan, {"loan"}},
+      {C::KeyHelp, {"help 0"}},        {C::MenuHelpTopics, {"help 0"}},    {C::MenuKeyboardEquivalents, {"help 500"}},
+      {C::MenuAbout, {"about"}},       {C::MenuFile, {}},                  {C::TapeList, {}},
+      {C::MainDisplay, {}},            {C::None, {}},                      {static_cast<CommandId>(4321), {}},
+  };
+  for (const auto& row : rows) {
+    Rig rig;
+    rig.Run({row.id});
+    EXPECT_EQ(rig.sink.calls, row.calls) << static_cast<int>(row.id);
+    EXPECT_EQ(rig.tape.Count(), 0u);
+  }
+}
+
+TEST(Dispatcher, CopyAndPaste) {
+  Rig rig(1);
+  rig.Run({C::Key1, C::Key2, C::Key3, C::Key4, C::KeyPoint, C::Key5, C::MenuCopy});
+  EXPECT_EQ(rig.sink.calls, (std::vector<std::string>{"put 1,234.5"}));
+  EXPECT_EQ(rig.tape.Line(0), "Copy (1,234.5)");
+
+  rig.sink.clipboard = "2,000";
+  rig.Run({C::MenuPaste, C::KeyAdd});
+  EXPECT_EQ(rig.calc.DisplayText(), "2,000");
+  EXPECT_EQ(rig.tape.Line(1), "2,000  ");
+
+  rig.sink.clipboard.clear();
+  rig.Run({C::MenuPaste});
+  EXPECT_EQ(rig.calc.DisplayText(), "");
+  EXPECT_EQ(rig.calc.State().entryText, "0");
+}
+
+TEST(Dispatcher, ViewMenu) {
+  Rig rig(1);
+  const struct {
+    CommandId item;
+    int decimals;
+  } rows[] = {{C::MenuDecimal0, 0}, {C::MenuDecimal1, 1}, {C::MenuDecimal2, 2}, {C::MenuDecimal3, 3},
+              {C::MenuDecimal4, 4}, {C::MenuFloating, kFloatingDecimals}};
+  for (const auto& row : rows) {
+    rig.Run({row.item});
+    EXPECT_EQ(rig.calc.State().displayState, row.decimals);
+    EXPECT_TRUE(rig.calc.MenuChecked(row.item));
+  }
+  rig.Run({C::MenuAutoDecimal});
+  EXPECT_TRUE(rig.calc.MenuChecked(C::MenuAutoDecimal));
+  rig.Run({C::MenuDigitGrouping});
+  EXPECT_FALSE(rig.calc.MenuChecked(C::MenuDigitGrouping));
+  EXPECT_EQ(rig.calc.State().digitGrouping, 0);
+}
+
+TEST(CommandIds, DigitKeys) {
+  for (int value = 0; value < 16; ++value) EXPECT_EQ(DigitOfKey(DigitKey(value)), value);
+  EXPECT_EQ(DigitKey(0), C::Key0);
+  EXPECT_EQ(DigitKey(9), C::Key9);
+  EXPECT_EQ(DigitKey(10), C::KeyA);
+  EXPECT_EQ(DigitKey(15), C::KeyF);
+  EXPECT_EQ(DigitKey(16), C::None);
+  EXPECT_EQ(DigitKey(-1), C::None);
+  EXPECT_EQ(DigitOfKey(C::KeyAdd), -1);
+  EXPECT_EQ(DigitOfKey(C::None), -1);
+}
+
+}  // namespace
+}  // namespace quorix
