@@ -1,0 +1,504 @@
+#include "ui/main_window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QStyleOptionFrame>
+#include <QTimer>
+
+#include "core/engine/keyboard.h"
+#include "core/settings/settings.h"
+#include "core/tape/tape_file.h"
+#include "core/tape/tape_print.h"
+#include "ui/main_window/key_mapping.h"
+#include "ui/main_window/key_table.h"
+#include "ui/main_window/keyboard_input.h"
+#include "ui/main_window/num_lock.h"
+#include "ui/main_window/status_bar.h"
+#include "ui/main_window/tape_printing.h"
+#include "ui/main_window/tape_view.h"
+#include "ui/main_window/window_commands.h"
+#include "ui/themed_button/themed_button.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/font_cache.h"
+#include "ui/toolkit/modal.h"
+#include "ui/toolkit/text_codec.h"
+
+namespace quorix {
+namespace {
+
+const QString kTapeFilter = QStringLiteral("Text files (*.txt);;All files (*.*)");
+
+// The frame round the number-system options: drawn like an untitled group box, whose line
+// runs half a text height below its top; it takes no clicks.
+class OptionsFrame : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.rect = rect().adjusted(0, fontMetrics().height() / 2, 0, 0);
+    option.features = QStyleOptionFrame::None;
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
+  }
+};
+
+struct MenuItem {
+  CommandId id;
+  const char* caption;  // with the mnemonic mark
+  int depth;            // 0 top menu, 1 item, 2 item of the Decimals submenu
+  bool checkable = false;
+  QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
+  const char* ctrlLetter = nullptr;
+};
+
+// The menu, in order; CommandId::None is a separator.
+const MenuItem kMenu[] = {
+    {CommandId::MenuFile, "&File", 0},
+    {CommandId::MenuSaveTape, "&Save Tape", 1, false, QKeySequence::Save},
+    {CommandId::MenuLoadTape, "&Load Tape", 1, false, QKeySequence::Open},
+    {CommandId::MenuPrintTape, "&Print Tape", 1, false, QKeySequence::Print},
+    {CommandId::MenuOptions, "&Options", 1},
+    {CommandId::MenuExit, "E&xit", 1, false, QKeySequence::UnknownKey, "Ctrl+Q"},
+    {CommandId::MenuEdit, "&Edit", 0},
+    {CommandId::MenuCopy, "&Copy", 1},
+    {CommandId::MenuPaste, "&Paste", 1},
+    {CommandId::MenuView, "&View", 0},
+    {CommandId::MenuDigitGrouping, "Digit &grouping", 1, true},
+    {CommandId::None, nullptr, 1},
+    {CommandId::MenuDecimals, "&Decimals", 1},
+    {CommandId::MenuFloating, "&Floating", 2, true},
+    {CommandId::MenuDecimal0, "&0 Decimal", 2, true},
+    {CommandId::MenuDecimal1, "&1 Decimal", 2, true},
+    {CommandId::MenuDecimal2, "&2 Decimal", 2, true},
+    {CommandId::MenuDecimal3, "&3 Decimal", 2, true},
+    {CommandId::MenuDecimal4, "&4 Decimal", 2, true},
+    {CommandId::None, nullptr, 2},
+    {CommandId::MenuAutoDecimal, "&Auto Decimal", 2, true},
+    {CommandId::MenuHelp, "&Help", 0},
+    {CommandId::MenuHelpTopics, "&Help Topics", 1},
+    {CommandId::MenuKeyboardEquivalents, "&Keyboard Equivalents", 1},
+    {CommandId::None, nullptr, 1},
+    {CommandId::MenuAbout, "&About", 1},
+};
+
+constexpr CommandId kOptionIds[] = {CommandId::OptionDec, CommandId::OptionHex, CommandId::OptionBin,
+                                    CommandId::OptionOct};
+
+bool IsLockKey(int key) {
+  return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_Insert || key == Qt::Key_ScrollLock;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
+    : QMainWindow(parent), session_(session), windows_(std::make_unique<WindowCommands>(*this, session)) {
+  setObjectName(QStringLiteral("QUORIX_FORM1"));
+  setWindowTitle(QStringLiteral("Quorix"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/quorix.png")));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  InstallApplicationFonts();
+  BuildControls();
+  ConnectEngine();
+  clock_ = new QTimer(this);
+  clock_->setInterval(1000);
+  connect(clock_, &QTimer::timeout, this, &MainWindow::ShowDate);
+  clock_->start();
+  ShowDate();
+  ShowNumLock(QueryNumLock());
+  LoadSettings();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MainWindow::~MainWindow() {
+  session_.calculator.SetObserver(nullptr);
+  session_.calculator.SetQuestion(nullptr);
+}
+
+void MainWindow::BuildControls() {
+  statusBar_ = new StatusBar(this);
+  statusBar_->setFont(FontFromDescriptor(kFontStatus));
+  statusBar_->SetPartText(0, QStringLiteral("Mem 1"));
+  statusBar_->SetPartText(1, QStringLiteral("Mem 2 "));
+  statusBar_->SetPartText(2, QStringLiteral("0 Items"));
+  setStatusBar(statusBar_);
+  BuildMenu();
+
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("Client"));
+  client->setFixedSize(kClientWidth, kControlsHeight);
+  setCentralWidget(client);
+
+  input_ = new KeyboardInput(client);
+  input_->setGeometry(188, 0, 52, 16);
+  input_->setFont(FontFromDescriptor(kFontTahoma12));
+  input_->SetKeyHandler([this](QKeyEvent& event, bool down) { OnKey(event, down); });
+  input_->SetFocusHandler([this](bool in) { OnInputFocus(in); });
+
+  display_ = new QLineEdit(QStringLiteral("0"), client);
+  display_->setObjectName(QStringLiteral("MainDisplay"));
+  display_->setGeometry(12, 8, 252, 20);
+  display_->setFont(FontFromDescriptor(kFontTahoma12));
+  display_->setReadOnly(true);
+  display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  display_->setFocusPolicy(Qt::ClickFocus);
+  display_->setAccessibleName(QStringLiteral("Display"));
+  display_->setContextMenuPolicy(Qt::NoContextMenu);
+  display_->installEventFilter(this);
+  SetControlColours(*display_, QPalette::Text, QPalette::Base);
+
+  tapeView_ = new TapeView(session_.tape, client);
+  tapeView_->setObjectName(QStringLiteral("TapeList"));
+  tapeView_->setFont(FontFromDescriptor(kFontTape));
+  tapeView_->setGeometry(276, 8, 224, 232);
+  tapeView_->SetFocusTarget(input_);
+
+  const auto makeOption = [&](int index, const char* caption, int x) {
+    auto* option = new QRadioButton(QString::fromLatin1(caption), client);
+    option->setObjectName(QStringLiteral("Option%1").arg(QString::fromLatin1(caption)));
+    option->setGeometry(x, 36, 36, 12);
+    option->setFont(FontFromDescriptor(kFontTahoma11));
+    option->setFocusPolicy(Qt::ClickFocus);
+    SetControlColours(*option, QPalette::WindowText, QPalette::Window);
+    options_[static_cast<std::size_t>(index)] = option;
+    connect(option, &QRadioButton::clicked, this, [this, index] { Run(kOptionIds[index]); });
+  };
+  makeOption(0, "Dec", 20);
+  makeOption(3, "Oct", 152);
+  makeOption(1, "Hex", 64);
+  auto* frame = new OptionsFrame(client);
+  frame->setObjectName(QStringLiteral("OptionsFrame"));
+  frame->setGeometry(12, 25, 184, 28);
+  frame->setFont(FontFromDescriptor(kFontTahoma12));
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  makeOption(2, "Bin", 108);
+
+  for (const KeySpec& spec : kKeys) {
+    auto* key = new ThemedButton(spec.id, std::string(spec.caption), client);
+    key->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    key->setFont(FontFromDescriptor(spec.font));
+    keyButtons_[spec.id] = key;
+    connect(key, &ThemedButton::clicked, this, [this, id = spec.id] { Run(id); });
+  }
+  Key(CommandId::KeySecond)->SetLatchMode(true, false);
+
+  mem2Label_ = new QLabel(QStringLiteral("Mem2"), client);
+  mem2Label_->setObjectName(QStringLiteral("Mem2Label"));
+  mem2Label_->setGeometry(44, 88, 32, 12);
+  mem2Label_->setAlignment(Qt::AlignCenter);
+  mem2Label_->setFont(FontFromDescriptor(kFontTahoma11));
+  SetFixedTextColour(*mem2Label_, QColor(196, 0, 0), QPalette::Window);
+  mem2Label_->hide();
+
+  input_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::BuildMenu() {
+  QMenu* top = nullptr;
+  QMenu* sub = nullptr;
+  for (const MenuItem& item : kMenu) {
+    if (item.depth == 0) {
+      top = menuBar()->addMenu(QString::fromLatin1(item.caption));
+      top->menuAction()->setData(static_cast<int>(item.id));
+      actions_[item.id] = top->menuAction();
+      continue;
+    }
+    QMenu* menu = item.depth == 2 ? sub : top;
+    if (item.id == CommandId::None) {
+      menu->addSeparator();
+      continue;
+    }
+    if (item.id == CommandId::MenuDecimals) {
+      sub = top->addMenu(QString::fromLatin1(item.caption));
+      sub->menuAction()->setData(static_cast<int>(item.id));
+      actions_[item.id] = sub->menuAction();
+      continue;
+    }
+    QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+    action->setData(static_cast<int>(item.id));
+    action->setCheckable(item.checkable);
+    if (item.shortcut != QKeySequence::UnknownKey) action->setShortcut(item.shortcut);
+    if (item.ctrlLetter) action->setShortcut(QKeySequence(QString::fromLatin1(item.ctrlLetter)));
+    actions_[item.id] = action;
+    connect(action, &QAction::triggered, this, [this, id = item.id] { Run(id); });
+  }
+}
+
+void MainWindow::ConnectEngine() {
+  Calculator& calculator = session_.calculator;
+  calculator.SetObserver([this] { ShowCalculator(); });
+  calculator.SetSettingWriter([this](const std::string& key, const std::string& value) {
+    session_.ini.WriteValue(kMainSection, key, value);
+  });
+  calculator.SetQuestion([this](const std::string& title, const std::string& text) {
+    QString body = ToQString(text);
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::Question, ToQString(title), body, QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("ClearTapeQuestion"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+  });
+}
+
+void MainWindow::LoadSettings() {
+  const MainSettings settings = LoadMainSettings(session_.ini);
+  for (auto& [id, key] : keyButtons_) key->SetGroupColours(settings.groupColor);
+  session_.calculator.ApplySettings(CalculatorSettings{settings.digitGrouping, settings.decimalSetting1,
+                                                       settings.decimalSetting2, settings.autoDecimal,
+                                                       settings.taxRate});
+  ShowCalculator();
+}
+
+ThemedButton* MainWindow::Key(CommandId id) const {
+  const auto found = keyButtons_.find(id);
+  return found == keyButtons_.end() ? nullptr : found->second;
+}
+
+QAction* MainWindow::MenuAction(CommandId id) const {
+  const auto found = actions_.find(id);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void MainWindow::Run(CommandId id) {
+  Dispatch(id, session_.calculator, *this);
+  ShowCalculator();
+  GiveFocusBack();
+}
+
+void MainWindow::GiveFocusBack() {
+  if (!isVisible()) return;
+  // A modal window that just closed hands the activation back to its owner.
+  if (QApplication::activeWindow() == nullptr) activateWindow();
+  input_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::ShowCalculator() {
+  const Calculator& calculator = session_.calculator;
+  const std::string& shown = calculator.DisplayText();
+  const QString text =
+      ToQString(shown.size() > kMostShownBytes ? std::string_view(shown).substr(0, kMostShownBytes) : shown);
+  if (display_->text() != text) display_->setText(text);
+  for (int part = 0; part < 3; ++part) statusBar_->SetPartText(part, ToQString(calculator.StatusText(part)));
+  for (auto& [id, key] : keyButtons_) key->setEnabled(calculator.KeyEnabled(id));
+  ThemedButton* second = Key(CommandId::KeySecond);
+  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), true);
+  mem2Label_->setVisible(calculator.Mem2Visible());
+  const int base = calculator.SelectedBase();
+  for (std::size_t i = 0; i < options_.size(); ++i) {
+    QRadioButton* option = options_[i];
+    const bool checked = static_cast<int>(i) == base;
+    if (option->isChecked() != checked) {
+      option->setAutoExclusive(false);
+      option->setChecked(checked);
+      option->setAutoExclusive(true);
+    }
+  }
+  for (const MenuItem& item : kMenu) {
+    if (!item.checkable) continue;
+    QAction* action = MenuAction(item.id);
+    const bool checked = calculator.MenuChecked(item.id);
+    if (action->isChecked() != checked) action->setChecked(checked);
+  }
+}
+
+void MainWindow::ShowDate() {
+  statusBar_->SetPartText(3, QLocale::system().toString(QDate::currentDate(), QStringLiteral("MMM dd, yyyy")));
+}
+
+void MainWindow::ShowNumLock(std::optional<bool> on) {
+  statusBar_->SetPartText(4, on.value_or(false) ? QStringLiteral("NUM") : QString());
+}
+
+void MainWindow::OnKey(QKeyEvent& event, bool down) {
+  if (down && IsLockKey(event.key())) ShowNumLock(NumLockAfterKey(event));
+  const auto mapped = MapKey(event);
+  if (!mapped) return;
+  keys_.displayState = session_.calculator.State().displayState;
+  const bool trackedShift = keys_.shiftDown;
+  if (mapped->shift) keys_.shiftDown = *mapped->shift;
+  const quint32 identity = event.nativeScanCode() != 0 ? 0x10000u + event.nativeScanCode()
+                                                       : static_cast<quint32>(mapped->code);
+  if (down) {
+    const KeyAction action = KeyDown(keys_, mapped->code);
+    if (mapped->shift) keys_.shiftDown = trackedShift;
+    if (ThemedButton* key = Key(action.pressedKey)) {
+      key->SetLatchMode(true, false);
+      key->SetLatched(true, true);
+      heldKeys_[identity] = action.pressedKey;
+    }
+    if (action.command != CommandId::None) Run(action.command);
+    return;
+  }
+  if (event.isAutoRepeat()) return;  // the key is still down
+  CommandId released = KeyUp(keys_, mapped->code);
+  if (mapped->shift) keys_.shiftDown = trackedShift;
+  if (const auto held = heldKeys_.find(identity); held != heldKeys_.end()) {
+    released = held->second;
+    heldKeys_.erase(held);
+  }
+  if (ThemedButton* key = Key(released)) key->SetLatchMode(released == CommandId::KeySecond, true);
+}
+
+void MainWindow::OnInputFocus(bool in) {
+  if (in) {
+    // Shift or Ctrl may have been let go while another window had the keys.
+    const Qt::KeyboardModifiers now = QGuiApplication::queryKeyboardModifiers();
+    keys_.shiftDown = keys_.shiftDown && now.testFlag(Qt::ShiftModifier);
+    keys_.ctrlDown = keys_.ctrlDown && now.testFlag(Qt::ControlModifier);
+  } else {
+    ReleaseHeldKeys();
+  }
+}
+
+void MainWindow::ReleaseHeldKeys() {
+  for (const auto& [identity, id] : heldKeys_) {
+    if (ThemedButton* key = Key(id)) key->SetLatchMode(id == CommandId::KeySecond, true);
+  }
+  heldKeys_.clear();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == display_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    input_->setFocus(Qt::OtherFocusReason);
+    input_->Deliver(*key, event->type() == QEvent::KeyPress);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (session_.tape.HasUnsavedLines()) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), QStringLiteral("Save the tape before closing?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("SaveBeforeClosing"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveTapeAs())) {
+      event->ignore();
+      GiveFocusBack();
+      return;
+    }
+  }
+  clock_->stop();
+  event->accept();
+}
+
+// File > Save Tape. True when the tape was written.
+bool MainWindow::SaveTapeAs() {
+  QFileDialog dialog(this, QStringLiteral("Save File As"), QDir::currentPath(), kTapeFilter);
+  dialog.setObjectName(QStringLiteral("SaveTapeDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const QString path = dialog.selectedFiles().constFirst();
+  const Calculator& calculator = session_.calculator;
+  const TapeFileResult result = SaveTapeFile(QFile::encodeName(path).toStdString(), session_.tape,
+                                             calculator.DisplayText(), calculator.State().lastTotal,
+                                             CurrentLocalDateTime());
+  if (!result.ok) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Tape"),
+                    QStringLiteral("The tape could not be saved to %1:\n%2")
+                        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(result.error)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("SaveTapeFailed"));
+    box.exec();
+    return false;
+  }
+  session_.tape.MarkSaved();
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Save Tape"),
+                  QStringLiteral("File was saved as: ") + QDir::toNativeSeparators(path), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("TapeSaved"));
+  box.exec();
+  return true;
+}
+
+void MainWindow::SaveTape() { SaveTapeAs(); }
+
+void MainWindow::LoadTape() {
+  QFileDialog dialog(this, QStringLiteral("Open Tape File"), QDir::currentPath(), kTapeFilter);
+  dialog.setObjectName(QStringLiteral("LoadTapeDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  const TapeLoadResult result = LoadTapeFile(QFile::encodeName(path).toStdString(), session_.tape);
+  if (!result.ok) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Load Tape"),
+                    QStringLiteral("The tape could not be loaded from %1:\n%2")
+                        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(result.error)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("LoadTapeFailed"));
+    box.exec();
+    return;
+  }
+  session_.tape.MarkSaved();
+  session_.calculator.RestoreFromTape(result.display, result.lastTotal);
+}
+
+void MainWindow::PrintTape() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString::fromLatin1(kPrintDocumentName));
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    // Only printing to a file is possible: offer a file in the current folder.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir::current().absoluteFilePath(QStringLiteral("Quorix tape.pdf")));
+  }
+  QPrintDialog dialog(&printer, this);
+  dialog.setObjectName(QStringLiteral("PrintTapeDialog"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (RunModal(dialog, nullptr) != QDialog::Accepted) return;
+  PaintPrintout(printer, PrintoutLines(session_.tape, CurrentLocalDateTime()));
+}
+
+void MainWindow::Exit() { close(); }
+
+void MainWindow::PutClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(ToQString(text));
+}
+
+std::string MainWindow::ClipboardText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data || !data->hasText()) return {};
+  std::string text = ToCp1252(data->text());
+  // Plain text ends at its first zero byte.
+  if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
+  return text;
+}
+
+void MainWindow::OpenOptions() { windows_->OpenOptions(); }
+void MainWindow::OpenConversion() { windows_->OpenConversion(); }
+void MainWindow::OpenArea() { windows_->OpenArea(); }
+void MainWindow::OpenVolume() { windows_->OpenVolume(); }
+void MainWindow::OpenLoan() { windows_->OpenLoan(); }
+void MainWindow::OpenHelp(int startTopic) { windows_->OpenHelp(startTopic); }
+void MainWindow::OpenAbout() { windows_->OpenAbout(); }
+
+}  // namespace quorix

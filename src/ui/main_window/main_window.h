@@ -1,0 +1,116 @@
+// The main window: display, 42 keys, number-system options, tape, status bar and menu. It
+// shows what the calculator says and forwards every click, menu item and key to it.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/engine/calculator.h"
+#include "core/engine/dispatcher.h"
+#include "core/settings/ini_file.h"
+#include "core/tape/tape.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTimer;
+
+namespace quorix {
+
+class KeyboardInput;
+class StatusBar;
+class TapeView;
+class ThemedButton;
+class WindowCommands;
+
+// What one run of the calculator owns: the settings file, the tape and the engine.
+struct CalculatorSession {
+  explicit CalculatorSession(std::string settingsPath) : ini(std::move(settingsPath)), calculator(tape) {}
+  IniFile ini;
+  Tape tape;
+  Calculator calculator;
+};
+
+class MainWindow : public QMainWindow, public CommandSink {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 511;
+  static constexpr int kControlsHeight = 248;
+  // The most of the display text the display widget is given (a pasted novel stays usable).
+  static constexpr std::size_t kMostShownBytes = 4096;
+
+  // Builds the controls and the menu, starts the clock, loads "Main Settings" and selects
+  // the stored number system.
+  explicit MainWindow(CalculatorSession& session, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The one road of every command: runs it, shows the result, gives the focus back to the
+  // keyboard input control.
+  void Run(CommandId id);
+
+  CalculatorSession& Session() { return session_; }
+  WindowCommands& Windows() { return *windows_; }
+  QLineEdit* Display() const { return display_; }
+  KeyboardInput* Input() const { return input_; }
+  TapeView* TapeList() const { return tapeView_; }
+  StatusBar* Status() const { return statusBar_; }
+  QLabel* Mem2Label() const { return mem2Label_; }
+  ThemedButton* Key(CommandId id) const;
+  QRadioButton* Option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
+  QAction* MenuAction(CommandId id) const;
+
+  // CommandSink.
+  void SaveTape() override;
+  void LoadTape() override;
+  void PrintTape() override;
+  void OpenOptions() override;
+  void Exit() override;
+  void PutClipboardText(const std::string& text) override;
+  std::string ClipboardText() override;
+  void OpenConversion() override;
+  void OpenArea() override;
+  void OpenVolume() override;
+  void OpenLoan() override;
+  void OpenHelp(int startTopic) override;
+  void OpenAbout() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void ConnectEngine();
+  void LoadSettings();
+  void ShowCalculator();
+  void ShowDate();
+  void ShowNumLock(std::optional<bool> on);
+  void OnKey(QKeyEvent& event, bool down);
+  void OnInputFocus(bool in);
+  void ReleaseHeldKeys();
+  void GiveFocusBack();
+  bool SaveTapeAs();
+
+  CalculatorSession& session_;
+  std::unique_ptr<WindowCommands> windows_;
+  CalcState keys_;  // Shift and Ctrl as the keyboard table tracks them
+  std::map<quint32, CommandId> heldKeys_;  // keyboard key -> calculator key drawn pressed
+  StatusBar* statusBar_ = nullptr;
+  KeyboardInput* input_ = nullptr;
+  QLineEdit* display_ = nullptr;
+  TapeView* tapeView_ = nullptr;
+  QLabel* mem2Label_ = nullptr;
+  std::array<QRadioButton*, 4> options_{};
+  std::map<CommandId, ThemedButton*> keyButtons_;
+  std::map<CommandId, QAction*> actions_;
+  QTimer* clock_ = nullptr;
+};
+
+}  // namespace quorix

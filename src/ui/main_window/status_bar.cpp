@@ -1,0 +1,48 @@
+#include "ui/main_window/status_bar.h"
+
+#include <QLabel>
+
+namespace quorix {
+
+StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
+  setObjectName(QStringLiteral("StatusBar"));
+  setSizeGripEnabled(false);
+  setFixedHeight(kHeight);
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    auto* part = new QLabel(this);
+    part->setObjectName(QStringLiteral("StatusPart%1").arg(i));
+    part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    part->setLineWidth(1);
+    part->setIndent(2);
+    part->setTextFormat(Qt::PlainText);
+    part->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    parts_[i] = part;
+  }
+  PlaceParts();
+}
+
+void StatusBar::SetPartText(int part, const QString& text) {
+  if (part < 0 || part >= static_cast<int>(parts_.size())) return;
+  QLabel* label = parts_[static_cast<std::size_t>(part)];
+  if (label->text() != text) label->setText(text);
+}
+
+QString StatusBar::PartText(int part) const {
+  if (part < 0 || part >= static_cast<int>(parts_.size())) return {};
+  return parts_[static_cast<std::size_t>(part)]->text();
+}
+
+void StatusBar::resizeEvent(QResizeEvent* event) {
+  QStatusBar::resizeEvent(event);
+  PlaceParts();
+}
+
+void StatusBar::PlaceParts() {
+  int left = 0;
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    parts_[i]->setGeometry(left, 2, kRightEdges[i] - left - 2, height() - 2);
+    left = kRightEdges[i];
+  }
+}
+
+}  // namespace quorix

@@ -1,0 +1,16 @@
+// Drawing the printout of the tape on a printer (or a PDF file).
+#pragma once
+
+#include <vector>
+
+#include "core/tape/tape_print.h"
+
+class QPagedPaintDevice;
+
+namespace quorix {
+
+// One page in "Courier New" from the top left corner of the printable area, one line per
+// font height; lines below the page are left out.
+void PaintPrintout(QPagedPaintDevice& device, const std::vector<PrintLine>& lines);
+
+}  // namespace quorix

@@ -1,0 +1,144 @@
+#include "ui/main_window/tape_view.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <climits>
+
+#include "ui/main_window/tape_view_accessible.h"
+#include "ui/toolkit/text_codec.h"
+
+namespace quorix {
+
+TapeView::TapeView(Tape& tape, QWidget* parent) : QAbstractScrollArea(parent), tape_(tape) {
+  InstallTapeViewAccessibility();
+  setFocusPolicy(Qt::NoFocus);
+  viewport()->setFocusPolicy(Qt::NoFocus);
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+  rowHeight_ = std::max(1, fontMetrics().height());
+  tape_.SetListener(this);
+  UpdateRange();
+}
+
+TapeView::~TapeView() { tape_.SetListener(nullptr); }
+
+std::size_t TapeView::TopRow() const { return static_cast<std::size_t>(verticalScrollBar()->value()); }
+
+int TapeView::FullyVisibleRows() const { return std::max(1, viewport()->height() / rowHeight_); }
+
+QRect TapeView::RowRect(std::size_t row) const {
+  const long long offset = static_cast<long long>(row) - static_cast<long long>(TopRow());
+  const long long top = std::clamp(offset * rowHeight_, static_cast<long long>(INT_MIN / 2),
+                                   static_cast<long long>(INT_MAX / 2));
+  return QRect(0, static_cast<int>(top), viewport()->width(), rowHeight_);
+}
+
+QColor TapeView::TextColour(TapeColour colour) {
+  switch (colour) {
+    case TapeColour::Red: return QColor(255, 0, 0);
+    case TapeColour::Blue: return QColor(0, 0, 255);
+    case TapeColour::Default: break;
+  }
+  return QColor(0, 0, 0);
+}
+
+void TapeView::UpdateRange() {
+  const std::size_t count = tape_.Count();
+  const auto visible = static_cast<std::size_t>(FullyVisibleRows());
+  const std::size_t most = count > visible ? count - visible : 0;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setRange(0, static_cast<int>(std::min<std::size_t>(most, INT_MAX)));
+  bar->setPageStep(static_cast<int>(visible));
+  bar->setSingleStep(1);
+}
+
+void TapeView::ScrollTo(std::size_t row) {
+  const std::size_t top = TopRow();
+  const auto visible = static_cast<std::size_t>(FullyVisibleRows());
+  std::size_t wanted = top;
+  if (row < top) {
+    wanted = row;
+  } else if (row >= top + visible) {
+    wanted = row - visible + 1;
+  }
+  if (wanted != top) verticalScrollBar()->setValue(static_cast<int>(std::min<std::size_t>(wanted, INT_MAX)));
+}
+
+void TapeView::LinesAppended(std::size_t first, std::size_t count) {
+  UpdateRange();
+  if (first < TopRow() + static_cast<std::size_t>(FullyVisibleRows()) + 1 || count == 0) viewport()->update();
+  NotifyAccessibility();
+}
+
+void TapeView::Cleared() {
+  UpdateRange();
+  verticalScrollBar()->setValue(0);
+  viewport()->update();
+  NotifyAccessibility();
+}
+
+void TapeView::CurrentLineChanged(std::size_t index) {
+  ScrollTo(index);
+  viewport()->update();
+}
+
+void TapeView::NotifyAccessibility() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(this, QAccessible::ObjectReorder);
+  QAccessible::updateAccessibility(&event);
+}
+
+void TapeView::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(viewport());
+  painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+  painter.setFont(font());
+  const std::size_t count = tape_.Count();
+  const std::size_t first = TopRow();
+  const std::size_t rows = static_cast<std::size_t>(viewport()->height() / rowHeight_ + 2);
+  const int wide = viewport()->width() + 4096;  // room to the left, so long lines are cut there
+  for (std::size_t row = first; row < count && row < first + rows; ++row) {
+    const TapeLine& line = tape_.Line(row);
+    const std::string_view shown =
+        line.size() > kMostDrawnBytes ? std::string_view(line).substr(line.size() - kMostDrawnBytes) : line;
+    const QRect rowRect = RowRect(row);
+    painter.setPen(TextColour(LineColour(line)));
+    painter.drawText(QRect(kTextRight - wide, rowRect.top() + kTextTop, wide, rowHeight_ + kTextTop),
+                     Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, ToQString(shown));
+  }
+}
+
+void TapeView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateRange();
+  if (tape_.CurrentLine() < tape_.Count()) ScrollTo(tape_.CurrentLine());
+}
+
+void TapeView::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->update(); }
+
+void TapeView::GiveFocusAway() {
+  if (focusTarget_) focusTarget_->setFocus(Qt::OtherFocusReason);
+}
+
+void TapeView::mousePressEvent(QMouseEvent* event) {
+  GiveFocusAway();
+  event->accept();
+}
+
+void TapeView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    rowHeight_ = std::max(1, fontMetrics().height());
+    UpdateRange();
+    viewport()->update();
+  }
+  QAbstractScrollArea::changeEvent(event);
+}
+
+}  // namespace quorix

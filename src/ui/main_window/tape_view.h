@@ -1,0 +1,60 @@
+// The tape on screen: a view over the core tape that paints only the rows in sight, each
+// right-aligned at 200 pixels in the colour its text calls for. Appending a line costs the
+// same whatever the tape's length: the scroll range is updated and one repaint is queued.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <cstddef>
+
+#include "core/tape/tape.h"
+
+namespace quorix {
+
+class TapeView : public QAbstractScrollArea, public TapeListener {
+  Q_OBJECT
+
+ public:
+  static constexpr int kTextRight = 200;  // where each line ends, from the list's left edge
+  static constexpr int kTextTop = 2;      // below the top of its row
+  // A line is drawn from its last characters; more could never be seen in the list.
+  static constexpr std::size_t kMostDrawnBytes = 512;
+
+  explicit TapeView(Tape& tape, QWidget* parent = nullptr);
+  ~TapeView() override;
+
+  // Clicks on the view give the keyboard focus to this widget (the view never keeps it).
+  void SetFocusTarget(QWidget* target) { focusTarget_ = target; }
+
+  const Tape& GetTape() const { return tape_; }
+  int RowHeight() const { return rowHeight_; }
+  std::size_t TopRow() const;
+  int FullyVisibleRows() const;
+  // The rectangle of a row in viewport coordinates (it may lie outside the viewport).
+  QRect RowRect(std::size_t row) const;
+  static QColor TextColour(TapeColour colour);
+
+  // TapeListener.
+  void LinesAppended(std::size_t first, std::size_t count) override;
+  void Cleared() override;
+  void CurrentLineChanged(std::size_t index) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void UpdateRange();
+  void ScrollTo(std::size_t row);
+  void GiveFocusAway();
+  void NotifyAccessibility();
+
+  Tape& tape_;
+  QPointer<QWidget> focusTarget_;
+  int rowHeight_ = 14;
+};
+
+}  // namespace quorix

@@ -1,0 +1,112 @@
+#include "ui/main_window/tape_view_accessible.h"
+
+#include <QAccessibleWidget>
+#include <climits>
+#include <unordered_map>
+
+#include "ui/main_window/tape_view.h"
+#include "ui/toolkit/text_codec.h"
+
+namespace quorix {
+namespace {
+
+// What a screen reader is given of one line at most.
+constexpr std::size_t kMostReadBytes = 4096;
+
+class TapeRowAccessible : public QAccessibleInterface {
+ public:
+  TapeRowAccessible(TapeView* view, int row) : view_(view), row_(row) {}
+
+  bool isValid() const override {
+    return view_ && static_cast<std::size_t>(row_) < view_->GetTape().Count();
+  }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
+    const TapeLine& line = view_->GetTape().Line(static_cast<std::size_t>(row_));
+    return ToQString(std::string_view(line).substr(0, kMostReadBytes)).trimmed();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect local = view_->RowRect(static_cast<std::size_t>(row_));
+    return QRect(view_->viewport()->mapToGlobal(local.topLeft()), local.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invisible = true;
+      return s;
+    }
+    const QRect local = view_->RowRect(static_cast<std::size_t>(row_));
+    s.invisible = !view_->viewport()->rect().intersects(local);
+    s.offscreen = s.invisible;
+    s.readOnly = true;
+    return s;
+  }
+
+ private:
+  QPointer<TapeView> view_;
+  int row_;
+};
+
+class TapeViewAccessible : public QAccessibleWidget {
+ public:
+  explicit TapeViewAccessible(TapeView* view) : QAccessibleWidget(view, QAccessible::List) {}
+  ~TapeViewAccessible() override {
+    for (const auto& [row, id] : children_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override {
+    return static_cast<int>(std::min<std::size_t>(View()->GetTape().Count(), INT_MAX));
+  }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    const auto found = children_.find(index);
+    if (found != children_.end()) return QAccessible::accessibleInterface(found->second);
+    auto* row = new TapeRowAccessible(View(), index);
+    children_.emplace(index, QAccessible::registerAccessibleInterface(row));
+    return row;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (const auto& [row, id] : children_) {
+      if (QAccessible::accessibleInterface(id) == child) return row;
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint local = View()->viewport()->mapFromGlobal(QPoint(x, y));
+    if (!View()->viewport()->rect().contains(local)) return nullptr;
+    const std::size_t row = View()->TopRow() + static_cast<std::size_t>(local.y() / View()->RowHeight());
+    return row < View()->GetTape().Count() ? child(static_cast<int>(row)) : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return QStringLiteral("Tape");
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  TapeView* View() const { return static_cast<TapeView*>(widget()); }
+  mutable std::unordered_map<int, QAccessible::Id> children_;
+};
+
+QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+  if (auto* view = qobject_cast<TapeView*>(object)) return new TapeViewAccessible(view);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallTapeViewAccessibility() {
+  static const bool installed = (QAccessible::installFactory(&Factory), true);
+  (void)installed;
+}
+
+}  // namespace quorix

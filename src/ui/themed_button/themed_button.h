@@ -1,0 +1,82 @@
+// The calculator key: a push button that lights up under the mouse, can latch (stay drawn
+// pressed), colours its caption by a fixed table of three groups, and clicks on every
+// release of a press that began on it, wherever the pointer ends up.
+#pragma once
+
+#include <QAbstractButton>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/engine/command_id.h"
+
+namespace quorix {
+
+// Which colour a caption is drawn in (captions compared whole, byte for byte, Windows-1252).
+enum class CaptionGroup { Group1, Group2, Group3, Brown, System };
+CaptionGroup GroupOfCaption(std::string_view caption);
+
+class ThemedButton : public QAbstractButton {
+  Q_OBJECT
+  Q_PROPERTY(int commandId READ CommandIdValue CONSTANT)
+
+ public:
+  // What the button draws: the numbers of the push-button theme states.
+  enum class DrawState { Normal = 1, Hot = 2, Pressed = 3, Disabled = 4, Defaulted = 5 };
+
+  // The caption is Windows-1252 text ("\xF7" is the divide sign). The look (themed or
+  // classic) is chosen here, once: classic when the application style is Qt's "Windows".
+  ThemedButton(CommandId id, std::string caption, QWidget* parent = nullptr);
+
+  CommandId Command() const { return id_; }
+  int CommandIdValue() const { return static_cast<int>(id_); }
+  const std::string& Caption() const { return caption_; }
+
+  void SetLatchMode(bool on, bool repaintNow);
+  void SetLatched(bool on, bool repaintNow);
+  bool LatchMode() const { return latchMode_; }
+  bool Latched() const { return latched_; }
+  bool Held() const { return held_; }
+  bool Hot() const { return hot_; }
+  bool Themed() const { return themed_; }
+  DrawState CurrentDrawState() const;
+
+  // "Group 1 Color" .. "Group 3 Color", red in the lowest byte.
+  void SetGroupColours(const std::array<std::uint32_t, 3>& colours);
+  QColor CaptionColour() const;
+
+  QSize sizeHint() const override { return size(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Press();
+  void Release();
+  void SetHot(bool hot);
+  void PaintThemed(QPainter& painter, QRect& captionRect);
+  void PaintClassic(QPainter& painter, QRect& captionRect);
+
+  CommandId id_;
+  std::string caption_;
+  std::array<std::uint32_t, 3> groupColours_{16711680u, 255u, 16711935u};
+  bool themed_ = true;
+  bool held_ = false;
+  bool hot_ = false;
+  bool latchMode_ = false;
+  bool latched_ = false;
+};
+
+}  // namespace quorix

@@ -1,0 +1,23 @@
+// Fonts from descriptor texts ("Tahoma,-12,0,0,0,400,0,0,0,0,3,2,1,34"): face, height, width,
+// escapement, orientation, weight, italic, underline, strike-out, then five fields unused here.
+#pragma once
+
+#include <QFont>
+#include <string>
+#include <string_view>
+
+namespace quorix {
+
+// Makes the faces the program asks for available: Tahoma from the Wine font folder (which
+// fontconfig does not scan). Safe to call more than once.
+void InstallApplicationFonts();
+
+// The font of a descriptor. A negative height is the character height in pixels, a positive
+// height is points at the screen's logical resolution, 0 the face's default size. Equal
+// descriptors give the same font, kept to the end of the run.
+const QFont& FontFromDescriptor(std::string_view descriptor);
+
+// The font without the cache (for tests and one-off uses).
+QFont ParseFontDescriptor(std::string_view descriptor, double logicalDpi);
+
+}  // namespace quorix

@@ -1,0 +1,17 @@
+// Window placement and the modal pattern every secondary window follows.
+#pragma once
+
+class QDialog;
+class QWidget;
+
+namespace quorix {
+
+// Centres a top-level window on its screen: (screen size - outer size) / 2, integer division.
+void CentreOnScreen(QWidget& window);
+
+// Shows a dialog modally over its owner (the owner cannot be used meanwhile, timers keep
+// running), centred on the screen, and returns its result. After it returns, focusAfter
+// (normally the main window's keyboard input control) gets the keyboard focus back.
+int RunModal(QDialog& dialog, QWidget* focusAfter);
+
+}  // namespace quorix

@@ -1,0 +1,132 @@
+// Shared helpers of the UI tests: a private working folder, answering modal windows,
+// screenshots and key scripts.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace quorix::test {
+
+// Runs the test in its own temporary current directory, so Quorix.ini lands there.
+class TemporaryCurrentDir {
+ public:
+  TemporaryCurrentDir() : previous_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+  ~TemporaryCurrentDir() { QDir::setCurrent(previous_); }
+  QString Path() const { return dir_.path(); }
+  QString File(const QString& name) const { return dir_.filePath(name); }
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+// Waits (from inside the event loop of whatever modal window comes next) for a modal window
+// other than `except` and hands it to `action` once. The returned flag turns true when done.
+inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> action, QWidget* except = nullptr) {
+  auto done = std::make_shared<bool>(false);
+  auto* timer = new QTimer(qApp);
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, timer, [=] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != except && modal->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      action(modal);
+      *done = true;
+    } else if (clock->elapsed() > 10000) {
+      timer->stop();
+      timer->deleteLater();
+    }
+  });
+  timer->start(10);
+  return done;
+}
+
+inline QString ScreenshotPath(const QString& name) {
+  QDir().mkpath(QStringLiteral(QUORIX_SCREENSHOT_DIR));
+  return QDir(QStringLiteral(QUORIX_SCREENSHOT_DIR)).filePath(name + QStringLiteral(".png"));
+}
+
+inline bool SaveScreenshot(QWidget& widget, const QString& name) {
+  return widget.grab().save(ScreenshotPath(name));
+}
+
+// Sends one key press and release as an X server delivers them (Shift+5 is Key_Percent with
+// Shift, the numeric pad carries KeypadModifier).
+inline void PressKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &release);
+}
+
+inline void ModifierKey(QWidget* target, Qt::Key key, bool down, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers);
+  QApplication::sendEvent(target, &event);
+}
+
+// A key script: tokens separated by blanks. "0".."9", "A".."Z", ".", "-", "/", "=" type that key;
+// "+", "*", "%" are Shift with Key_Plus, Key_Asterisk, Key_Percent; "KP<c>" is the numeric pad key
+// of c (0-9 . + - * / and "KPEnter"); "Enter", "Esc", "Del", "Back", "Up", "F1", "F9" the named
+// keys; "Shift+Esc", "Ctrl+C", "Ctrl+V" hold the modifier around the key.
+inline void TypeScript(QWidget* target, const QString& script) {
+  const auto shifted = [&](Qt::Key key, const QString& text) {
+    ModifierKey(target, Qt::Key_Shift, true, Qt::ShiftModifier);
+    PressKey(target, key, Qt::ShiftModifier, text);
+    ModifierKey(target, Qt::Key_Shift, false, Qt::NoModifier);
+  };
+  for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (token == QLatin1String("+")) {
+      shifted(Qt::Key_Plus, token);
+    } else if (token == QLatin1String("*")) {
+      shifted(Qt::Key_Asterisk, token);
+    } else if (token == QLatin1String("%")) {
+      shifted(Qt::Key_Percent, token);
+    } else if (token == QLatin1String("Shift+Esc")) {
+      shifted(Qt::Key_Escape, QString());
+    } else if (token.startsWith(QLatin1String("Ctrl+"))) {
+      const Qt::Key key = static_cast<Qt::Key>(Qt::Key_A + (token.at(5).unicode() - 'A'));
+      ModifierKey(target, Qt::Key_Control, true, Qt::ControlModifier);
+      PressKey(target, key, Qt::ControlModifier);
+      ModifierKey(target, Qt::Key_Control, false, Qt::NoModifier);
+    } else if (token == QLatin1String("KPEnter")) {
+      PressKey(target, Qt::Key_Enter, Qt::KeypadModifier);
+    } else if (token.startsWith(QLatin1String("KP"))) {
+      const QChar c = token.at(2);
+      Qt::Key key = static_cast<Qt::Key>(c.unicode());
+      if (c.isDigit()) key = static_cast<Qt::Key>(Qt::Key_0 + c.digitValue());
+      PressKey(target, key, Qt::KeypadModifier, QString(c));
+    } else if (token == QLatin1String("Enter")) {
+      PressKey(target, Qt::Key_Return);
+    } else if (token == QLatin1String("Esc")) {
+      PressKey(target, Qt::Key_Escape);
+    } else if (token == QLatin1String("Del")) {
+      PressKey(target, Qt::Key_Delete);
+    } else if (token == QLatin1String("Back")) {
+      PressKey(target, Qt::Key_Backspace);
+    } else if (token == QLatin1String("Up")) {
+      PressKey(target, Qt::Key_Up);
+    } else if (token == QLatin1String("Tab")) {
+      PressKey(target, Qt::Key_Tab);
+    } else if (token.size() > 1 && token.startsWith(QLatin1Char('F'))) {
+      PressKey(target, static_cast<Qt::Key>(Qt::Key_F1 + token.mid(1).toInt() - 1));
+    } else {
+      const QChar c = token.at(0);
+      Qt::Key key = static_cast<Qt::Key>(c.toUpper().unicode());
+      PressKey(target, key, Qt::NoModifier, QString(c));
+    }
+  }
+}
+
+}  // namespace quorix::test
