@@ -41,6 +41,8 @@ void Calculator::ReformatDisplay() {
 }
 
 void Calculator::ShowItemCount() {
+  if (shownItemCount_ == state_.itemCount) return;  // the text would be the same
+  shownItemCount_ = state_.itemCount;
   status_[2] = NumberText(state_.itemCount, 15, true) + (state_.itemCount == 1 ? " Item" : " Items");
 }
 

@@ -148,6 +148,7 @@ class Calculator {
   int checkedDecimals_ = -1;  // the mode whose Decimals item is checked, -1 for none
   bool checkAutoDecimal_ = false;
   int depth_ = 0;  // nesting of operations, so the observer hears once per outer operation
+  std::int64_t shownItemCount_ = -1;  // the count status part 2 was last written with
   Question question_;
   SettingWriter settingWriter_;
   Observer observer_;
