@@ -60,6 +60,13 @@ TEST(CalculateLoan, PayoffBalanceAfterPaymentsMade) {
   }
 }
 
+TEST(CalculateLoan, EighthPointRateIsNotRoundedAway) {
+  // The interest field shows 6.875 % as typed, so the payment is that of 6.875 %, not 6.88 %.
+  auto loan = CalculateLoan("$100,000.00", "6.875%", "30", "");
+  ASSERT_TRUE(loan);
+  EXPECT_EQ(loan->outputs[0], "$656.93");
+}
+
 TEST(CalculateLoan, DurationsRoundToEven) {
   const std::pair<const char*, int> cases[] = {{"2.5", 24}, {"3.5", 48}, {"1.4999", 12}, {"0.51", 12}};
   for (const auto& [duration, count] : cases) {
@@ -224,6 +231,8 @@ TEST_F(LoanFormTest, LeaveFieldFormatsAmountAndInterestOnly) {
   const Case cases[] = {
       {LoanField::AnnualInterest, "7", "7.00%"},
       {LoanField::AnnualInterest, "8.25%", "8.25%"},
+      {LoanField::AnnualInterest, "6.875", "6.875%"},
+      {LoanField::AnnualInterest, "5.12349", "5.1235%"},
       {LoanField::AnnualInterest, "", ""},
       {LoanField::AnnualInterest, "abc", "0.00%"},
       {LoanField::AnnualInterest, "-3", "-3.00%"},

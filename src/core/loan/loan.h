@@ -14,7 +14,9 @@
 namespace quorix {
 
 inline constexpr std::string_view kCurrencyMask = "$#,###,###.00";
-inline constexpr std::string_view kPercentMask = "0.00%";
+// Two decimals at least, up to four when the rate has them, so that a rate such as 6.875 %
+// is shown, and calculated, as typed rather than rounded to 6.88 %.
+inline constexpr std::string_view kPercentMask = "0.00##%";
 
 // The eleven fields of the loan window: four inputs, then the seven results in the order
 // CalculateLoan produces them.
