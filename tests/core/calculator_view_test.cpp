@@ -294,6 +294,14 @@ TEST(CalculatorOverflow, ResultsBeyondRangeShowAnErrorAndKeepTheValue) {
     EXPECT_EQ(rig.Lines().at(rig.Lines().size() - 2), overflow + " CH");
     EXPECT_TRUE(std::isfinite(rig.calc.State().lastTotal));
   }
+  {  // decimals 5 to 9 leave a pasted text as it is: a text beyond range is taken as 0
+    const Start plain{.displayState = 7};
+    RunCases({
+        {plain, "paste:1e99999 + 2 =", "2", {overflow + "  ", "2 +", kRule, "2 =", ""}},
+        {plain, "paste:1e99999 MS", kOverflowText.data(), {overflow + " MS"}, ("Mem 1 = " + overflow).c_str()},
+        {plain, "5 = paste:1e99999 Chg", kOverflowText.data(), {"5  ", kRule, "5 =", "", "No Change", kRule, overflow + " CH", ""}},
+    });
+  }
   {  // other systems show 0, as for a division by zero, and go on from it
     Rig rig({.displayState = kStateHex});
     rig.Run("FFFFFFFF *");

@@ -30,6 +30,13 @@ Real Calculator::DisplayValue() const {
   return ReadInBase(display_, Base());
 }
 
+Real Calculator::TakeDisplayValue() {
+  const Real v = DisplayValue();
+  if (std::isfinite(v)) return v;
+  display_ = std::string(kOverflowText);
+  return 0;
+}
+
 void Calculator::ShowValue(Real v) {
   display_ = NumberText(v, 18, false);
   ReformatDisplay();

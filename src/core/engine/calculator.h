@@ -126,6 +126,7 @@ class Calculator {
   bool IsDecimal() const { return state_.displayState < kStateHex; }
   NumberBase Base() const { return BaseOfState(state_.displayState); }
   Real DisplayValue() const;        // the number the display text holds, in the current system
+  Real TakeDisplayValue();          // the same; a text beyond range becomes the overflow text, 0
   void ShowValue(Real v);           // decimal: number text, decimals, grouping
   void ReformatDisplay();           // decimal: decimals and grouping of the current text
   void ShowItemCount();

@@ -45,9 +45,10 @@ void Calculator::PressMemoryStore() {
   Operation op(*this);
   const auto b = static_cast<size_t>(Bank());
   if (IsDecimal()) ReformatDisplay();
+  const Real value = TakeDisplayValue();
   state_.memoryText[b] = display_;
   ShowBankStatus(static_cast<int>(b));
-  state_.memoryValue[b] = DisplayValue();
+  state_.memoryValue[b] = value;
   tape_.AppendTapeLine(state_.memoryText[b], "MS");
   state_.entryText.clear();
 }

@@ -43,8 +43,8 @@ void Calculator::PressOperator(char op) {
 void Calculator::StartCalculation() {
   if (IsDecimal()) {
     ReformatDisplay();
+    state_.operand = TakeDisplayValue();
     state_.entryText = display_;
-    state_.operand = DisplayValue();
   } else {
     state_.operand = DisplayValue();
     state_.entryText = WriteInBase(state_.operand, Base());

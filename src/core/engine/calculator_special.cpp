@@ -78,7 +78,7 @@ void Calculator::PressChange() {
   Operation guard(*this);
   ReformatDisplay();
   if (state_.itemCount != 0) return;
-  state_.operand = DisplayValue();
+  state_.operand = TakeDisplayValue();
   std::string first;
   if (state_.operand > 0) {
     const Real change = state_.operand - state_.lastTotal;
