@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Renders the loan and options window icons from their SVG sources into the PNG sizes the
+# windows use (Qt here has no SVG image plugin). Needs rsvg-convert (Debian: librsvg2-bin).
+# Run it after changing an SVG and commit the PNGs with it.
+set -euo pipefail
+cd "$(dirname "$0")"
+mkdir -p png
+for icon in loan options; do
+  for size in 16 32 48; do
+    rsvg-convert -w "$size" -h "$size" "$icon.svg" -o "png/${icon}_${size}.png"
+  done
+done

@@ -1,0 +1,58 @@
+#include "ui/windows/form_fields.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+namespace quorix {
+
+InputField::InputField(QWidget* parent) : QLineEdit(parent) { setContextMenuPolicy(Qt::DefaultContextMenu); }
+
+void InputField::Leave() {
+  if (!visiting_) return;
+  visiting_ = false;
+  emit Left();
+}
+
+void InputField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  visiting_ = true;
+  // A click that brought the focus places the caret afterwards, as it should.
+  selectAll();
+}
+
+void InputField::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // The field's own context menu does not end the visit.
+  if (event->reason() != Qt::PopupFocusReason) Leave();
+}
+
+ResultField::ResultField(QWidget* parent) : QLineEdit(parent) {
+  setReadOnly(true);
+  setFocusPolicy(Qt::ClickFocus);
+  FollowButtonFace();
+}
+
+void ResultField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  end(false);
+}
+
+void ResultField::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::StyleChange) FollowButtonFace();
+}
+
+void ResultField::FollowButtonFace() {
+  if (following_) return;
+  following_ = true;
+  const QPalette system = QApplication::palette(this);
+  QPalette own = palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    own.setColor(group, QPalette::Base, system.color(group, QPalette::Button));
+    own.setColor(group, QPalette::Text, system.color(group, QPalette::WindowText));
+  }
+  setPalette(own);
+  following_ = false;
+}
+
+}  // namespace quorix
