@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <memory>
 
@@ -200,7 +201,7 @@ class MainWindowTest : public QObject {
     Type(QStringLiteral("Up"));
     QCOMPARE(T().Count(), before + 6);
     QCOMPARE(T().Line(T().Count() - 1), std::string());
-    SaveScreenshot(W(), QStringLiteral("main_window_decimal"));
+    SaveScreenshot(W(), QStringLiteral("main_window_worked_example"));
   }
 
   void keyboardTable_data() {
@@ -633,6 +634,19 @@ class MainWindowTest : public QObject {
     done = answer(QMessageBox::No);
     QVERIFY(W().close());
     QVERIFY(*done);
+  }
+
+  void classicLookUnderTheWindowsStyle() {
+    const QString previous = QApplication::style()->name();
+    Close();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    Open();
+    QVERIFY(!W().Key(CommandId::Key1)->Themed());
+    Type(QStringLiteral("1 2 + 3 Enter"));
+    SaveScreenshot(W(), QStringLiteral("main_window_classic"));
+    Close();
+    QApplication::setStyle(previous);
+    Open();
   }
 
   void withoutADisplayTheProgramSaysHowToRunIt() {

@@ -118,7 +118,11 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
     : QMainWindow(parent), session_(session), windows_(std::make_unique<WindowCommands>(*this, session)) {
   setObjectName(QStringLiteral("QUORIX_FORM1"));
   setWindowTitle(QStringLiteral("Quorix"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quorix.png")));
+  QIcon icon;
+  for (const char* file : {":/icons/quorix.png", ":/icons/quorix-32.png", ":/icons/quorix-16.png"}) {
+    icon.addFile(QString::fromLatin1(file));
+  }
+  setWindowIcon(icon);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   InstallApplicationFonts();
@@ -177,10 +181,12 @@ void MainWindow::BuildControls() {
   tapeView_->setGeometry(276, 8, 224, 232);
   tapeView_->SetFocusTarget(input_);
 
+  // Each option reaches to the next one (the last to the frame's edge): at the written 36
+  // pixels a Qt style's larger indicator would cut the captions.
   const auto makeOption = [&](int index, const char* caption, int x) {
     auto* option = new QRadioButton(QString::fromLatin1(caption), client);
     option->setObjectName(QStringLiteral("Option%1").arg(QString::fromLatin1(caption)));
-    option->setGeometry(x, 36, 36, 12);
+    option->setGeometry(x, 34, index == 3 ? 40 : 44, 16);
     option->setFont(FontFromDescriptor(kFontTahoma11));
     option->setFocusPolicy(Qt::ClickFocus);
     SetControlColours(*option, QPalette::WindowText, QPalette::Window);
@@ -292,7 +298,8 @@ void MainWindow::Run(CommandId id) {
 void MainWindow::GiveFocusBack() {
   if (!isVisible()) return;
   // A modal window that just closed hands the activation back to its owner.
-  if (QApplication::activeWindow() == nullptr) activateWindow();
+  const QWidget* active = QApplication::activeWindow();
+  if (active == nullptr || !active->isVisible()) activateWindow();
   input_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -333,18 +340,38 @@ void MainWindow::ShowNumLock(std::optional<bool> on) {
   statusBar_->SetPartText(4, on.value_or(false) ? QStringLiteral("NUM") : QString());
 }
 
+namespace {
+
+void SetShift(Calculator& calculator, bool on) {
+  if (on) {
+    KeyDown(calculator, vk::Shift);
+  } else {
+    KeyUp(calculator, vk::Shift);
+  }
+}
+
+// Runs fn while the calculator's Shift flag reads `shift` (when given), then puts it back.
+template <typename Fn>
+auto WithShift(Calculator& calculator, std::optional<bool> shift, Fn fn) {
+  const bool tracked = calculator.State().shiftDown;
+  const bool flip = shift.has_value() && *shift != tracked;
+  if (flip) SetShift(calculator, *shift);
+  auto result = fn();
+  if (flip) SetShift(calculator, tracked);
+  return result;
+}
+
+}  // namespace
+
 void MainWindow::OnKey(QKeyEvent& event, bool down) {
   if (down && IsLockKey(event.key())) ShowNumLock(NumLockAfterKey(event));
   const auto mapped = MapKey(event);
   if (!mapped) return;
-  keys_.displayState = session_.calculator.State().displayState;
-  const bool trackedShift = keys_.shiftDown;
-  if (mapped->shift) keys_.shiftDown = *mapped->shift;
+  Calculator& calculator = session_.calculator;
   const quint32 identity = event.nativeScanCode() != 0 ? 0x10000u + event.nativeScanCode()
                                                        : static_cast<quint32>(mapped->code);
   if (down) {
-    const KeyAction action = KeyDown(keys_, mapped->code);
-    if (mapped->shift) keys_.shiftDown = trackedShift;
+    const KeyAction action = WithShift(calculator, mapped->shift, [&] { return KeyDown(calculator, mapped->code); });
     if (ThemedButton* key = Key(action.pressedKey)) {
       key->SetLatchMode(true, false);
       key->SetLatched(true, true);
@@ -354,8 +381,7 @@ void MainWindow::OnKey(QKeyEvent& event, bool down) {
     return;
   }
   if (event.isAutoRepeat()) return;  // the key is still down
-  CommandId released = KeyUp(keys_, mapped->code);
-  if (mapped->shift) keys_.shiftDown = trackedShift;
+  CommandId released = WithShift(calculator, mapped->shift, [&] { return KeyUp(calculator, mapped->code); });
   if (const auto held = heldKeys_.find(identity); held != heldKeys_.end()) {
     released = held->second;
     heldKeys_.erase(held);
@@ -366,9 +392,10 @@ void MainWindow::OnKey(QKeyEvent& event, bool down) {
 void MainWindow::OnInputFocus(bool in) {
   if (in) {
     // Shift or Ctrl may have been let go while another window had the keys.
+    Calculator& calculator = session_.calculator;
     const Qt::KeyboardModifiers now = QGuiApplication::queryKeyboardModifiers();
-    keys_.shiftDown = keys_.shiftDown && now.testFlag(Qt::ShiftModifier);
-    keys_.ctrlDown = keys_.ctrlDown && now.testFlag(Qt::ControlModifier);
+    if (calculator.State().shiftDown && !now.testFlag(Qt::ShiftModifier)) KeyUp(calculator, vk::Shift);
+    if (calculator.State().ctrlDown && !now.testFlag(Qt::ControlModifier)) KeyUp(calculator, vk::Control);
   } else {
     ReleaseHeldKeys();
   }

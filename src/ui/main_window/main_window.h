@@ -100,7 +100,6 @@ class MainWindow : public QMainWindow, public CommandSink {
 
   CalculatorSession& session_;
   std::unique_ptr<WindowCommands> windows_;
-  CalcState keys_;  // Shift and Ctrl as the keyboard table tracks them
   std::map<quint32, CommandId> heldKeys_;  // keyboard key -> calculator key drawn pressed
   StatusBar* statusBar_ = nullptr;
   KeyboardInput* input_ = nullptr;
