@@ -4,7 +4,7 @@
 set -euo pipefail
 
 need=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
-      fonts-liberation fonts-wine)
+      fonts-liberation fonts-wine libx11-dev)
 case "${1:-test}" in
   test) need+=(xvfb xauth poppler-utils clang libclang-rt-14-dev) ;;
   run)  need+=(xvfb xauth) ;;
