@@ -1,14 +1,61 @@
 #include "ui/main_window/window_commands.h"
 
+// The converter, loan and options windows.
+#include "ui/main_window/keyboard_input.h"
+#include "ui/main_window/main_window.h"
+#include "ui/themed_button/themed_button.h"
+#include "ui/toolkit/modal.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/conversion_window.h"
+#include "ui/windows/help_window.h"
+#include "ui/windows/loan_window.h"
+#include "ui/windows/measure_window.h"
+#include "ui/windows/options_window.h"
+
 namespace quorix {
 
 // Placeholders until the windows exist.
-void WindowCommands::OpenConversion() {}
-void WindowCommands::OpenArea() {}
-void WindowCommands::OpenVolume() {}
-void WindowCommands::OpenLoan() {}
-void WindowCommands::OpenOptions() {}
-void WindowCommands::OpenAbout() {}
-void WindowCommands::OpenHelp(int /*startTopic*/) {}
+void WindowCommands::OpenConversion() {
+  ConversionWindow window(session_.tape, session_.calculator.DisplayText(), &mainWindow_);
+  if (const ThemedButton* key = mainWindow_.Key(CommandId::KeyCnv)) {
+    window.PlaceAt(ConversionWindow::BesideKey(QRect(key->mapToGlobal(QPoint(0, 0)), key->size())));
+  }
+  RunModal(window, mainWindow_.Input());
+  // The number just converted is finished: the next digit starts a new one.
+  if (window.Converted()) session_.calculator.EndEntry();
+}
+
+void WindowCommands::OpenArea() {
+  MeasureWindow window(MeasureKind::Area, session_.ini, session_.tape, &mainWindow_);
+  RunModal(window, mainWindow_.Input());
+}
+
+void WindowCommands::OpenVolume() {
+  MeasureWindow window(MeasureKind::Volume, session_.ini, session_.tape, &mainWindow_);
+  RunModal(window, mainWindow_.Input());
+}
+
+void WindowCommands::OpenLoan() {
+  LoanWindow window(session_.ini, session_.tape, session_.calculator.DisplayText(), &mainWindow_);
+  RunModal(window, mainWindow_.Input());
+}
+
+void WindowCommands::OpenOptions() {
+  OptionsWindow window(session_.ini, session_.calculator, &mainWindow_);
+  RunModal(window, mainWindow_.Input());
+}
+
+void WindowCommands::OpenAbout() {
+  AboutWindow window([this] { OpenHelp(900); }, &mainWindow_);
+  RunModal(window, mainWindow_.Input());
+}
+
+// Modeless, owned by the main window: several can be open, and they close with it.
+void WindowCommands::OpenHelp(int startTopic) {
+  auto* help = new HelpWindow(startTopic, &mainWindow_);
+  help->show();
+  CentreOnScreen(*help);
+  help->activateWindow();
+}
 
 }  // namespace quorix
