@@ -27,7 +27,8 @@ ConversionWindow::ConversionWindow(Tape& tape, std::string_view displayText, QWi
   tree_->setRootIsDecorated(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  tree_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  // A raised double edge, so the popup stands out from whatever lies under it.
+  tree_->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
   // Black on white whatever the desktop's colours.
   QPalette palette = tree_->palette();
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -75,6 +76,8 @@ void ConversionWindow::showEvent(QShowEvent* event) {
   // Shown centred first by the modal pattern, then moved beside the key before it appears.
   if (placement_) move(*placement_);
   QDialog::showEvent(event);
+  // It takes the keyboard at once, even where tool windows are not activated by showing them.
+  activateWindow();
 }
 
 void ConversionWindow::keyPressEvent(QKeyEvent* event) {
