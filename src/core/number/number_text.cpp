@@ -57,7 +57,9 @@ bool IncrementDigits(std::string& digits) {
 }  // namespace
 
 Decimal18 ToDecimal18(Real magnitude) {
-  int e = static_cast<int>(std::floor(std::log10(magnitude)));
+  // The decimal exponent from the binary one; at most one off, which the loop corrects.
+  constexpr double kLog10Of2 = 0.30102999566398119521;
+  int e = static_cast<int>(std::floor(std::ilogb(magnitude) * kLog10Of2));
   int k = 17 - e;
   for (int attempt = 0; attempt < 3 && k >= -kMaxExactPow10 && k <= kMaxExactPow10; ++attempt) {
     Real scaled = ScaleByPow10(magnitude, k);
@@ -265,8 +267,8 @@ Real TextToNumber(std::string_view t) {
 std::string FormatMask(Real v, std::string_view mask) {
   // Read the mask: literal prefix, integer positions, point, decimal positions, suffix.
   size_t i = 0;
-  std::string prefix;
-  while (i < mask.size() && mask[i] != '#' && mask[i] != '0' && mask[i] != '.') prefix += mask[i++];
+  while (i < mask.size() && mask[i] != '#' && mask[i] != '0' && mask[i] != '.') ++i;
+  const std::string_view prefix = mask.substr(0, i);
   int minIntDigits = 0;
   bool grouping = false;
   for (; i < mask.size() && (mask[i] == '#' || mask[i] == '0' || mask[i] == ','); ++i) {
@@ -283,8 +285,8 @@ std::string FormatMask(Real v, std::string_view mask) {
       droppable = mask[i] == '#' ? droppable + 1 : 0;
     }
   }
-  std::string suffix(mask.substr(i));
-  bool percent = suffix.find('%') != std::string::npos;
+  const std::string_view suffix = mask.substr(i);
+  const bool percent = suffix.find('%') != std::string_view::npos;
 
   if (percent) v = v * 100;
   if (!std::isfinite(v)) return std::string(NonFiniteText(v));
@@ -314,22 +316,24 @@ std::string FormatMask(Real v, std::string_view mask) {
   std::string fracPart;
   if (!digits.empty()) {
     if (pointPos > 0) {
-      intPart = digits.substr(0, std::min<size_t>(digits.size(), static_cast<size_t>(pointPos)));
+      intPart.assign(digits, 0, static_cast<size_t>(pointPos));
       if (static_cast<int>(intPart.size()) < pointPos) intPart.append(static_cast<size_t>(pointPos) - intPart.size(), '0');
-      if (static_cast<int>(digits.size()) > pointPos) fracPart = digits.substr(static_cast<size_t>(pointPos));
+      if (static_cast<int>(digits.size()) > pointPos) fracPart.assign(digits, static_cast<size_t>(pointPos));
     } else {
       fracPart.assign(static_cast<size_t>(-pointPos), '0');
       fracPart += digits;
     }
   }
   size_t firstNonZero = intPart.find_first_not_of('0');
-  intPart = firstNonZero == std::string::npos ? std::string() : intPart.substr(firstNonZero);
+  intPart.erase(0, firstNonZero == std::string::npos ? intPart.size() : firstNonZero);
   const size_t minDigits = static_cast<size_t>(std::max(1, minIntDigits));
   if (intPart.size() < minDigits) intPart.insert(0, minDigits - intPart.size(), '0');
   fracPart.resize(static_cast<size_t>(decimals), '0');
   for (int dropped = 0; dropped < droppable && !fracPart.empty() && fracPart.back() == '0'; ++dropped) fracPart.pop_back();
 
-  std::string out = prefix;
+  std::string out;
+  out.reserve(prefix.size() + intPart.size() + intPart.size() / 3 + fracPart.size() + suffix.size() + 2);
+  out.append(prefix);
   if (negative) out += '-';
   if (grouping) {
     const size_t n = intPart.size();
@@ -344,16 +348,21 @@ std::string FormatMask(Real v, std::string_view mask) {
     out += '.';
     out += fracPart;
   }
-  out += suffix;
+  out.append(suffix);
   return out;
 }
 
 std::string RemoveChars(std::string_view text, std::string_view chars) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    if (chars.find(c) == std::string_view::npos) out += c;
+  // Copies the runs between removed characters whole.
+  size_t start = 0;
+  auto next = [&](size_t from) { return chars.size() == 1 ? text.find(chars[0], from) : text.find_first_of(chars, from); };
+  for (size_t hit = next(0); hit != std::string_view::npos; hit = next(start)) {
+    out.append(text, start, hit - start);
+    start = hit + 1;
   }
+  out.append(text, start, std::string_view::npos);
   return out;
 }
 
@@ -382,27 +391,24 @@ std::string FormatDisplay(std::string_view display, int displayState) {
 }
 
 std::string GroupDisplay(std::string_view display) {
-  std::string t = RemoveChars(display, ",");
-  std::string sign;
+  const std::string plain = RemoveChars(display, ",");
+  std::string_view t = plain;
+  std::string out;
+  out.reserve(t.size() + 7);
   if (!t.empty() && t[0] == '-') {
-    sign = "-";
-    t.erase(0, 1);
+    out += '-';
+    t.remove_prefix(1);
   }
-  std::string tail;
-  size_t point = t.find('.');
-  if (point != std::string::npos) {
-    tail = t.substr(point);
-    t.resize(point);
-  }
-  const size_t n = t.size();
-  std::string grouped;
-  grouped.reserve(n + 6);
+  const size_t point = t.find('.');
+  const std::string_view integer = t.substr(0, point);
+  const size_t n = integer.size();
   for (size_t j = 0; j < n; ++j) {
-    size_t fromRight = n - j;
-    if (j > 0 && fromRight % 3 == 0 && fromRight <= 18) grouped += ',';
-    grouped += t[j];
+    const size_t fromRight = n - j;
+    if (j > 0 && fromRight % 3 == 0 && fromRight <= 18) out += ',';
+    out += integer[j];
   }
-  return sign + grouped + tail;
+  if (point != std::string_view::npos) out.append(t.substr(point));
+  return out;
 }
 
 std::string AutoDecimalDisplay(std::string_view display, int displayState) {
