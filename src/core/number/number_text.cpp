@@ -1,6 +1,8 @@
 #include "core/number/number_text.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,28 @@ constexpr std::uint64_t kTen18 = 1000000000000000000ULL;
 
 // The double nearest 0.00000000001, added by FormatDisplay to numbers that are not whole.
 constexpr Real kNudge = static_cast<Real>(1e-11);
+
+// "00" to "99", for writing two digits at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the nine decimal digits of v (below 10^9), with leading zeros.
+void WriteNineDigits(char* out, std::uint32_t v) {
+  out[0] = static_cast<char>('0' + v / 100000000);
+  v %= 100000000;
+  const std::uint32_t high = v / 10000;
+  const std::uint32_t low = v % 10000;
+  std::memcpy(out + 1, &kDigitPairs[2 * (high / 100)], 2);
+  std::memcpy(out + 3, &kDigitPairs[2 * (high % 100)], 2);
+  std::memcpy(out + 5, &kDigitPairs[2 * (low / 100)], 2);
+  std::memcpy(out + 7, &kDigitPairs[2 * (low % 100)], 2);
+}
 
 Real ScaleByPow10(Real m, int k) { return k >= 0 ? m * kPow10[k] : m / kPow10[-k]; }
 
@@ -79,10 +103,8 @@ Decimal18 ToDecimal18(Real magnitude) {
       ++pointPos;
     }
     Decimal18 d{};
-    for (int i = 17; i >= 0; --i) {
-      d.digits[i] = static_cast<char>('0' + r % 10);
-      r /= 10;
-    }
+    WriteNineDigits(d.digits, static_cast<std::uint32_t>(r / 1000000000u));
+    WriteNineDigits(d.digits + 9, static_cast<std::uint32_t>(r % 1000000000u));
     d.pointPos = pointPos;
     return d;
   }
