@@ -605,11 +605,13 @@ class MainWindowTest : public QObject {
     Close();
     Open();
     Type(QStringLiteral("2 + 2 Enter"));
-    const auto answer = [](QMessageBox::StandardButton button) {
-      return AnswerNextModal([button](QWidget* modal) {
+    // Answers the question with `button`, then hands the next modal window to `next`.
+    const auto answer = [](QMessageBox::StandardButton button, std::function<void(QWidget*)> next = {}) {
+      return AnswerNextModal([button, next](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         QVERIFY(box);
         QCOMPARE(box->text(), QStringLiteral("Save the tape before closing?"));
+        if (next) AnswerNextModal(next, box);
         box->button(button)->click();
       });
     };
@@ -619,13 +621,10 @@ class MainWindowTest : public QObject {
     QVERIFY(W().isVisible());
     QVERIFY(InputHasFocus());
     // Yes, then the save dialog cancelled: still open.
-    done = answer(QMessageBox::Yes);
     auto cancelled = std::make_shared<bool>(false);
-    auto chain = AnswerNextModal([&](QWidget*) {
-      AnswerNextModal([&](QWidget* dialog) {
-        *cancelled = qobject_cast<QFileDialog*>(dialog) != nullptr;
-        qobject_cast<QDialog*>(dialog)->reject();
-      });
+    done = answer(QMessageBox::Yes, [cancelled](QWidget* dialog) {
+      *cancelled = qobject_cast<QFileDialog*>(dialog) != nullptr;
+      qobject_cast<QDialog*>(dialog)->reject();
     });
     W().MenuAction(CommandId::MenuExit)->trigger();
     QVERIFY(*done);
@@ -634,6 +633,20 @@ class MainWindowTest : public QObject {
     done = answer(QMessageBox::No);
     QVERIFY(W().close());
     QVERIFY(*done);
+    // Yes and a completed save: the tape is written, then the window closes.
+    Close();
+    Open();
+    Type(QStringLiteral("6 + 1 Enter"));
+    done = answer(QMessageBox::Yes, [](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("closing"));
+      AnswerNextModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); }, dialog);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QVERIFY(W().close());
+    QVERIFY(*done);
+    QVERIFY(ReadFile(dir_->File(QStringLiteral("closing.txt"))).contains(QStringLiteral("7 =")));
   }
 
   void classicLookUnderTheWindowsStyle() {
