@@ -52,10 +52,16 @@ void WindowCommands::OpenAbout() {
 
 // Modeless, owned by the main window: several can be open, and they close with it.
 void WindowCommands::OpenHelp(int startTopic) {
+  std::erase_if(helpWindows_, [](const QPointer<QWidget>& window) { return window.isNull(); });
   auto* help = new HelpWindow(startTopic, &mainWindow_);
+  helpWindows_.emplace_back(help);
   help->show();
   CentreOnScreen(*help);
   help->activateWindow();
+}
+
+WindowCommands::~WindowCommands() {
+  for (const QPointer<QWidget>& window : helpWindows_) delete window.data();
 }
 
 }  // namespace quorix

@@ -1,11 +1,16 @@
 // The secondary windows opened from the main window: converter, area, volume, loan,
 // options, about and help.
 //
-// NOT BUILT YET: each function below is the one place where its window will be opened. Until
-// then they do nothing. A modal window is shown with RunModal (ui/toolkit/modal.h) over
-// MainWindow(); when a command returns, the main window puts the keyboard focus back on its
-// keyboard input control by itself.
+// Each function below is the one place where its window is opened. A modal window is shown
+// with RunModal (ui/toolkit/modal.h) over MainWindow(); when a command returns, the main window
+// puts the keyboard focus back on its keyboard input control by itself. Help windows are
+// modeless and live until they are closed or the main window goes.
 #pragma once
+
+#include <QPointer>
+#include <vector>
+
+class QWidget;
 
 namespace quorix {
 
@@ -15,6 +20,9 @@ struct CalculatorSession;
 class WindowCommands {
  public:
   WindowCommands(MainWindow& mainWindow, CalculatorSession& session) : mainWindow_(mainWindow), session_(session) {}
+  ~WindowCommands();  // the help windows still open go with the main window
+  WindowCommands(const WindowCommands&) = delete;
+  WindowCommands& operator=(const WindowCommands&) = delete;
 
   void OpenConversion();
   void OpenArea();
@@ -30,6 +38,7 @@ class WindowCommands {
  private:
   MainWindow& mainWindow_;
   CalculatorSession& session_;
+  std::vector<QPointer<QWidget>> helpWindows_;
 };
 
 }  // namespace quorix

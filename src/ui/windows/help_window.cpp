@@ -63,7 +63,7 @@ QLabel* MakeLabel(const char* name, const QRect& place, const char* font, QWidge
 
 }  // namespace
 
-HelpWindow::HelpWindow(int startTopic, QWidget* owner) : QWidget(owner, Qt::Window) {
+HelpWindow::HelpWindow(int startTopic, QWidget* owner) : QWidget(nullptr, Qt::Window), owner_(owner) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("QUORIX_FORM8"));
   setWindowTitle(QStringLiteral("Quorix Help"));
@@ -71,6 +71,8 @@ HelpWindow::HelpWindow(int startTopic, QWidget* owner) : QWidget(owner, Qt::Wind
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   resize(kClient);
+  // Closing the owner closes its help windows with it.
+  if (owner) owner->installEventFilter(this);
 
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("TopicTree"));
@@ -140,6 +142,12 @@ void HelpWindow::showEvent(QShowEvent* event) {
   if (opened_) return;
   opened_ = true;
   tree_->setFocus(Qt::OtherFocusReason);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A minimised owner still counts as visible; only a closed one takes its help along.
+  if (watched == owner_ && event->type() == QEvent::Hide && !owner_->isVisible()) close();
+  return QWidget::eventFilter(watched, event);
 }
 
 void HelpWindow::changeEvent(QEvent* event) {

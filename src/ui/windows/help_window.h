@@ -1,7 +1,10 @@
 // The help window: the topic tree, the selected topic's text and a small header. Modeless;
-// several can be open at once, each owned by the main window.
+// several can be open at once, each owned by the main window: it closes when the main window
+// closes. It is not the main window's child, so that a window that is modal over the main
+// window (the About window, which opens help) leaves it usable.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -19,6 +22,8 @@ class HelpWindow : public QWidget {
   // licence; any other value selects nothing). Deletes itself when closed.
   explicit HelpWindow(int startTopic, QWidget* owner);
 
+  QWidget* Owner() const { return owner_; }
+
   QTreeWidget* Tree() const { return tree_; }
   QPlainTextEdit* TextArea() const { return text_; }
   QLabel* VersionLine() const { return version_; }
@@ -30,11 +35,13 @@ class HelpWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowTopic(QTreeWidgetItem* item);
   void ShowColours();
 
+  QPointer<QWidget> owner_;
   QTreeWidget* tree_ = nullptr;
   QPlainTextEdit* text_ = nullptr;
   QLabel* version_ = nullptr;
