@@ -69,7 +69,6 @@ ThemedButton::ThemedButton(CommandId id, std::string caption, QWidget* parent)
   setAccessibleName(text());
   setFocusPolicy(Qt::ClickFocus);
   setCursor(Qt::ArrowCursor);
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
   themed_ = QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
 }
 
