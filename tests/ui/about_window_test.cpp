@@ -68,7 +68,7 @@ class AboutWindowTest : public QObject {
       QCOMPARE(QApplication::activeModalWidget(), &w);
       QCOMPARE(w.size(), QSize(312, 217));
       QCOMPARE(w.minimumSize(), w.maximumSize());
-      QVERIFY(!w.windowIcon().isNull());
+      QVERIFY(!w.windowIcon().pixmap(32, 32).isNull());
       QCOMPARE(QApplication::focusWidget(), w.HeaderIcon());
       QCOMPARE(w.HeaderIcon()->geometry(), QRect(4, 12, 28, 32));
       QCOMPARE(w.HeaderIcon()->pixmap().size(), QSize(28, 32));
@@ -95,6 +95,11 @@ class AboutWindowTest : public QObject {
       QCOMPARE(name->text(), QStringLiteral("Quorix"));
       QCOMPARE(name->font().pixelSize(), 24);
       QVERIFY(SaveScreenshot(w, QStringLiteral("about_window")));
+      // The icon and Ok are the only tab stops.
+      QTest::keyClick(w.HeaderIcon(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), w.OkButton());
+      QTest::keyClick(w.OkButton(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), w.HeaderIcon());
       QTest::mouseClick(w.OkButton(), Qt::LeftButton);
       QVERIFY(!w.isVisible());
     });

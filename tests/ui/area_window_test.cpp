@@ -71,7 +71,7 @@ class AreaWindowTest : public QObject {
       QCOMPARE(w.windowModality(), Qt::WindowModal);
       QCOMPARE(QApplication::activeModalWidget(), &w);
       QCOMPARE(w.size(), QSize(378, 209));
-      QVERIFY(!w.windowIcon().isNull());
+      QVERIFY(!w.windowIcon().pixmap(32, 32).isNull());
       // Client places of the controls.
       QCOMPARE(w.Field(MeasureField::Length)->geometry(), QRect(68, 48, 144, 22));
       QCOMPARE(w.Field(MeasureField::Width)->geometry(), QRect(68, 72, 144, 22));

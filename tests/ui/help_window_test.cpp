@@ -64,11 +64,14 @@ class HelpWindowTest : public QObject {
     QCOMPARE(help->windowModality(), Qt::NonModal);
     QCOMPARE(help->Owner(), &rig_->Main());
     QCOMPARE(help->size(), QSize(540, 327));
-    QVERIFY(!help->windowIcon().isNull());
+    QVERIFY(!help->windowIcon().pixmap(32, 32).isNull());
     QCOMPARE(help->Tree()->geometry(), QRect(4, 56, 204, 264));
     QCOMPARE(help->TextArea()->geometry(), QRect(212, 4, 324, 316));
     QCOMPARE(help->VersionLine()->geometry(), QRect(68, 36, 140, 16));
     QCOMPARE(help->VersionLine()->text(), QStringLiteral("Version 2.2.0.834 "));
+    const auto* header = help->findChild<QLabel*>(QStringLiteral("HeaderIcon"));
+    QVERIFY(header);
+    QCOMPARE(header->pixmap().size(), QSize(48, 48));
     QCOMPARE(help->VersionLine()->palette().color(QPalette::WindowText), QColor(196, 0, 0));
     QCOMPARE(help->Tree()->font().pixelSize(), 12);
     QCOMPARE(help->TextArea()->font().pixelSize(), 12);

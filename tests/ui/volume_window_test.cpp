@@ -67,6 +67,7 @@ class VolumeWindowTest : public QObject {
       QCOMPARE(w.windowTitle(), QStringLiteral("Volume Calculator"));
       QCOMPARE(w.windowModality(), Qt::WindowModal);
       QCOMPARE(w.size(), QSize(378, 229));
+      QVERIFY(!w.windowIcon().pixmap(32, 32).isNull());
       QCOMPARE(w.Field(MeasureField::Depth)->geometry(), QRect(68, 96, 144, 22));
       QCOMPARE(w.Field(MeasureField::Result)->geometry(), QRect(68, 136, 144, 22));
       QCOMPARE(w.List(MeasureList::Depth)->geometry(), QRect(244, 96, 116, 22));
