@@ -1,6 +1,5 @@
 #include "ui/main_window/window_commands.h"
 
-// The converter, loan and options windows.
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/main_window.h"
 #include "ui/themed_button/themed_button.h"
@@ -14,7 +13,6 @@
 
 namespace quorix {
 
-// Placeholders until the windows exist.
 void WindowCommands::OpenConversion() {
   ConversionWindow window(session_.tape, session_.calculator.DisplayText(), &mainWindow_);
   if (const ThemedButton* key = mainWindow_.Key(CommandId::KeyCnv)) {
