@@ -140,6 +140,7 @@ class LoanWindowTest : public QObject {
         QCOMPARE(label->geometry(), rect);
         // Each label's text fits its box.
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= rect.width(), text);
+        QVERIFY2(label->fontMetrics().height() <= rect.height(), text);
       }
       QFont optional = LabelWithText(window, QStringLiteral("(optional)"))->font();
       QVERIFY(optional.italic());
@@ -177,6 +178,21 @@ class LoanWindowTest : public QObject {
       QVERIFY(!window.isVisible());
     }));
     QVERIFY(rig_->InputHasFocus());
+  }
+
+  void resultFieldsFollowTheButtonFace() {
+    QVERIFY(WithLoan([&](LoanWindow& window) {
+      const QLineEdit* result = window.Field(LoanField::TotalCost);
+      const auto base = [&] { return result->palette().color(QPalette::Base); };
+      const QPalette before = QApplication::palette();
+      QPalette changed = before;
+      changed.setColor(QPalette::Button, QColor(10, 120, 30));
+      QApplication::setPalette(changed);
+      const bool followed = QTest::qWaitFor([&] { return base() == QColor(10, 120, 30); }, 1000);
+      QApplication::setPalette(before);
+      QVERIFY(followed);
+      QVERIFY(QTest::qWaitFor([&] { return base() == before.color(QPalette::Button); }, 1000));
+    }));
   }
 
   void workedLoanFromAnEmptySettingsFileThenReopened() {

@@ -39,13 +39,22 @@ void ResultField::focusInEvent(QFocusEvent* event) {
 
 void ResultField::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::StyleChange) FollowButtonFace();
+  // The new system colours are settled only once the change has gone round every widget.
+  if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && !following_ &&
+      !pending_) {
+    pending_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+      pending_ = false;
+      FollowButtonFace();
+    }, Qt::QueuedConnection);
+  }
 }
 
 void ResultField::FollowButtonFace() {
   if (following_) return;
   following_ = true;
-  const QPalette system = QApplication::palette(this);
+  // The window's colours: the application may keep a palette of its own for line edits.
+  const QPalette system = parentWidget() ? parentWidget()->palette() : QApplication::palette();
   QPalette own = palette();
   for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     own.setColor(group, QPalette::Base, system.color(group, QPalette::Button));

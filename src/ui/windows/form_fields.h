@@ -40,6 +40,7 @@ class ResultField : public QLineEdit {
  private:
   void FollowButtonFace();
   bool following_ = false;
+  bool pending_ = false;
 };
 
 }  // namespace quorix

@@ -32,7 +32,9 @@ OptionsWindow::OptionsWindow(IniFile& ini, Calculator& calculator, QWidget* pare
   rate_->setObjectName(QStringLiteral("TaxRate"));
   rate_->setGeometry(88, 20, 44, 16);
   rate_->setFont(FontFromDescriptor(kFont));
-  rate_->setTextMargins(0, 0, 0, 0);
+  // At 16 pixels the style's frame leaves less than a line of text: let the text use the
+  // frame's inner margin so digits are not cut.
+  rate_->setTextMargins(0, -2, 0, -2);
 
   cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancel_->setGeometry(260, 88, 68, 28);
