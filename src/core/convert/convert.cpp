@@ -71,7 +71,7 @@ void ConvertToAllUnits(Tape& tape, std::uint16_t categoryCode, std::uint16_t row
   const double v = static_cast<double>(TextToNumber(RemoveChars(fromText, ",")));
   const std::size_t header = tape.Count();
   tape.AppendTapeLine("(" + category->name + ") " + unitName + ": " + fromText, "");
-  tape.AppendTapeLine(std::string(26, '-'), "");
+  tape.AppendTapeLine(kTapeRule, "");
   if (temperature) {
     AppendTemperatures(tape, unitName, v);
   } else {

@@ -9,6 +9,16 @@
 
 namespace quorix {
 
+// The tape symbol of a pending operator: "+", "-", "×" (215) or "÷" (247).
+inline const char* OperatorTapeSymbol(char op) {
+  switch (op) {
+    case '+': return "+";
+    case '-': return "-";
+    case '*': return "\xD7";
+    default: return "\xF7";
+  }
+}
+
 struct CalcState {
   Real accumulator = 0;
   Real operand = 0;

@@ -4,20 +4,6 @@
 #include "core/engine/calculator.h"
 
 namespace quorix {
-namespace {
-
-const char* TapeSymbol(char op) {
-  switch (op) {
-    case '+': return "+";
-    case '-': return "-";
-    case '*': return "\xD7";
-    default: return "\xF7";
-  }
-}
-
-const std::string kRule(26, '-');
-
-}  // namespace
 
 void Calculator::PressAdd() { PressOperator('+'); }
 void Calculator::PressSubtract() { PressOperator('-'); }
@@ -95,7 +81,7 @@ void Calculator::ApplyOperator(char op) {
     display_ = WriteInBase(state_.accumulator, Base());
     state_.entryText = WriteInBase(b, Base());
   }
-  tape_.AppendTapeLine(state_.entryText, TapeSymbol(op));
+  tape_.AppendTapeLine(state_.entryText, OperatorTapeSymbol(op));
   ++state_.itemCount;
   state_.entryText.clear();
 }
@@ -107,7 +93,7 @@ void Calculator::PressEquals() {
     const char pending = state_.pendingOperator.empty() ? '+' : state_.pendingOperator[0];
     PressOperator(pending);
   }
-  tape_.AppendTapeLine(kRule, "");
+  tape_.AppendTapeLine(kTapeRule, "");
   std::string total;
   if (IsDecimal()) {
     ReformatDisplay();

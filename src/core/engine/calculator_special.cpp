@@ -4,20 +4,6 @@
 #include "core/engine/calculator.h"
 
 namespace quorix {
-namespace {
-
-const std::string kRule(26, '-');
-
-const char* TapeSymbol(char op) {
-  switch (op) {
-    case '+': return "+";
-    case '-': return "-";
-    case '*': return "\xD7";
-    default: return "\xF7";
-  }
-}
-
-}  // namespace
 
 void Calculator::PressPercent() {
   Operation guard(*this);
@@ -51,7 +37,7 @@ void Calculator::PressPercent() {
     line = NumberText(state_.operand, 15, false);
     if (op != '\0') line += '%';
   }
-  tape_.AppendTapeLine(line, op == '\0' ? "%" : TapeSymbol(op));
+  tape_.AppendTapeLine(line, op == '\0' ? "%" : OperatorTapeSymbol(op));
   state_.freshEntry = false;
   state_.pendingOperator.clear();
   PressEquals();
@@ -96,7 +82,7 @@ void Calculator::PressChange() {
     first = "No Change";
   }
   tape_.AppendTapeLine(first, "");
-  tape_.AppendTapeLine(kRule, "");
+  tape_.AppendTapeLine(kTapeRule, "");
   tape_.AppendTapeLine(display_, "CH");
   state_.lastTotal = state_.accumulator;
   state_.accumulator = 0;

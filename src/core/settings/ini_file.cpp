@@ -14,14 +14,14 @@
 // LF before anything is appended to it.
 #include "core/settings/ini_file.h"
 
+#include "core/files/file_replacement.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -138,60 +138,12 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& out) {
   return ReadStatus::Ok;
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Writes data to a fresh file beside path, flushes it and renames it over path.
+// Writes data to a fresh file beside path, flushes it and renames it over path. The folder is
+// not flushed: after a crash either the old or the new file is there, whole.
 bool ReplaceFile(const std::string& path, std::string_view data) {
-  std::string target = path;
-  struct stat st {};
-  bool exists = ::lstat(path.c_str(), &st) == 0;
-  if (exists && S_ISLNK(st.st_mode)) {
-    // Replace the file the link points to, not the link.
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-      exists = ::stat(target.c_str(), &st) == 0;
-    }
-  }
-  const std::string folder = FolderOf(target);
-  static std::atomic<unsigned> counter{0};
-  std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    temp = folder + "/.quorix-ini-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(static_cast<unsigned long long>(tick) % 1000000u);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
-  }
-  if (fd < 0) return false;
-  if (exists && S_ISREG(st.st_mode) && ::fchmod(fd, st.st_mode & 07777) != 0) {
-    // The new file keeps the default permissions.
-  }
-  bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // The folder is not flushed: after a crash either the old or the new file is there, whole.
-  return true;
+  FileReplacement replacement(path, ".quorix-ini-");
+  replacement.Write(data);
+  return replacement.Commit(false) == 0;
 }
 
 // Holds an exclusive advisory lock on "<path>.lock" for as long as it lives.

@@ -10,6 +10,10 @@ namespace quorix {
 
 using TapeLine = std::string;  // Windows-1252 text, stored exactly as appended
 
+// The rule that closes a calculation or heads a report's results: 26 "-".
+inline constexpr std::string_view kTapeRule = "--------------------------";
+static_assert(kTapeRule.size() == 26);
+
 enum class TapeColour { Default, Red, Blue };
 
 // The colour a line is drawn in on screen; the last matching rule wins.

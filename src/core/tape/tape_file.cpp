@@ -1,13 +1,13 @@
 #include "core/tape/tape_file.h"
 
+#include "core/files/file_replacement.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,57 +43,7 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// Writes through a buffer to a descriptor; remembers the first error.
-class FileWriter {
- public:
-  explicit FileWriter(int fd) : fd_(fd) { buffer_.reserve(kChunk); }
-  void Write(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() >= kChunk) Flush();
-  }
-  // Writes what is buffered; returns 0 or the error number.
-  int Flush() {
-    std::string_view rest = buffer_;
-    while (error_ == 0 && !rest.empty()) {
-      const ssize_t n = ::write(fd_, rest.data(), rest.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) error_ = errno;
-      else if (n == 0) error_ = EIO;
-      else rest.remove_prefix(static_cast<std::size_t>(n));
-    }
-    buffer_.clear();
-    return error_;
-  }
-
- private:
-  static constexpr std::size_t kChunk = 65536;
-  int fd_;
-  int error_ = 0;
-  std::string buffer_;
-};
-
-// Creates a fresh file beside the target; returns its descriptor or -1 with errno set.
-int CreateTemporaryBeside(const std::string& folder, std::string& temp) {
-  static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    temp = folder + "/.quorix-tape-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(static_cast<unsigned long long>(tick) % 1000000u);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
-}
-
-void WriteTape(FileWriter& out, const Tape& tape, const std::string& displayText, Real lastTotal,
+void WriteTape(FileReplacement& out, const Tape& tape, const std::string& displayText, Real lastTotal,
                const LocalDateTime& when) {
   out.Write(TapeHeading(when));
   out.Write(kLineEnd);
@@ -194,46 +144,11 @@ std::string PaddedTapeLine(const std::string& line) {
 TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std::string& displayText,
                             Real lastTotal, const LocalDateTime& when) {
   TapeFileResult result;
-  std::string target = path;
-  struct stat st {};
-  bool exists = ::lstat(path.c_str(), &st) == 0;
-  if (exists && S_ISLNK(st.st_mode)) {
-    // Saving over a link replaces the file it points to and keeps the link.
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target = real;
-      std::free(real);
-      exists = ::stat(target.c_str(), &st) == 0;
-    }
-  }
-  if (exists && S_ISDIR(st.st_mode)) {
-    result.error = SystemReason(EISDIR);
-    return result;
-  }
-  const std::string folder = FolderOf(target);
-  std::string temp;
-  const int fd = CreateTemporaryBeside(folder, temp);
-  if (fd < 0) {
-    result.error = SystemReason(errno);
-    return result;
-  }
-  if (exists && S_ISREG(st.st_mode) && ::fchmod(fd, st.st_mode & 07777) != 0) {
-    // The new file keeps the default permissions.
-  }
-  FileWriter out(fd);
+  FileReplacement out(path, ".quorix-tape-");
   WriteTape(out, tape, displayText, lastTotal, when);
-  int error = out.Flush();
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
+  if (const int error = out.Commit(true); error != 0) {
     result.error = SystemReason(error);
     return result;
-  }
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
   }
   result.ok = true;
   return result;

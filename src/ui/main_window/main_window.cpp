@@ -203,12 +203,12 @@ void MainWindow::BuildControls() {
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
   makeOption(2, "Bin", 108);
 
-  for (const KeySpec& spec : kKeys) {
-    auto* key = new ThemedButton(spec.id, std::string(spec.caption), client);
-    key->setGeometry(spec.x, spec.y, spec.width, spec.height);
-    key->setFont(FontFromDescriptor(spec.font));
-    keyButtons_[spec.id] = key;
-    connect(key, &ThemedButton::clicked, this, [this, id = spec.id] { Run(id); });
+  for (const KeySpec& entry : kKeys) {
+    auto* key = new ThemedButton(entry.id, std::string(entry.caption), client);
+    key->setGeometry(entry.x, entry.y, entry.width, entry.height);
+    key->setFont(FontFromDescriptor(entry.font));
+    keyButtons_[entry.id] = key;
+    connect(key, &ThemedButton::clicked, this, [this, id = entry.id] { Run(id); });
   }
   Key(CommandId::KeySecond)->SetLatchMode(true, false);
 
