@@ -6,7 +6,7 @@
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/text_codec.h"
 #include "ui/windows/form_fields.h"
-#include "ui/windows/form_icons.h"
+#include "ui/windows/window_pictures.h"
 
 namespace quorix {
 namespace {
@@ -26,7 +26,7 @@ LoanWindow::LoanWindow(IniFile& ini, Tape& tape, std::string mainDisplayText, QW
     : QDialog(parent), ini_(ini), tape_(tape), mainDisplayText_(std::move(mainDisplayText)) {
   setObjectName(QStringLiteral("QUORIX_FORM4"));
   setWindowTitle(QStringLiteral("Loan Calculator"));
-  setWindowIcon(FormIcon("loan"));
+  setWindowIcon(WindowIcon("loan"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setSizeGripEnabled(false);
   resize(kClientWidth, kClientHeight);

@@ -9,7 +9,7 @@
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/text_codec.h"
 #include "ui/windows/form_fields.h"
-#include "ui/windows/form_icons.h"
+#include "ui/windows/window_pictures.h"
 
 namespace quorix {
 namespace {
@@ -23,7 +23,7 @@ OptionsWindow::OptionsWindow(IniFile& ini, Calculator& calculator, QWidget* pare
     : QDialog(parent), ini_(ini), calculator_(calculator) {
   setObjectName(QStringLiteral("QUORIX_FORM2"));
   setWindowTitle(QStringLiteral("Quorix Options"));
-  setWindowIcon(FormIcon("options"));
+  setWindowIcon(WindowIcon("options"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(kClientWidth, kClientHeight);
 

@@ -6,6 +6,7 @@
 // The resources live in the static UI library: registering them here keeps them linked in.
 static void RegisterWindowPictures() {
   static const bool registered = [] {
+    Q_INIT_RESOURCE(windows_a);
     Q_INIT_RESOURCE(windows_b);
     return true;
   }();

@@ -1,4 +1,4 @@
-// The icons and header pictures of the area, volume, about and help windows.
+// The icons and header pictures of the secondary windows.
 #pragma once
 
 #include <QIcon>
@@ -7,7 +7,7 @@
 
 namespace quorix {
 
-// A window icon at 16, 32 and 48 pixels: "area", "volume", "about" or "help".
+// A window icon at 16, 32 and 48 pixels: "loan", "options", "area", "volume", "about" or "help".
 QIcon WindowIcon(const char* name);
 
 // A header picture as drawn: "about_header" or "help_header".
