@@ -117,20 +117,26 @@ std::string NumberText(Real v, int digits, bool signSpace) {
   if (v == 0) return signSpace ? " 0" : "0";
 
   Decimal18 d = ToDecimal18(std::fabs(v));
-  std::string kept(d.digits, static_cast<size_t>(digits));
+  char buffer[18];
+  std::memcpy(buffer, d.digits, sizeof buffer);
+  int s = digits;
   int p = d.pointPos;
   if (digits < 18) {
     char dropped = d.digits[digits];
-    bool lastOdd = ((kept.back() - '0') & 1) != 0;
+    bool lastOdd = ((buffer[s - 1] - '0') & 1) != 0;
     if (dropped > '5' || (dropped == '5' && lastOdd)) {
-      if (IncrementDigits(kept)) {
-        kept.pop_back();
+      int i = s - 1;
+      while (i >= 0 && buffer[i] == '9') buffer[i--] = '0';
+      if (i >= 0) {
+        ++buffer[i];
+      } else {
+        buffer[0] = '1';  // 99...9 became 100...0: one more digit before the point
         ++p;
       }
     }
   }
-  while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-  const int s = static_cast<int>(kept.size());
+  while (s > 1 && buffer[s - 1] == '0') --s;
+  const std::string_view kept(buffer, static_cast<size_t>(s));
 
   std::string out;
   if (v < 0) {
@@ -152,9 +158,9 @@ std::string NumberText(Real v, int digits, bool signSpace) {
       out.append(static_cast<size_t>(-p), '0');
       out += kept;
     } else {
-      out.append(kept, 0, static_cast<size_t>(p));
+      out.append(kept.substr(0, static_cast<size_t>(p)));
       out += '.';
-      out.append(kept, static_cast<size_t>(p));
+      out.append(kept.substr(static_cast<size_t>(p)));
     }
   } else {
     exponentForm = true;
@@ -163,7 +169,7 @@ std::string NumberText(Real v, int digits, bool signSpace) {
     out += kept[0];
     if (s > 1) {
       out += '.';
-      out.append(kept, 1);
+      out.append(kept.substr(1));
     }
     int exponent = p - 1;
     out += exponent < 0 ? "E-" : "E+";
