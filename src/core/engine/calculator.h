@@ -130,6 +130,8 @@ class Calculator {
   void ShowValue(Real v);           // decimal: number text, decimals, grouping
   void ReformatDisplay();           // decimal: decimals and grouping of the current text
   void ShowItemCount();
+  // Ends a calculation: the total becomes lastTotal and the next number starts a new one.
+  void CloseCalculation();
   void WriteSetting(const std::string& key, Real value);
   // Operators (calculator_operators.cpp); op is '+', '-', '*' or '/'.
   void PressOperator(char op);

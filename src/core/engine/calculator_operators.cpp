@@ -105,13 +105,17 @@ void Calculator::PressEquals() {
   }
   tape_.AppendTapeLine(total, "=");
   ShowItemCount();
+  CloseCalculation();
+}
+
+void Calculator::CloseCalculation() {
   state_.lastTotal = state_.accumulator;
   state_.accumulator = 0;
   state_.entryText.clear();
   state_.pendingOperator.clear();
   state_.itemCount = 0;
   state_.freshEntry = false;
-  tape_.AppendTapeLine("", "");
+  tape_.AppendTapeLine("", "");  // an empty line closes the calculation on the tape
 }
 
 }  // namespace quorix

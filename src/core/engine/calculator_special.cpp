@@ -84,14 +84,8 @@ void Calculator::PressChange() {
   tape_.AppendTapeLine(first, "");
   tape_.AppendTapeLine(kTapeRule, "");
   tape_.AppendTapeLine(display_, "CH");
-  state_.lastTotal = state_.accumulator;
-  state_.accumulator = 0;
   state_.operand = 0;
-  state_.entryText.clear();
-  state_.pendingOperator.clear();
-  state_.itemCount = 0;
-  state_.freshEntry = false;
-  tape_.AppendTapeLine("", "");
+  CloseCalculation();
 }
 
 void Calculator::PressReciprocal() {
