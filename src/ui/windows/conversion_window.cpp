@@ -4,7 +4,9 @@
 #include <QTreeWidget>
 
 #include "core/tape/tape.h"
+#include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/text_codec.h"
+#include "ui/toolkit/tree_lines.h"
 
 namespace quorix {
 namespace {
@@ -20,8 +22,11 @@ ConversionWindow::ConversionWindow(Tape& tape, std::string_view displayText, QWi
   setFixedSize(kWidth, kHeight);
 
   tree_ = new QTreeWidget(this);
+  ShowTreeLines(*tree_);
   tree_->setObjectName(QStringLiteral("UnitTree"));
   tree_->setGeometry(0, 0, kWidth, kHeight);
+  // The desktop's default control font (8 points, 11 pixels, of Tahoma).
+  tree_->setFont(FontFromDescriptor("Tahoma,-11,0,0,0,400,0,0,0,0,3,2,1,34"));
   tree_->setHeaderHidden(true);
   tree_->setColumnCount(1);
   tree_->setRootIsDecorated(true);

@@ -12,6 +12,7 @@
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/text_codec.h"
+#include "ui/toolkit/tree_lines.h"
 #include "ui/windows/window_pictures.h"
 
 namespace quorix {
@@ -75,6 +76,7 @@ HelpWindow::HelpWindow(int startTopic, QWidget* owner) : QWidget(nullptr, Qt::Wi
   if (owner) owner->installEventFilter(this);
 
   tree_ = new QTreeWidget(this);
+  ShowTreeLines(*tree_);
   tree_->setObjectName(QStringLiteral("TopicTree"));
   tree_->setGeometry(4, 56, 204, 264);
   tree_->setFont(FontFromDescriptor(kFontTree));
