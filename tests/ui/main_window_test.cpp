@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "core/settings/settings.h"
@@ -420,6 +421,27 @@ class MainWindowTest : public QObject {
     QVERIFY(InputHasFocus());
     QTest::mouseClick(W().Key(CommandId::KeyHelp), Qt::LeftButton);  // its window comes later
     QVERIFY(InputHasFocus());
+  }
+
+  void eachCommandRefreshesTheWindowOnce() {
+    // A typed key, a clicked key, a menu item and a number-system option: one refresh each,
+    // whether the engine ran an operation or not (the second Dec changes nothing).
+    const struct {
+      const char* what;
+      std::function<void()> act;
+    } cases[] = {
+        {"typed 7", [&] { Type(QStringLiteral("7")); }},
+        {"typed +", [&] { Type(QStringLiteral("+")); }},
+        {"clicked 2", [&] { Click(CommandId::Key2); }},
+        {"menu Floating", [&] { W().MenuAction(CommandId::MenuFloating)->trigger(); }},
+        {"option Dec", [&] { SelectSystem(0); }},
+    };
+    for (const auto& c : cases) {
+      const int before = W().Refreshes();
+      c.act();
+      QVERIFY2(W().Refreshes() == before + 1, c.what);
+    }
+    QCOMPARE(Display(), QStringLiteral("2"));
   }
 
   void copyAndPasteThroughTheClipboard() {

@@ -5,9 +5,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -17,23 +14,18 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "core/engine/keyboard.h"
 #include "core/settings/settings.h"
-#include "core/tape/tape_file.h"
-#include "core/tape/tape_print.h"
 #include "ui/main_window/key_mapping.h"
 #include "ui/main_window/key_table.h"
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/num_lock.h"
 #include "ui/main_window/status_bar.h"
-#include "ui/main_window/tape_printing.h"
+#include "ui/main_window/tape_commands.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/main_window/window_commands.h"
 #include "ui/themed_button/themed_button.h"
@@ -44,8 +36,6 @@
 
 namespace quorix {
 namespace {
-
-const QString kTapeFilter = QStringLiteral("Text files (*.txt);;All files (*.*)");
 
 // The frame round the number-system options: drawn like an untitled group box, whose line
 // runs half a text height below its top; it takes no clicks.
@@ -115,7 +105,10 @@ bool IsLockKey(int key) {
 }  // namespace
 
 MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
-    : QMainWindow(parent), session_(session), windows_(std::make_unique<WindowCommands>(*this, session)) {
+    : QMainWindow(parent),
+      session_(session),
+      windows_(std::make_unique<WindowCommands>(*this, session)),
+      tapeCommands_(std::make_unique<TapeCommands>(*this, session)) {
   setObjectName(QStringLiteral("QUORIX_FORM1"));
   setWindowTitle(QStringLiteral("Quorix"));
   QIcon icon;
@@ -290,8 +283,11 @@ QAction* MainWindow::MenuAction(CommandId id) const {
 }
 
 void MainWindow::Run(CommandId id) {
+  // The engine shows its own changes once per operation; a command that ran none (a window
+  // that was opened and closed) is shown here, so every command refreshes the window once.
+  const int before = refreshes_;
   Dispatch(id, session_.calculator, *this);
-  ShowCalculator();
+  if (refreshes_ == before) ShowCalculator();
   GiveFocusBack();
 }
 
@@ -304,6 +300,7 @@ void MainWindow::GiveFocusBack() {
 }
 
 void MainWindow::ShowCalculator() {
+  ++refreshes_;
   const Calculator& calculator = session_.calculator;
   const std::string& shown = calculator.DisplayText();
   const QString text =
@@ -419,92 +416,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (session_.tape.HasUnsavedLines()) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), QStringLiteral("Save the tape before closing?"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("SaveBeforeClosing"));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
-    const int answer = box.exec();
-    if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveTapeAs())) {
-      event->ignore();
-      GiveFocusBack();
-      return;
-    }
+  if (!tapeCommands_->MayClose()) {
+    event->ignore();
+    GiveFocusBack();
+    return;
   }
   clock_->stop();
   event->accept();
 }
 
-// File > Save Tape. True when the tape was written.
-bool MainWindow::SaveTapeAs() {
-  QFileDialog dialog(this, QStringLiteral("Save File As"), QDir::currentPath(), kTapeFilter);
-  dialog.setObjectName(QStringLiteral("SaveTapeDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
-  if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  const QString path = dialog.selectedFiles().constFirst();
-  const Calculator& calculator = session_.calculator;
-  const TapeFileResult result = SaveTapeFile(QFile::encodeName(path).toStdString(), session_.tape,
-                                             calculator.DisplayText(), calculator.State().lastTotal,
-                                             CurrentLocalDateTime());
-  if (!result.ok) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Tape"),
-                    QStringLiteral("The tape could not be saved to %1:\n%2")
-                        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(result.error)),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("SaveTapeFailed"));
-    box.exec();
-    return false;
-  }
-  session_.tape.MarkSaved();
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Save Tape"),
-                  QStringLiteral("File was saved as: ") + QDir::toNativeSeparators(path), QMessageBox::Ok, this);
-  box.setObjectName(QStringLiteral("TapeSaved"));
-  box.exec();
-  return true;
-}
-
-void MainWindow::SaveTape() { SaveTapeAs(); }
-
-void MainWindow::LoadTape() {
-  QFileDialog dialog(this, QStringLiteral("Open Tape File"), QDir::currentPath(), kTapeFilter);
-  dialog.setObjectName(QStringLiteral("LoadTapeDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
-  if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().constFirst();
-  const TapeLoadResult result = LoadTapeFile(QFile::encodeName(path).toStdString(), session_.tape);
-  if (!result.ok) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Load Tape"),
-                    QStringLiteral("The tape could not be loaded from %1:\n%2")
-                        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(result.error)),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("LoadTapeFailed"));
-    box.exec();
-    return;
-  }
-  session_.tape.MarkSaved();
-  session_.calculator.RestoreFromTape(result.display, result.lastTotal);
-}
-
-void MainWindow::PrintTape() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromLatin1(kPrintDocumentName));
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    // Only printing to a file is possible: offer a file in the current folder.
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir::current().absoluteFilePath(QStringLiteral("Quorix tape.pdf")));
-  }
-  QPrintDialog dialog(&printer, this);
-  dialog.setObjectName(QStringLiteral("PrintTapeDialog"));
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  if (RunModal(dialog, nullptr) != QDialog::Accepted) return;
-  PaintPrintout(printer, PrintoutLines(session_.tape, CurrentLocalDateTime()));
-}
-
+void MainWindow::SaveTape() { tapeCommands_->Save(); }
+void MainWindow::LoadTape() { tapeCommands_->Load(); }
+void MainWindow::PrintTape() { tapeCommands_->Print(); }
 void MainWindow::Exit() { close(); }
 
 void MainWindow::PutClipboardText(const std::string& text) {

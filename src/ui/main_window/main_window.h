@@ -24,6 +24,7 @@ namespace quorix {
 
 class KeyboardInput;
 class StatusBar;
+class TapeCommands;
 class TapeView;
 class ThemedButton;
 class WindowCommands;
@@ -56,6 +57,7 @@ class MainWindow : public QMainWindow, public CommandSink {
 
   CalculatorSession& Session() { return session_; }
   WindowCommands& Windows() { return *windows_; }
+  TapeCommands& TapeFiles() { return *tapeCommands_; }
   QLineEdit* Display() const { return display_; }
   KeyboardInput* Input() const { return input_; }
   TapeView* TapeList() const { return tapeView_; }
@@ -64,6 +66,8 @@ class MainWindow : public QMainWindow, public CommandSink {
   ThemedButton* Key(CommandId id) const;
   QRadioButton* Option(int index) const { return options_.at(static_cast<std::size_t>(index)); }
   QAction* MenuAction(CommandId id) const;
+  // How often the window has copied the calculator's state into its controls.
+  int Refreshes() const { return refreshes_; }
 
   // CommandSink.
   void SaveTape() override;
@@ -96,10 +100,11 @@ class MainWindow : public QMainWindow, public CommandSink {
   void OnInputFocus(bool in);
   void ReleaseHeldKeys();
   void GiveFocusBack();
-  bool SaveTapeAs();
 
   CalculatorSession& session_;
   std::unique_ptr<WindowCommands> windows_;
+  std::unique_ptr<TapeCommands> tapeCommands_;
+  int refreshes_ = 0;
   std::map<quint32, CommandId> heldKeys_;  // keyboard key -> calculator key drawn pressed
   StatusBar* statusBar_ = nullptr;
   KeyboardInput* input_ = nullptr;

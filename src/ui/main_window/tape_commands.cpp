@@ -1,0 +1,109 @@
+#include "ui/main_window/tape_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "core/tape/tape_file.h"
+#include "core/tape/tape_print.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/tape_printing.h"
+#include "ui/toolkit/modal.h"
+
+namespace quorix {
+namespace {
+
+const QString kTapeFilter = QStringLiteral("Text files (*.txt);;All files (*.*)");
+
+// A message box over the owner, found by tests under objectName.
+int Tell(QWidget& owner, QMessageBox::Icon icon, const QString& title, const QString& text, const char* objectName) {
+  QMessageBox box(icon, title, text, QMessageBox::Ok, &owner);
+  box.setObjectName(QString::fromLatin1(objectName));
+  return box.exec();
+}
+
+}  // namespace
+
+bool TapeCommands::Save() {
+  QFileDialog dialog(&owner_, QStringLiteral("Save File As"), QDir::currentPath(), kTapeFilter);
+  dialog.setObjectName(QStringLiteral("SaveTapeDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  return SaveTo(dialog.selectedFiles().constFirst());
+}
+
+bool TapeCommands::SaveTo(const QString& path) {
+  const Calculator& calculator = session_.calculator;
+  const TapeFileResult result = SaveTapeFile(QFile::encodeName(path).toStdString(), session_.tape,
+                                             calculator.DisplayText(), calculator.State().lastTotal,
+                                             CurrentLocalDateTime());
+  if (!result.ok) {
+    Tell(owner_, QMessageBox::Warning, QStringLiteral("Save Tape"),
+         QStringLiteral("The tape could not be saved to %1:\n%2")
+             .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(result.error)),
+         "SaveTapeFailed");
+    return false;
+  }
+  session_.tape.MarkSaved();
+  Tell(owner_, QMessageBox::Information, QStringLiteral("Save Tape"),
+       QStringLiteral("File was saved as: ") + QDir::toNativeSeparators(path), "TapeSaved");
+  return true;
+}
+
+void TapeCommands::Load() {
+  QFileDialog dialog(&owner_, QStringLiteral("Open Tape File"), QDir::currentPath(), kTapeFilter);
+  dialog.setObjectName(QStringLiteral("LoadTapeDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  LoadFrom(dialog.selectedFiles().constFirst());
+}
+
+bool TapeCommands::LoadFrom(const QString& path) {
+  const TapeLoadResult result = LoadTapeFile(QFile::encodeName(path).toStdString(), session_.tape);
+  if (!result.ok) {
+    Tell(owner_, QMessageBox::Warning, QStringLiteral("Load Tape"),
+         QStringLiteral("The tape could not be loaded from %1:\n%2")
+             .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(result.error)),
+         "LoadTapeFailed");
+    return false;
+  }
+  session_.tape.MarkSaved();
+  session_.calculator.RestoreFromTape(result.display, result.lastTotal);
+  return true;
+}
+
+void TapeCommands::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString::fromLatin1(kPrintDocumentName));
+  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    // Only printing to a file is possible: offer a file in the current folder.
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir::current().absoluteFilePath(QStringLiteral("Quorix tape.pdf")));
+  }
+  QPrintDialog dialog(&printer, &owner_);
+  dialog.setObjectName(QStringLiteral("PrintTapeDialog"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+  if (RunModal(dialog, nullptr) != QDialog::Accepted) return;
+  PaintPrintout(printer, PrintoutLines(session_.tape, CurrentLocalDateTime()));
+}
+
+bool TapeCommands::MayClose() {
+  if (!session_.tape.HasUnsavedLines()) return true;
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), QStringLiteral("Save the tape before closing?"),
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &owner_);
+  box.setObjectName(QStringLiteral("SaveBeforeClosing"));
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  const int answer = box.exec();
+  return answer == QMessageBox::No || (answer == QMessageBox::Yes && Save());
+}
+
+}  // namespace quorix

@@ -1,0 +1,43 @@
+// The tape's roads out of the program and back: File > Save Tape, Load Tape and Print Tape,
+// and the question whether to save before the main window closes.
+//
+// Every file dialog, message box and print dialog of the tape is opened here, window-modal
+// over the owner. Saving and loading a named file are separate from their dialogs, so a file
+// can be saved or loaded without asking for its name.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quorix {
+
+struct CalculatorSession;
+
+class TapeCommands {
+ public:
+  TapeCommands(QWidget& owner, CalculatorSession& session) : owner_(owner), session_(session) {}
+  TapeCommands(const TapeCommands&) = delete;
+  TapeCommands& operator=(const TapeCommands&) = delete;
+
+  // File > Save Tape: asks for a file name, then saves. True when the tape was written.
+  bool Save();
+  // Writes the tape to path and says so, or says why not. True when the tape was written.
+  bool SaveTo(const QString& path);
+  // File > Load Tape: asks for a file, then loads it.
+  void Load();
+  // Reads the tape from path into the calculator, or says why not (the tape in memory stays
+  // as it was). True when the file was loaded.
+  bool LoadFrom(const QString& path);
+  // File > Print Tape: the print dialog, then one page of the printout.
+  void Print();
+  // Before closing: asks whether to save unsaved lines. False when the window stays open
+  // (Cancel, or Yes and the save did not happen).
+  bool MayClose();
+
+ private:
+  QWidget& owner_;
+  CalculatorSession& session_;
+};
+
+}  // namespace quorix
