@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/settings/settings.h"
+#include "core/version.h"
 #include "ui/main_window/main_window.h"
 #include "ui/toolkit/modal.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/help/help_topics.h"
+#include "core/version.h"
 
 namespace quorix {
 namespace {
@@ -129,8 +130,12 @@ TEST(HelpTopics, StartItem) {
 }
 
 TEST(HelpTopics, VersionLines) {
-  EXPECT_EQ(HelpVersionLine(), "Version 2.2.0.834 ");
-  EXPECT_EQ(AboutVersionLine(), "Version 2.2.0.834");
+  // The project version, in four dotted numbers.
+  const std::string numbers = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
+                              std::to_string(kVersionRevision) + "." + std::to_string(kVersionBuild);
+  EXPECT_EQ(kVersionText, numbers);
+  EXPECT_EQ(HelpVersionLine(), "Version " + numbers + " ");
+  EXPECT_EQ(AboutVersionLine(), "Version " + numbers);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "core/version.h"
 #include "modal_window_fixture.h"
 #include "ui/windows/about_window.h"
 #include "ui/windows/help_window.h"
@@ -74,7 +75,7 @@ class AboutWindowTest : public QObject {
       QCOMPARE(w.HeaderIcon()->pixmap().size(), QSize(28, 32));
       QCOMPARE(w.OkButton()->geometry(), QRect(228, 176, 64, 24));
       QVERIFY(w.OkButton()->isDefault());
-      QCOMPARE(w.VersionLine()->text(), QStringLiteral("Version 2.2.0.834"));
+      QCOMPARE(w.VersionLine()->text(), QStringLiteral("Version " QUORIX_VERSION_TEXT));
       QCOMPARE(w.VersionLine()->palette().color(QPalette::WindowText), QColor(196, 0, 0));
       QCOMPARE(w.LicenceLink()->text(), QStringLiteral("View EULA"));
       QCOMPARE(w.LicenceLink()->geometry(), QRect(232, 104, 56, 16));

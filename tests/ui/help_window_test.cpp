@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "core/help/help_topics.h"
+#include "core/version.h"
 #include "modal_window_fixture.h"
 #include "ui/themed_button/themed_button.h"
 #include "ui/windows/help_window.h"
@@ -68,7 +69,7 @@ class HelpWindowTest : public QObject {
     QCOMPARE(help->Tree()->geometry(), QRect(4, 56, 204, 264));
     QCOMPARE(help->TextArea()->geometry(), QRect(212, 4, 324, 316));
     QCOMPARE(help->VersionLine()->geometry(), QRect(68, 36, 140, 16));
-    QCOMPARE(help->VersionLine()->text(), QStringLiteral("Version 2.2.0.834 "));
+    QCOMPARE(help->VersionLine()->text(), QStringLiteral("Version " QUORIX_VERSION_TEXT " "));
     const auto* header = help->findChild<QLabel*>(QStringLiteral("HeaderIcon"));
     QVERIFY(header);
     QCOMPARE(header->pixmap().size(), QSize(48, 48));

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/version.h"
+
 namespace quorix {
 namespace {
 
@@ -297,11 +299,6 @@ constexpr std::string_view kTopic900 =
     "DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM, "
     "OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.";
 
-std::string VersionNumbers() {
-  return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
-         std::to_string(kVersionRevision) + "." + std::to_string(kVersionBuild);
-}
-
 }  // namespace
 
 std::span<const HelpTopic> HelpTopics() { return kTopics; }
@@ -338,8 +335,8 @@ int HelpStartItem(int helpStartTopic) {
   }
 }
 
-std::string HelpVersionLine() { return "Version " + VersionNumbers() + " "; }
+std::string HelpVersionLine() { return "Version " QUORIX_VERSION_TEXT " "; }
 
-std::string AboutVersionLine() { return "Version " + VersionNumbers(); }
+std::string AboutVersionLine() { return "Version " QUORIX_VERSION_TEXT; }
 
 }  // namespace quorix

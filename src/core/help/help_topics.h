@@ -24,13 +24,8 @@ std::string_view HelpTopicText(int topic);
 // are, 0 (no selection) for anything else.
 int HelpStartItem(int helpStartTopic);
 
-// The program's version numbers.
-inline constexpr int kVersionMajor = 2;
-inline constexpr int kVersionMinor = 2;
-inline constexpr int kVersionRevision = 0;
-inline constexpr int kVersionBuild = 834;
-
-// "Version 2.2.0.834 ", with the trailing space the help window's header shows.
+// "Version 2.2.0.834 " (the project version), with the trailing space the help window's
+// header shows.
 std::string HelpVersionLine();
 // "Version 2.2.0.834", as the about window shows it.
 std::string AboutVersionLine();
