@@ -35,7 +35,8 @@ class Rig {
     CalculatorSettings s;
     s.digitGrouping = static_cast<std::uint8_t>(start.grouping);
     s.displayState = static_cast<std::uint8_t>(start.displayState);
-    s.decimalSetting = static_cast<std::uint8_t>(start.displayState < kStateHex ? start.displayState : kFloatingDecimals);
+    s.decimalSetting = static_cast<std::uint8_t>(
+        NumberSystemOf(start.displayState) == NumberBase::Decimal ? start.displayState : kFloatingDecimals);
     s.autoDecimal = static_cast<std::uint8_t>(start.autoDecimal);
     s.taxRate = start.taxRate;
     calc.ApplySettings(s);

@@ -319,7 +319,7 @@ TEST(CalculatorHostileInput, HugePasteKeepsTypingCheap) {
   // Without a bound on the entry kept from a paste, each Back would copy 10 MB.
   const std::string huge(10 * 1024 * 1024, 'F');
   for (int base = 1; base < 4; ++base) {
-    Rig rig({.displayState = kFloatingDecimals + base});
+    Rig rig({.displayState = DisplayStateOf(static_cast<NumberBase>(base), kFloatingDecimals)});
     rig.calc.PressPaste(huge);
     EXPECT_EQ(rig.calc.DisplayText(), huge);
     EXPECT_LE(rig.calc.State().entryText.size(), 64u);  // what Back and the digits work on
@@ -336,7 +336,7 @@ TEST(CalculatorHostileInput, EveryKeyOnAHugeDisplay) {
   const std::string grouped = "1" + std::string(1024 * 1024, ',');
   for (int base = 0; base < 4; ++base) {
     for (const std::string* huge : {&nines, &grouped}) {
-      Rig rig({.displayState = base == 0 ? kFloatingDecimals : kFloatingDecimals + base, .grouping = 1});
+      Rig rig({.displayState = DisplayStateOf(static_cast<NumberBase>(base), kFloatingDecimals), .grouping = 1});
       rig.calc.PressPaste(*huge);
       for (int i = 0; i < 3; ++i) rig.calc.PressSign();
       for (const char* key : kEveryKey) rig.Press(key);
@@ -353,7 +353,7 @@ TEST(CalculatorHostileInput, BinaryJunkNeverBreaksTheCalculator) {
                                 "1e99999", "-1e-99999", "..--,,", std::string(1, '\xFF'), "&B" + std::string(70, '1')};
   for (int base = 0; base < 4; ++base) {
     for (const auto& piece : pieces) {
-      Rig rig({.displayState = base == 0 ? kFloatingDecimals : kFloatingDecimals + base, .grouping = 1});
+      Rig rig({.displayState = DisplayStateOf(static_cast<NumberBase>(base), kFloatingDecimals), .grouping = 1});
       for (const char* key : kEveryKey) {
         rig.calc.PressPaste(piece);
         rig.Press(key);

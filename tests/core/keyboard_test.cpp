@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/engine/dispatcher.h"
+#include "core/number/display_state.h"
 
 namespace quorix {
 namespace {
@@ -86,11 +87,8 @@ TEST(KeyDown, RowsAndConditions) {
       {2, true, false, '5', C::KeyPercent, C::KeyPercent},  // fixed decimals are decimal too
   };
   for (const auto& row : rows) {
-    CalcState state;
-    state.displayState = static_cast<std::uint8_t>(row.displayState);
-    state.shiftDown = row.shift;
-    state.ctrlDown = row.ctrl;
-    const KeyAction action = KeyDown(state, row.code);
+    KeyboardState state{row.shift, row.ctrl};
+    const KeyAction action = KeyDown(state, NumberSystemOf(row.displayState), row.code);
     SCOPED_TRACE(::testing::Message() << "code " << row.code << " state " << row.displayState << " shift " << row.shift
                                       << " ctrl " << row.ctrl);
     EXPECT_EQ(action.pressedKey, row.pressed);
@@ -99,18 +97,19 @@ TEST(KeyDown, RowsAndConditions) {
 }
 
 TEST(KeyDown, ShiftAndCtrlAreTracked) {
-  CalcState state;
-  EXPECT_EQ(KeyDown(state, vk::Shift).command, C::None);
+  KeyboardState state;
+  constexpr NumberBase dec = NumberBase::Decimal;
+  EXPECT_EQ(KeyDown(state, dec, vk::Shift).command, C::None);
   EXPECT_TRUE(state.shiftDown);
-  EXPECT_EQ(KeyDown(state, vk::Control).command, C::None);
+  EXPECT_EQ(KeyDown(state, dec, vk::Control).command, C::None);
   EXPECT_TRUE(state.ctrlDown);
   // Shift+Esc runs CT and forgets Shift, so a second Esc clears.
-  EXPECT_EQ(KeyDown(state, vk::Escape).command, C::KeyCT);
+  EXPECT_EQ(KeyDown(state, dec, vk::Escape).command, C::KeyCT);
   EXPECT_FALSE(state.shiftDown);
-  EXPECT_EQ(KeyDown(state, vk::Escape).command, C::KeyClear);
+  EXPECT_EQ(KeyDown(state, dec, vk::Escape).command, C::KeyClear);
   EXPECT_EQ(KeyUp(state, vk::Control), C::None);
   EXPECT_FALSE(state.ctrlDown);
-  KeyDown(state, vk::Shift);
+  KeyDown(state, dec, vk::Shift);
   EXPECT_EQ(KeyUp(state, vk::Shift), C::None);
   EXPECT_FALSE(state.shiftDown);
 }
@@ -135,9 +134,7 @@ TEST(KeyUp, ReleasesTheDrawnKey) {
   };
   for (const auto& row : rows) {
     // Key-up has no condition on the number system.
-    CalcState state;
-    state.displayState = kBin;
-    state.shiftDown = row.shift;
+    KeyboardState state{row.shift, false};
     EXPECT_EQ(KeyUp(state, row.code), row.released) << "code " << row.code << " shift " << row.shift;
   }
 }
@@ -159,49 +156,57 @@ struct NoWindows : CommandSink {
   std::string clipboard;
 };
 
-// Key codes pressed and released in turn; Shift and Ctrl stay down until released.
-void Type(Calculator& calc, NoWindows& sink, std::initializer_list<int> codes) {
-  for (int code : codes) {
-    Dispatch(KeyDown(calc, code).command, calc, sink);
-    if (code != vk::Shift && code != vk::Control) KeyUp(calc, code);
+// A keyboard in front of a calculator: key codes pressed and released in turn, in the number
+// system the calculator shows; Shift and Ctrl stay down until released.
+struct Keys {
+  Calculator& calc;
+  NoWindows& sink;
+  KeyboardState state;
+  void Type(std::initializer_list<int> codes) {
+    for (int code : codes) {
+      Dispatch(KeyDown(state, NumberSystemOf(calc.State().displayState), code).command, calc, sink);
+      if (code != vk::Shift && code != vk::Control) KeyUp(state, code);
+    }
   }
-}
+  void Release(int code) { KeyUp(state, code); }
+};
 
 TEST(Keyboard, SequencesReachTheEngine) {
   Tape tape;
   Calculator calc(tape);
   NoWindows sink;
-  Type(calc, sink, {'1', '2', vk::Shift, vk::OemPlus});
-  KeyUp(calc, vk::Shift);
-  Type(calc, sink, {'3', vk::Return});
+  Keys keys{calc, sink, {}};
+  keys.Type({'1', '2', vk::Shift, vk::OemPlus});
+  keys.Release(vk::Shift);
+  keys.Type({'3', vk::Return});
   EXPECT_EQ(calc.DisplayText(), "15");
   ASSERT_EQ(tape.Count(), 5u);
   EXPECT_EQ(tape.Line(0), "12  ");
   EXPECT_EQ(tape.Line(1), "3 +");
   EXPECT_EQ(tape.Line(3), "15 =");
 
-  Type(calc, sink, {'2', '0', '0', vk::Add, '1', '0', vk::Shift, '5'});
-  KeyUp(calc, vk::Shift);
+  keys.Type({'2', '0', '0', vk::Add, '1', '0', vk::Shift, '5'});
+  keys.Release(vk::Shift);
   EXPECT_EQ(calc.DisplayText(), "220");
 
-  Type(calc, sink, {vk::Control, 'C'});
-  KeyUp(calc, vk::Control);
+  keys.Type({vk::Control, 'C'});
+  keys.Release(vk::Control);
   EXPECT_EQ(sink.clipboard, "220");
   EXPECT_EQ(tape.Line(tape.Count() - 1), "Copy (220)");
   sink.clipboard = "42";
-  Type(calc, sink, {vk::Control, 'V'});
-  KeyUp(calc, vk::Control);
+  keys.Type({vk::Control, 'V'});
+  keys.Release(vk::Control);
   EXPECT_EQ(calc.DisplayText(), "42");
-  Type(calc, sink, {'C', vk::Delete});  // C alone types nothing in decimal
+  keys.Type({'C', vk::Delete});  // C alone types nothing in decimal
   EXPECT_EQ(calc.DisplayText(), "0");
 
   calc.SelectNumberBase(1);
-  Type(calc, sink, {'C', 'A', 'F', 'E', '9', vk::Back});
+  keys.Type({'C', 'A', 'F', 'E', '9', vk::Back});
   EXPECT_EQ(calc.DisplayText(), "CAFE");
-  Type(calc, sink, {vk::F9, 'T', 'R', 'G', vk::Shift, '5'});
-  EXPECT_TRUE(calc.State().shiftDown);
-  KeyUp(calc, vk::Shift);
-  EXPECT_FALSE(calc.State().shiftDown);
+  keys.Type({vk::F9, 'T', 'R', 'G', vk::Shift, '5'});
+  EXPECT_TRUE(keys.state.shiftDown);
+  keys.Release(vk::Shift);
+  EXPECT_FALSE(keys.state.shiftDown);
   EXPECT_EQ(calc.DisplayText(), "CAFE");  // the decimal-only keys do nothing here
 }
 

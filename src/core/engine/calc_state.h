@@ -36,8 +36,6 @@ struct CalcState {
   std::int32_t secondBank = 0;
   std::array<std::string, 2> memoryText;
   std::array<Real, 2> memoryValue{0, 0};
-  bool shiftDown = false;
-  bool ctrlDown = false;
 };
 
 }  // namespace quorix

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/settings/settings.h"
+
 namespace quorix {
 namespace {
 
@@ -53,8 +55,8 @@ void Calculator::ShowItemCount() {
   status_[2] = NumberText(state_.itemCount, 15, true) + (state_.itemCount == 1 ? " Item" : " Items");
 }
 
-void Calculator::WriteSetting(const std::string& key, Real value) {
-  if (settingWriter_) settingWriter_(key, NumberText(value, 7, false));
+void Calculator::WriteSetting(std::string_view key, Real value) {
+  if (settingWriter_) settingWriter_(std::string(key), SettingNumberText(value));
 }
 
 // ---------------------------------------------------------------------------------------

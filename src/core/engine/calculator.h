@@ -10,7 +10,7 @@
 
 #include "core/engine/calc_state.h"
 #include "core/engine/command_id.h"
-#include "core/number/number_base.h"
+#include "core/number/display_state.h"
 #include "core/tape/tape.h"
 
 namespace quorix {
@@ -106,8 +106,6 @@ class Calculator {
   const Tape& GetTape() const { return tape_; }
 
  private:
-  friend class CalculatorAccess;
-
   // Marks one operation; the outermost one tells the observer when it ends.
   class Operation {
    public:
@@ -123,8 +121,8 @@ class Calculator {
   };
 
   // Shared steps (calculator.cpp).
-  bool IsDecimal() const { return state_.displayState < kStateHex; }
-  NumberBase Base() const { return BaseOfState(state_.displayState); }
+  bool IsDecimal() const { return Base() == NumberBase::Decimal; }
+  NumberBase Base() const { return NumberSystemOf(state_.displayState); }
   Real DisplayValue() const;        // the number the display text holds, in the current system
   Real TakeDisplayValue();          // the same; a text beyond range becomes the overflow text, 0
   void ShowValue(Real v);           // decimal: number text, decimals, grouping
@@ -132,7 +130,7 @@ class Calculator {
   void ShowItemCount();
   // Ends a calculation: the total becomes lastTotal and the next number starts a new one.
   void CloseCalculation();
-  void WriteSetting(const std::string& key, Real value);
+  void WriteSetting(std::string_view key, Real value);
   // Operators (calculator_operators.cpp); op is '+', '-', '*' or '/'.
   void PressOperator(char op);
   void StartCalculation();

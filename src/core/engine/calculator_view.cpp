@@ -1,16 +1,13 @@
 // Number systems, the View menu's display options, start-up settings and the state of keys
 // and check marks that the windows show.
-#include <algorithm>
-
 #include "core/engine/calculator.h"
+#include "core/settings/settings.h"
 
 namespace quorix {
 namespace {
 
 constexpr const char* kBaseLine[] = {"(Dec)", "(Hex)", "(Bin)", "(Oct)"};
 constexpr std::int32_t kEntryLimit[] = {18, 8, 32, 11};
-
-bool IsDecimalMode(int mode) { return (mode >= 0 && mode <= 4) || mode == kFloatingDecimals; }
 
 }  // namespace
 
@@ -23,19 +20,19 @@ void Calculator::SelectNumberBase(int index) {
   state_.entryLimit = kEntryLimit[index];
   selectedBase_ = index;
   if (index != 0) {
-    state_.displayState = static_cast<std::uint8_t>(kFloatingDecimals + index);
+    state_.displayState = DisplayStateOf(static_cast<NumberBase>(index), state_.decimalSetting);
     display_ = WriteInBase(v, Base());
     tape_.AppendTapeLine(kBaseLine[index], "");
   } else {
     decimalKeysEnabled_ = true;
     if (state_.displayState != state_.decimalSetting) {
       tape_.AppendTapeLine(kBaseLine[0], "");
-      state_.displayState = state_.decimalSetting;
+      state_.displayState = DisplayStateOf(NumberBase::Decimal, state_.decimalSetting);
     }
     ShowValue(v);
     state_.entryText.clear();
   }
-  WriteSetting("Decimal Setting1", state_.displayState);
+  WriteSetting(kDecimalSetting1Key, state_.displayState);
 }
 
 void Calculator::ChooseDigitGrouping() {
@@ -43,18 +40,19 @@ void Calculator::ChooseDigitGrouping() {
   if (!IsDecimal()) return;
   checkDigitGrouping_ = !checkDigitGrouping_;
   state_.digitGrouping = checkDigitGrouping_ ? 1 : 0;
-  WriteSetting("Digit Grouping", state_.digitGrouping);
+  WriteSetting(kDigitGroupingKey, state_.digitGrouping);
   SelectNumberBase(0);
 }
 
 void Calculator::ChooseDecimals(int mode) {
   Operation op(*this);
-  if (!IsDecimal() || !IsDecimalMode(mode)) return;
+  const std::optional<DecimalMode> chosen = DecimalModeFromNumber(mode);
+  if (!IsDecimal() || !chosen) return;
   checkedDecimals_ = mode;
-  state_.displayState = static_cast<std::uint8_t>(mode);
-  state_.decimalSetting = static_cast<std::uint8_t>(mode);
-  WriteSetting("Decimal Setting1", mode);
-  WriteSetting("Decimal Setting2", mode);
+  state_.displayState = DisplayStateOf(*chosen);
+  state_.decimalSetting = DisplayStateOf(*chosen);
+  WriteSetting(kDecimalSetting1Key, mode);
+  WriteSetting(kDecimalSetting2Key, mode);
   SelectNumberBase(0);
 }
 
@@ -63,7 +61,7 @@ void Calculator::ChooseAutoDecimal() {
   if (!IsDecimal()) return;
   checkAutoDecimal_ = !checkAutoDecimal_;
   state_.autoDecimal = checkAutoDecimal_ ? 1 : 0;
-  WriteSetting("Auto Decimal", state_.autoDecimal);
+  WriteSetting(kAutoDecimalKey, state_.autoDecimal);
 }
 
 void Calculator::ApplySettings(const CalculatorSettings& settings) {
@@ -76,9 +74,9 @@ void Calculator::ApplySettings(const CalculatorSettings& settings) {
   state_.autoDecimal = settings.autoDecimal;
   state_.taxRate = settings.taxRate;
   checkDigitGrouping_ = state_.digitGrouping == 1;
-  checkedDecimals_ = IsDecimalMode(state_.decimalSetting) ? state_.decimalSetting : -1;
+  checkedDecimals_ = DecimalModeOf(state_.decimalSetting) ? state_.decimalSetting : -1;
   checkAutoDecimal_ = state_.autoDecimal == 1;
-  SelectNumberBase(std::max(0, state_.displayState - kFloatingDecimals));
+  SelectNumberBase(static_cast<int>(NumberSystemOf(state_.displayState)));
 }
 
 bool Calculator::KeyEnabled(CommandId key) const {

@@ -1,8 +1,6 @@
 // The keyboard table: virtual-key codes to the calculator key drawn pressed and the command.
 #include "core/engine/keyboard.h"
 
-#include "core/engine/calculator_access.h"
-
 namespace quorix {
 namespace {
 
@@ -17,10 +15,10 @@ KeyAction Key(CommandId id) { return {id, id}; }
 
 }  // namespace
 
-KeyAction KeyDown(CalcState& state, int code) {
-  const bool decimal = state.displayState < kStateHex;
-  const bool hex = state.displayState == kStateHex;
-  const bool binary = state.displayState == kStateBin;
+KeyAction KeyDown(KeyboardState& state, NumberBase system, int code) {
+  const bool decimal = system == NumberBase::Decimal;
+  const bool hex = system == NumberBase::Hex;
+  const bool binary = system == NumberBase::Bin;
 
   switch (code) {
     case vk::Back: return Key(CommandId::KeyBack);
@@ -82,7 +80,7 @@ KeyAction KeyDown(CalcState& state, int code) {
   }
 }
 
-CommandId KeyUp(CalcState& state, int code) {
+CommandId KeyUp(KeyboardState& state, int code) {
   switch (code) {
     case vk::Back: return CommandId::KeyBack;
     case vk::Shift: state.shiftDown = false; return CommandId::None;
@@ -116,11 +114,5 @@ CommandId KeyUp(CalcState& state, int code) {
     default: return CommandId::None;
   }
 }
-
-KeyAction KeyDown(Calculator& calculator, int code) {
-  return KeyDown(CalculatorAccess::MutableState(calculator), code);
-}
-
-CommandId KeyUp(Calculator& calculator, int code) { return KeyUp(CalculatorAccess::MutableState(calculator), code); }
 
 }  // namespace quorix

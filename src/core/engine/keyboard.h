@@ -1,8 +1,8 @@
 // Keyboard equivalents, on Windows virtual-key codes.
 #pragma once
 
-#include "core/engine/calc_state.h"
 #include "core/engine/command_id.h"
+#include "core/number/number_base.h"
 
 namespace quorix {
 
@@ -24,16 +24,18 @@ struct KeyAction {
   CommandId command = CommandId::None;     // the command to run (through the dispatcher)
 };
 
-// Key-down: tracks Shift and Ctrl in the state, and says which key is drawn pressed and
-// which command runs (Ctrl+C is MenuCopy, Ctrl+V MenuPaste, F1 KeyHelp, Shift+Esc KeyCT).
-KeyAction KeyDown(CalcState& state, int virtualKey);
-// Key-up: tracks Shift and Ctrl, and says which key is released (None for none).
-CommandId KeyUp(CalcState& state, int virtualKey);
+// What the keyboard layer keeps between key events: whether Shift and Ctrl are held. It is
+// the keyboard's own, not the calculator's: the window that reads the keys owns one.
+struct KeyboardState {
+  bool shiftDown = false;
+  bool ctrlDown = false;
+};
 
-// The same on the calculator's own state, so its Shift and Ctrl flags and number system are
-// the ones the table sees.
-class Calculator;
-KeyAction KeyDown(Calculator& calculator, int virtualKey);
-CommandId KeyUp(Calculator& calculator, int virtualKey);
+// Key-down: tracks Shift and Ctrl in the state, and says which key is drawn pressed and
+// which command runs in the number system shown (Ctrl+C is MenuCopy, Ctrl+V MenuPaste, F1
+// KeyHelp, Shift+Esc KeyCT).
+KeyAction KeyDown(KeyboardState& state, NumberBase system, int virtualKey);
+// Key-up: tracks Shift and Ctrl, and says which key is released (None for none).
+CommandId KeyUp(KeyboardState& state, int virtualKey);
 
 }  // namespace quorix

@@ -5,15 +5,6 @@
 
 namespace quorix {
 
-NumberBase BaseOfState(int displayState) {
-  switch (displayState) {
-    case kStateHex: return NumberBase::Hex;
-    case kStateBin: return NumberBase::Bin;
-    case kStateOct: return NumberBase::Oct;
-    default: return NumberBase::Decimal;
-  }
-}
-
 Real ReadInBase(std::string_view text, NumberBase base) {
   std::string prefixed;
   switch (base) {

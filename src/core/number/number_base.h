@@ -11,9 +11,6 @@ namespace quorix {
 // NumberBase: 0 decimal, 1 hexadecimal, 2 binary, 3 octal.
 enum class NumberBase : int { Decimal = 0, Hex = 1, Bin = 2, Oct = 3 };
 
-// The base of a display state (0 for the decimal modes).
-NumberBase BaseOfState(int displayState);
-
 // Reads a display text in a non-decimal base: TextToNumber of "&H0", "&B0" or "&Q0" + text.
 Real ReadInBase(std::string_view text, NumberBase base);
 

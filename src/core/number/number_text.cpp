@@ -1,5 +1,7 @@
 #include "core/number/number_text.h"
 
+#include "core/number/display_state.h"
+
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -395,15 +397,17 @@ std::string RemoveChars(std::string_view text, std::string_view chars) {
 }
 
 std::string_view DisplayMask(int displayState) {
-  switch (displayState) {
-    case 0: return "###########0.";
-    case 1: return "###########0.0";
-    case 2: return "###########0.00";
-    case 3: return "###########0.000";
-    case 4: return "###########0.0000";
-    case kFloatingDecimals: return "###########0.##########";
-    default: return {};
+  const std::optional<DecimalMode> mode = DecimalModeOf(displayState);
+  if (!mode) return {};
+  switch (*mode) {
+    case DecimalMode::Fixed0: return "###########0.";
+    case DecimalMode::Fixed1: return "###########0.0";
+    case DecimalMode::Fixed2: return "###########0.00";
+    case DecimalMode::Fixed3: return "###########0.000";
+    case DecimalMode::Fixed4: return "###########0.0000";
+    case DecimalMode::Floating: return "###########0.##########";
   }
+  return {};
 }
 
 std::string FormatDisplay(std::string_view display, int displayState) {
@@ -442,8 +446,9 @@ std::string GroupDisplay(std::string_view display) {
 std::string AutoDecimalDisplay(std::string_view display, int displayState) {
   std::string t = RemoveChars(display, ",");
   if (t.find('.') != std::string::npos) return std::string(display);
-  if (displayState >= 1 && displayState <= 4) {
-    t = NumberText(TextToNumber(t) / kPow10[displayState], 18, false);
+  const std::optional<DecimalMode> mode = DecimalModeOf(displayState);
+  if (mode && FixedDecimals(*mode) >= 1) {
+    t = NumberText(TextToNumber(t) / kPow10[FixedDecimals(*mode)], 18, false);
   } else {
     t = std::string(display);
   }

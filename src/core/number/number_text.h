@@ -12,8 +12,9 @@ using Real = long double;
 static_assert(std::numeric_limits<Real>::digits == 64,
               "Quorix computes in 80-bit extended precision (64-bit significand)");
 
-// Display modes below 11 (DecimalMode): 0..4 fixed decimals, 10 floating.
-// 11, 12, 13: hexadecimal, binary, octal.
+// The stored display states (read and written through core/number/display_state.h):
+// below 11 the decimal modes, 0..4 fixed decimals and 10 floating; 11, 12, 13 hexadecimal,
+// binary, octal.
 inline constexpr int kFloatingDecimals = 10;
 inline constexpr int kStateHex = 11;
 inline constexpr int kStateBin = 12;

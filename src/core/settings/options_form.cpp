@@ -17,7 +17,7 @@ float ApplyTaxRateText(IniFile& ini, const std::string& fieldText) {
   if (value > kMax) value = kMax;
   if (value < -kMax) value = -kMax;
   const float rate = static_cast<float>(value);
-  ini.WriteValue(kMainSection, "TaxRate", TaxRateFieldText(rate));
+  ini.WriteValue(kMainSection, kTaxRateKey, TaxRateFieldText(rate));
   return rate;
 }
 

@@ -339,22 +339,15 @@ void MainWindow::ShowNumLock(std::optional<bool> on) {
 
 namespace {
 
-void SetShift(Calculator& calculator, bool on) {
-  if (on) {
-    KeyDown(calculator, vk::Shift);
-  } else {
-    KeyUp(calculator, vk::Shift);
-  }
-}
-
-// Runs fn while the calculator's Shift flag reads `shift` (when given), then puts it back.
+// Runs fn(state) with Shift as `shift` says for this one key (when it says): the held
+// state's Shift stays as it was, whatever else the key changes is kept.
 template <typename Fn>
-auto WithShift(Calculator& calculator, std::optional<bool> shift, Fn fn) {
-  const bool tracked = calculator.State().shiftDown;
-  const bool flip = shift.has_value() && *shift != tracked;
-  if (flip) SetShift(calculator, *shift);
-  auto result = fn();
-  if (flip) SetShift(calculator, tracked);
+auto WithShift(KeyboardState& held, std::optional<bool> shift, Fn fn) {
+  if (!shift.has_value() || *shift == held.shiftDown) return fn(held);
+  KeyboardState once = held;
+  once.shiftDown = *shift;
+  auto result = fn(once);
+  held.ctrlDown = once.ctrlDown;
   return result;
 }
 
@@ -364,11 +357,12 @@ void MainWindow::OnKey(QKeyEvent& event, bool down) {
   if (down && IsLockKey(event.key())) ShowNumLock(NumLockAfterKey(event));
   const auto mapped = MapKey(event);
   if (!mapped) return;
-  Calculator& calculator = session_.calculator;
   const quint32 identity = event.nativeScanCode() != 0 ? 0x10000u + event.nativeScanCode()
                                                        : static_cast<quint32>(mapped->code);
   if (down) {
-    const KeyAction action = WithShift(calculator, mapped->shift, [&] { return KeyDown(calculator, mapped->code); });
+    const NumberBase system = NumberSystemOf(session_.calculator.State().displayState);
+    const KeyAction action =
+        WithShift(keys_, mapped->shift, [&](KeyboardState& keys) { return KeyDown(keys, system, mapped->code); });
     if (ThemedButton* key = Key(action.pressedKey)) {
       key->SetLatchMode(true, false);
       key->SetLatched(true, true);
@@ -378,7 +372,8 @@ void MainWindow::OnKey(QKeyEvent& event, bool down) {
     return;
   }
   if (event.isAutoRepeat()) return;  // the key is still down
-  CommandId released = WithShift(calculator, mapped->shift, [&] { return KeyUp(calculator, mapped->code); });
+  CommandId released =
+      WithShift(keys_, mapped->shift, [&](KeyboardState& keys) { return KeyUp(keys, mapped->code); });
   if (const auto held = heldKeys_.find(identity); held != heldKeys_.end()) {
     released = held->second;
     heldKeys_.erase(held);
@@ -389,10 +384,9 @@ void MainWindow::OnKey(QKeyEvent& event, bool down) {
 void MainWindow::OnInputFocus(bool in) {
   if (in) {
     // Shift or Ctrl may have been let go while another window had the keys.
-    Calculator& calculator = session_.calculator;
     const Qt::KeyboardModifiers now = QGuiApplication::queryKeyboardModifiers();
-    if (calculator.State().shiftDown && !now.testFlag(Qt::ShiftModifier)) KeyUp(calculator, vk::Shift);
-    if (calculator.State().ctrlDown && !now.testFlag(Qt::ControlModifier)) KeyUp(calculator, vk::Control);
+    if (keys_.shiftDown && !now.testFlag(Qt::ShiftModifier)) KeyUp(keys_, vk::Shift);
+    if (keys_.ctrlDown && !now.testFlag(Qt::ControlModifier)) KeyUp(keys_, vk::Control);
   } else {
     ReleaseHeldKeys();
   }

@@ -11,6 +11,7 @@
 
 #include "core/engine/calculator.h"
 #include "core/engine/dispatcher.h"
+#include "core/engine/keyboard.h"
 #include "core/settings/ini_file.h"
 #include "core/tape/tape.h"
 
@@ -105,6 +106,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::unique_ptr<WindowCommands> windows_;
   std::unique_ptr<TapeCommands> tapeCommands_;
   int refreshes_ = 0;
+  KeyboardState keys_;                     // Shift and Ctrl as the keyboard input has seen them
   std::map<quint32, CommandId> heldKeys_;  // keyboard key -> calculator key drawn pressed
   StatusBar* statusBar_ = nullptr;
   KeyboardInput* input_ = nullptr;

@@ -1,0 +1,56 @@
+// The display state, one byte as "Decimal Setting1" stores it: in the decimal system the
+// decimal mode (0..4 fixed decimals, 10 floating), in the other systems the system itself
+// (11 hexadecimal, 12 binary, 13 octal). The byte is kept as the file has it; code reads and
+// writes it only through the functions below, which are the one place that knows the numbering.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/number/number_base.h"
+
+namespace quorix {
+
+enum class DecimalMode : std::uint8_t { Fixed0 = 0, Fixed1, Fixed2, Fixed3, Fixed4, Floating = kFloatingDecimals };
+
+// The mode a stored number (a menu's, a settings value) names; none for other numbers.
+constexpr std::optional<DecimalMode> DecimalModeFromNumber(int number) {
+  if ((number >= 0 && number <= 4) || number == kFloatingDecimals) return static_cast<DecimalMode>(number);
+  return std::nullopt;
+}
+
+// The decimals a fixed mode shows (0..4); -1 for floating.
+constexpr int FixedDecimals(DecimalMode mode) {
+  return mode == DecimalMode::Floating ? -1 : static_cast<int>(mode);
+}
+
+// The number system of a display state: hexadecimal, binary or octal for 11..13, else decimal.
+constexpr NumberBase NumberSystemOf(int displayState) {
+  switch (displayState) {
+    case kStateHex: return NumberBase::Hex;
+    case kStateBin: return NumberBase::Bin;
+    case kStateOct: return NumberBase::Oct;
+    default: return NumberBase::Decimal;
+  }
+}
+
+// The decimal mode of a display state; none in the other systems (and for a byte that names
+// no mode).
+constexpr std::optional<DecimalMode> DecimalModeOf(int displayState) { return DecimalModeFromNumber(displayState); }
+
+// The display state that shows a decimal mode in the decimal system.
+constexpr std::uint8_t DisplayStateOf(DecimalMode mode) { return static_cast<std::uint8_t>(mode); }
+
+// The display state of a number system; the decimal system shows `decimalState` (the stored
+// decimal display state, "Decimal Setting2").
+constexpr std::uint8_t DisplayStateOf(NumberBase system, std::uint8_t decimalState) {
+  switch (system) {
+    case NumberBase::Hex: return kStateHex;
+    case NumberBase::Bin: return kStateBin;
+    case NumberBase::Oct: return kStateOct;
+    case NumberBase::Decimal: break;
+  }
+  return decimalState;
+}
+
+}  // namespace quorix
