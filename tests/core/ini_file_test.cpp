@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quorix {
@@ -81,6 +82,15 @@ TEST_F(IniFileTest, ReadsValuesByProfileRules) {
       {"empty value", "[S]\nk=\n", "S", "k", ""},
       {"blank value", "[S]\nk=   \r\n", "S", "k", ""},
       {"equals sign in value", "[S]\nk=a=b\n", "S", "k", "a=b"},
+      {"double quotes dropped", "[S]\nTaxRate=\"8.25\"\n", "S", "TaxRate", "8.25"},
+      {"single quotes dropped", "[S]\nk='a b'\n", "S", "k", "a b"},
+      {"blanks inside quotes kept", "[S]\nk = \" a \" \n", "S", "k", " a "},
+      {"one pair only", "[S]\nk=\"\"x\"\"\n", "S", "k", "\"x\""},
+      {"quotes that do not match", "[S]\nk=\"8.25'\n", "S", "k", "\"8.25'"},
+      {"quote inside", "[S]\nk=\"a\" b\n", "S", "k", "\"a\" b"},
+      {"a lone quote", "[S]\nk=\"\n", "S", "k", "\""},
+      {"empty quotes", "[S]\nk=''\n", "S", "k", ""},
+      {"quoted value cut at 511", "[S]\nk=\"" + std::string(600, 'a') + "\"\n", "S", "k", std::string(511, 'a')},
       {"value cut at 511", "[S]\nk=" + std::string(600, 'a') + "\n", "S", "k", std::string(511, 'a')},
       {"header without bracket is junk", "[S]\n[T\nk=1\n", "S", "k", "1"},
       {"text after the bracket", "[S] ; note\nk=1\n", "S", "k", "1"},
@@ -96,6 +106,14 @@ TEST_F(IniFileTest, ReadsValuesByProfileRules) {
     Put(c.file);
     EXPECT_EQ(ini.ReadValue(c.section, c.key, "dflt"), c.expected) << c.what;
   }
+}
+
+TEST_F(IniFileTest, QuotesRoundTheDefaultAreDropped) {
+  IniFile ini(path_);
+  EXPECT_EQ(ini.ReadValue("S", "k", "\"8.25\""), "8.25");  // no file
+  Put("[S]\nj=1\n");
+  EXPECT_EQ(ini.ReadValue("S", "k", "'d'"), "d");
+  EXPECT_EQ(ini.ReadValue("S", "k", "\"d'"), "\"d'");
 }
 
 TEST_F(IniFileTest, MissingFileOrFolderReadsDefault) {
@@ -115,23 +133,30 @@ struct WriteCase {
 
 TEST_F(IniFileTest, WritesInPlaceAndKeepsEverythingElse) {
   const WriteCase cases[] = {
-      {"replace in place", "; top\n[S]\nA=1\n\n; c\nB=2\n[T]\nA=9\n", "s", "a", "5",
-       "; top\n[S]\na=5\r\n\n; c\nB=2\n[T]\nA=9\n"},
-      {"first duplicate replaced", "[S]\nk=1\nk=2\n", "S", "k", "3", "[S]\nk=3\r\nk=2\n"},
+      {"replace in place, the key keeps its spelling", "; top\n[S]\nA=1\n\n; c\nB=2\n[T]\nA=9\n", "s", "a", "5",
+       "; top\n[S]\nA=5\n\n; c\nB=2\n[T]\nA=9\n"},
+      {"spelling of a spaced key kept", "[Main Settings]\r\nGroup 1 Color=255\r\n", "main settings",
+       "group 1 color", "0", "[Main Settings]\r\nGroup 1 Color=0\r\n"},
+      {"padded line keeps its blanks", "[S]\n  k  =  1  \n", "S", "K", "22", "[S]\n  k  =  22  \n"},
+      {"quoted value replaced", "[S]\nk='1'\n", "S", "k", "2", "[S]\nk=2\n"},
+      {"empty value filled", "[S]\nk=   \n", "S", "k", "5", "[S]\nk=5   \n"},
+      {"first duplicate replaced", "[S]\nk=1\nk=2\n", "S", "k", "3", "[S]\nk=3\nk=2\n"},
       {"appended after the section's last key", "[S]\nA=1\n\n; note\n[T]\nB=2\n", "S", "C", "3",
-       "[S]\nA=1\nC=3\r\n\n; note\n[T]\nB=2\n"},
-      {"section without keys", "[S]\n; x\n", "S", "k", "1", "[S]\nk=1\r\n; x\n"},
+       "[S]\nA=1\nC=3\n\n; note\n[T]\nB=2\n"},
+      {"section without keys", "[S]\n; x\n", "S", "k", "1", "[S]\nk=1\n; x\n"},
       {"new section at the end", "[A]\r\nx=1\r\n", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
-      {"last line without line end", "[A]\nx=1", "B", "y", "2", "[A]\nx=1\r\n[B]\r\ny=2\r\n"},
-      {"same section, no final line end", "[S]\nA=1", "S", "B", "2", "[S]\nA=1\r\nB=2\r\n"},
-      {"comment and junk kept byte for byte", ";k=0\n\x01\xFF junk\r\n[S]\r\n", "S", "k", "1",
-       ";k=0\n\x01\xFF junk\r\n[S]\r\nk=1\r\n"},
-      {"byte-order mark kept", "\xEF\xBB\xBFk=0\n[S]\n", "S", "k", "1", "\xEF\xBB\xBFk=0\n[S]\nk=1\r\n"},
+      {"new section in a CR file", "[A]\rx=1\r", "B", "y", "2", "[A]\rx=1\r[B]\ry=2\r"},
+      {"last line without line end", "[A]\nx=1", "B", "y", "2", "[A]\nx=1\n[B]\ny=2\n"},
+      {"same section, no final line end", "[S]\nA=1", "S", "B", "2", "[S]\nA=1\nB=2\n"},
+      {"one line without a line end", "[S]", "S", "B", "2", "[S]\r\nB=2\r\n"},
+      {"comment and junk kept byte for byte", ";k=0\r\n\x01\xFF junk\n[S]\n", "S", "k", "1",
+       ";k=0\r\n\x01\xFF junk\n[S]\nk=1\r\n"},
+      {"byte-order mark kept", "\xEF\xBB\xBFk=0\n[S]\n", "S", "k", "1", "\xEF\xBB\xBFk=0\n[S]\nk=1\n"},
       {"byte-order mark before a replaced line", "\xEF\xBB\xBF[S]\nk=0\n", "S", "k", "1",
-       "\xEF\xBB\xBF[S]\nk=1\r\n"},
+       "\xEF\xBB\xBF[S]\nk=1\n"},
       {"value ends at a line break", "", "S", "k", "1\r\n[X]\r\nj=2", "[S]\r\nk=1\r\n"},
-      {"empty value", "[S]\nk=1\n", "S", "k", "", "[S]\nk=\r\n"},
-      {"NUL bytes elsewhere kept", "\0junk\n[S]\n"s, "S", "k", "1", "\0junk\n[S]\nk=1\r\n"s},
+      {"empty value", "[S]\nk=1\n", "S", "k", "", "[S]\nk=\n"},
+      {"NUL bytes elsewhere kept", "\0junk\n[S]\n"s, "S", "k", "1", "\0junk\n[S]\nk=1\n"s},
   };
   IniFile ini(path_);
   for (const WriteCase& c : cases) {
@@ -148,6 +173,81 @@ TEST_F(IniFileTest, FirstWriteCreatesTheFile) {
   EXPECT_TRUE(ini.WriteValue("Main Settings", "Group 2 Color", "255"));
   EXPECT_EQ(Get(), "[Main Settings]\r\nGroup 1 Color=16711680\r\nGroup 2 Color=255\r\n");
   EXPECT_EQ(ini.ReadValue("main settings", "GROUP 2 COLOR", ""), "255");
+}
+
+// The UTF-16 bytes of a text, after the byte-order mark.
+std::string Utf16(std::u16string_view text, bool bigEndian = false) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    out += bigEndian ? high : low;
+    out += bigEndian ? low : high;
+  }
+  return out;
+}
+
+// Windows editors save UTF-16LE or UTF-8 with a byte-order mark. Names and values are
+// Windows-1252 ("\xE9" is é, "\x80" the euro sign) and are read and written in the file's
+// encoding; text in untouched lines stays, even where the code page has no letter for it.
+TEST_F(IniFileTest, KeepsTheFilesEncoding) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string after;    // after TaxRate=9 and \xC9tat=\xE9\x80 in "Main Settings"
+    std::string deleted;  // after deleting "Main Settings"
+  };
+  const Case cases[] = {
+      {"UTF-16LE", Utf16(u"; 日本 😀\r\n[Main Settings]\r\nTaxRate=8.25\r\nName=é€\r\n"),
+       Utf16(u"; 日本 😀\r\n[Main Settings]\r\nTaxRate=9\r\nName=é€\r\nÉtat=é€\r\n"), Utf16(u"; 日本 😀\r\n")},
+      {"UTF-16BE", Utf16(u"[Main Settings]\nTaxRate=8.25\nName=é€\n", true),
+       Utf16(u"[Main Settings]\nTaxRate=9\nName=é€\nÉtat=é€\n", true), Utf16(u"", true)},
+      {"UTF-8", "\xEF\xBB\xBF; \xE6\x97\xA5\r\n[Main Settings]\r\nTaxRate=8.25\r\nName=\xC3\xA9\xE2\x82\xAC\r\n",
+       "\xEF\xBB\xBF; \xE6\x97\xA5\r\n[Main Settings]\r\nTaxRate=9\r\nName=\xC3\xA9\xE2\x82\xAC\r\n"
+       "\xC3\x89tat=\xC3\xA9\xE2\x82\xAC\r\n",
+       "\xEF\xBB\xBF; \xE6\x97\xA5\r\n"},
+      {"Windows-1252", "[Main Settings]\r\nTaxRate=8.25\r\nName=\xE9\x80\r\n",
+       "[Main Settings]\r\nTaxRate=9\r\nName=\xE9\x80\r\n\xC9tat=\xE9\x80\r\n", ""},
+  };
+  IniFile ini(path_);
+  for (const Case& c : cases) {
+    Put(c.before);
+    EXPECT_EQ(ini.ReadValue("Main Settings", "TaxRate", ""), "8.25") << c.what;
+    EXPECT_EQ(ini.ReadValue("Main Settings", "Name", ""), "\xE9\x80") << c.what;
+    EXPECT_TRUE(ini.WriteValue("Main Settings", "Name", "\xE9\x80")) << c.what;  // unchanged
+    EXPECT_EQ(Get(), c.before) << c.what;
+    EXPECT_TRUE(ini.WriteValue("Main Settings", "TaxRate", "9")) << c.what;
+    EXPECT_TRUE(ini.WriteValue("Main Settings", "\xC9tat", "\xE9\x80")) << c.what;
+    EXPECT_EQ(Get(), c.after) << c.what;
+    EXPECT_EQ(ini.ReadValue("main settings", "\xC9TAT", ""), "\xE9\x80") << c.what;
+    EXPECT_TRUE(ini.DeleteSection("Main Settings")) << c.what;
+    EXPECT_EQ(Get(), c.deleted) << c.what;
+  }
+}
+
+TEST_F(IniFileTest, ReadsTextTheCodePageLacksAsQuestionMarks) {
+  const std::pair<std::string, const char*> cases[] = {
+      {Utf16(u"[S]\r\nk=日本\r\n"), "??"},
+      {Utf16(u"[S]\r\nk=a😀b\r\n"), "a?b"},  // a surrogate pair is one character
+      {Utf16(u"[S]\r\nk=a\xD800" u"b\r\n"), "a?b"},  // a lone surrogate
+      {"\xEF\xBB\xBF[S]\nk=a\xFF\xC3" "b\n", "a??b"},  // not UTF-8
+      {"\xEF\xBB\xBF[S]\nk=\xE2\x82\n", "??"},  // cut short
+      {"\xEF\xBB\xBF[S]\nk=\xC0\xAF\n", "??"},  // overlong
+  };
+  for (const auto& [file, expected] : cases) {
+    Put(file);
+    EXPECT_EQ(IniFile(path_).ReadValue("S", "k", ""), expected) << testing::PrintToString(file);
+  }
+}
+
+// A UTF-16 file with a lone surrogate and an odd last byte comes back byte for byte, apart
+// from the key that was written.
+TEST_F(IniFileTest, MalformedUtf16OutsideTheKeyIsKept) {
+  const std::string before = Utf16(u"; \xDC00\xD800x\r\n[S]\r\nk=1\r\n") + "\x41";
+  Put(before);
+  IniFile ini(path_);
+  EXPECT_EQ(ini.ReadValue("S", "k", ""), "1");
+  EXPECT_TRUE(ini.WriteValue("S", "k", "2"));
+  EXPECT_EQ(Get(), Utf16(u"; \xDC00\xD800x\r\n[S]\r\nk=2\r\n") + "\x41");
 }
 
 TEST_F(IniFileTest, RefusesNamesThatCannotBeStored) {
@@ -190,6 +290,22 @@ TEST_F(IniFileTest, UnchangedContentIsNotRewritten) {
   EXPECT_TRUE(IniFile(path_).WriteValue("S", "k", "1"));
   EXPECT_EQ(inode(), inodeBefore);
   EXPECT_EQ(std::filesystem::last_write_time(path_), before);
+}
+
+// A write of the value a read already gives leaves the file as the user wrote it.
+TEST_F(IniFileTest, WriteOfTheSameValueKeepsTheLine) {
+  const std::tuple<std::string, const char*, const char*> cases[] = {
+      {"[S]\r\n  k = 1  \r\n", "k", "1"},
+      {"[S]\nTaxRate=\"8.25\"\n", "TaxRate", "8.25"},
+      {"[S]\nTaxRate=\"8.25\"\n", "TaxRate", "\"8.25\""},  // the same text, quotes and all
+      {"[S]\nk=''\n", "k", ""},
+      {"[s]\nGROUP 1 COLOR=255", "Group 1 Color", "255"},
+  };
+  for (const auto& [file, key, value] : cases) {
+    Put(file);
+    EXPECT_TRUE(IniFile(path_).WriteValue("S", key, value));
+    EXPECT_EQ(Get(), file);
+  }
 }
 
 TEST_F(IniFileTest, WritesThroughALinkToItsTarget) {

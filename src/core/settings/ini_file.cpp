@@ -1,20 +1,26 @@
 // The profile-style INI reader and writer.
 //
-// Reading: a line ends at CR LF, LF or CR. A UTF-8 byte-order mark before the first line is
-// ignored. A line whose first non-blank character is "[" and that holds a "]" opens a section
-// (the name is the text between them, blanks dropped). A line with an "=" that does not start
-// with ";" or "[" is a key line (key and value with blanks dropped); every other line (comments,
-// blank lines, junk) never matches anything. Of two sections or two keys with the same name the
-// first is the one that counts. Names compare without regard to ASCII case.
+// Encoding: a file is read as the Windows profile functions read it, by its byte-order mark:
+// UTF-16LE, UTF-16BE, UTF-8, or none (Windows-1252 bytes). Names and values cross the interface
+// in Windows-1252 and are converted to and from the file's encoding; a rewritten file keeps it.
+//
+// Reading: a line ends at CR LF, LF or CR. A line whose first non-blank character is "[" and
+// that holds a "]" opens a section (the name is the text between them, blanks dropped). A line
+// with an "=" that does not start with ";" or "[" is a key line (key and value with blanks
+// dropped, then one pair of matching quotes round the value); every other line (comments, blank
+// lines, junk) never matches anything. Of two sections or two keys with the same name the first
+// is the one that counts. Names compare without regard to ASCII case.
 //
 // Writing: the whole file is read, changed and written to a temporary file in the same folder,
 // flushed and renamed over the old one, under an exclusive flock on "<path>.lock" so that two
-// writers never lose each other's keys. Lines that are not changed keep their bytes and line
-// ends exactly; lines written here end in CR LF. A file that does not end in a line end gets CR
-// LF before anything is appended to it.
+// writers never lose each other's keys. A write that would not change what a read gives leaves
+// the file alone. A changed value replaces the old one where it stands (the key's spelling,
+// the blanks round it and the line end stay); new lines end the way the file's first line
+// does (CR LF in a new file or a file of one line without a line end).
 #include "core/settings/ini_file.h"
 
 #include "core/files/file_replacement.h"
+#include "core/settings/profile_text.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -33,8 +39,7 @@ namespace {
 constexpr std::size_t kMaxValueChars = 511;
 // Settings files are small; anything larger is not read (reads give the default, writes fail).
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kDefaultLineEnd = "\r\n";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -61,10 +66,19 @@ struct Line {
   std::size_t end = 0;    // one past its line end
   LineKind kind = LineKind::Other;
   std::string_view name;   // section or key name
-  std::string_view value;  // key value
+  std::string_view value;  // key value, blanks dropped (quotes kept)
+  std::size_t valueBegin = 0;  // where the value stands in the text (after "=" when empty)
 };
 
-void Classify(std::string_view text, Line& line) {
+// One pair of matching quotes round a value (or a default) is not part of it.
+std::string_view Unquote(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+    return v.substr(1, v.size() - 2);
+  }
+  return v;
+}
+
+void Classify(std::string_view text, std::size_t offset, Line& line) {
   line.kind = LineKind::Other;
   const std::string_view t = Trim(text);
   if (t.empty() || t.front() == ';') return;
@@ -82,18 +96,17 @@ void Classify(std::string_view text, Line& line) {
   line.kind = LineKind::Key;
   line.name = key;
   line.value = Trim(t.substr(eq + 1));
+  const char* const valueAt = line.value.empty() ? t.data() + eq + 1 : line.value.data();
+  line.valueBegin = offset + static_cast<std::size_t>(valueAt - text.data());
 }
 
 // Calls f(line) for every line of the text, in order, until f returns false.
 template <typename F>
 void ForEachLine(std::string_view text, F&& f) {
   std::size_t pos = 0;
-  if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) pos = kUtf8Bom.size();
-  bool first = true;
   while (pos < text.size()) {
     Line line;
-    line.begin = first ? 0 : pos;
-    first = false;
+    line.begin = pos;
     std::size_t stop = text.find_first_of("\r\n", pos);
     std::size_t next;
     if (stop == std::string_view::npos) {
@@ -105,7 +118,7 @@ void ForEachLine(std::string_view text, F&& f) {
       next = stop + 1;
     }
     line.end = next;
-    Classify(text.substr(pos, stop - pos), line);
+    Classify(text.substr(pos, stop - pos), pos, line);
     if (!f(static_cast<const Line&>(line))) return;
     pos = next;
   }
@@ -182,51 +195,64 @@ bool UsableKey(std::string_view key) {
          key.front() != '[';
 }
 
-// Runs edit(old text, new text) under the lock and writes the result when it differs.
+// Runs edit(old text, new text) on the file's text under the lock and writes the result, in
+// the file's encoding, when it differs.
 template <typename Edit>
 bool RewriteFile(const std::string& path, Edit&& edit) {
   WriteLock lock(path);
   if (!lock.Held()) return false;
-  std::string old;
-  const ReadStatus status = ReadWholeFile(path, old);
+  std::string bytes;
+  const ReadStatus status = ReadWholeFile(path, bytes);
   if (status == ReadStatus::Failed) return false;
-  std::string updated;
-  if (!edit(std::string_view(old), updated)) return false;
-  if (status == ReadStatus::Ok && updated == old) return true;
-  if (status == ReadStatus::Missing && updated.empty()) return true;
-  return ReplaceFile(path, updated);
+  const ProfileText old = DecodeProfile(bytes);
+  ProfileText updated{old.encoding, {}, old.tail};
+  if (!edit(old, updated.text)) return false;
+  if (updated.text == old.text) return true;  // also when both are empty and the file is missing
+  return ReplaceFile(path, EncodeProfile(updated));
 }
 
-void AppendLineEndIfMissing(std::string& text) {
-  if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += kLineEnd;
+// The line end of the text's first line, or CR LF when it has none.
+std::string_view LineEndOf(std::string_view text) {
+  const std::size_t at = text.find_first_of("\r\n");
+  if (at == std::string_view::npos) return kDefaultLineEnd;
+  if (text[at] == '\n') return "\n";
+  return text.substr(at + 1, 1) == "\n" ? "\r\n" : "\r";
+}
+
+void AppendLineEndIfMissing(std::string& text, std::string_view lineEnd) {
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += lineEnd;
 }
 
 }  // namespace
 
 std::string IniFile::ReadValue(std::string_view section, std::string_view key, std::string_view defaultText) const {
-  std::string text;
-  if (ReadWholeFile(path_, text) != ReadStatus::Ok) return std::string(defaultText);
-  section = Trim(section);
-  key = Trim(key);
+  std::string bytes;
+  if (ReadWholeFile(path_, bytes) != ReadStatus::Ok) return std::string(Unquote(defaultText));
+  const ProfileText file = DecodeProfile(bytes);
+  const std::string sectionName = ToProfileText(Trim(section), file.encoding);
+  const std::string keyName = ToProfileText(Trim(key), file.encoding);
   bool sectionSeen = false;
   bool inSection = false;
   bool found = false;
   std::string_view value;
-  ForEachLine(text, [&](const Line& line) {
+  ForEachLine(file.text, [&](const Line& line) {
     if (line.kind == LineKind::Section) {
       if (inSection) return false;  // only the first section of that name counts
-      inSection = !sectionSeen && SameName(line.name, section);
+      inSection = !sectionSeen && SameName(line.name, sectionName);
       sectionSeen = sectionSeen || inSection;
-    } else if (line.kind == LineKind::Key && inSection && SameName(line.name, key)) {
+    } else if (line.kind == LineKind::Key && inSection && SameName(line.name, keyName)) {
       found = true;
       value = line.value;
       return false;
     }
     return true;
   });
-  if (!found) return std::string(defaultText);
+  if (!found) return std::string(Unquote(defaultText));
+  value = Unquote(value);
   value = value.substr(0, value.find('\0'));
-  return std::string(value.substr(0, kMaxValueChars));
+  std::string text = FromProfileText(value, file.encoding);
+  if (text.size() > kMaxValueChars) text.resize(kMaxValueChars);
+  return text;
 }
 
 bool IniFile::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -235,53 +261,57 @@ bool IniFile::WriteValue(std::string_view section, std::string_view key, std::st
   if (!UsableSection(section) || !UsableKey(key)) return false;
   // A value is one line: it ends at its first line break.
   value = value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
-  std::string keyLine(key);
-  keyLine += '=';
-  keyLine += value;
-  keyLine += kLineEnd;
 
-  return RewriteFile(path_, [&](std::string_view old, std::string& out) {
+  return RewriteFile(path_, [&](const ProfileText& file, std::string& out) {
+    const std::string_view old = file.text;
+    const std::string sectionName = ToProfileText(section, file.encoding);
+    const std::string keyName = ToProfileText(key, file.encoding);
+    const std::string newValue = ToProfileText(value, file.encoding);
+    const std::string_view lineEnd = LineEndOf(old);
+
     bool inSection = false;
     bool sectionFound = false;
-    std::size_t insertAt = 0;                       // after the header or the section's last key
-    std::size_t replaceBegin = std::string::npos, replaceEnd = 0;
+    std::size_t insertAt = 0;  // after the header or the section's last key
+    bool matched = false;
+    Line match;
     ForEachLine(old, [&](const Line& line) {
       if (line.kind == LineKind::Section) {
         if (inSection) return false;
-        if (!sectionFound && SameName(line.name, section)) {
+        if (!sectionFound && SameName(line.name, sectionName)) {
           inSection = sectionFound = true;
           insertAt = line.end;
         }
       } else if (line.kind == LineKind::Key && inSection) {
-        if (SameName(line.name, key)) {
-          replaceBegin = line.begin;
-          replaceEnd = line.end;
+        if (SameName(line.name, keyName)) {
+          match = line;
+          matched = true;
           return false;
         }
         insertAt = line.end;
       }
       return true;
     });
-    if (replaceBegin != std::string::npos) {
-      // The first line keeps a byte-order mark that stood before it.
-      std::size_t keep = replaceBegin;
-      if (keep == 0 && old.substr(0, kUtf8Bom.size()) == kUtf8Bom) keep = kUtf8Bom.size();
-      out.assign(old.substr(0, keep));
-      out += keyLine;
-      out.append(old.substr(replaceEnd));
+    if (matched) {
+      if (Unquote(match.value) == newValue) {
+        out.assign(old);  // reads the same already: leave the line as the user wrote it
+      } else {
+        out.assign(old.substr(0, match.valueBegin));
+        out += newValue;
+        out.append(old.substr(match.valueBegin + match.value.size()));
+      }
     } else if (sectionFound) {
       out.assign(old.substr(0, insertAt));
-      AppendLineEndIfMissing(out);
-      out += keyLine;
+      AppendLineEndIfMissing(out, lineEnd);
+      out += keyName + '=' + newValue;
+      out += lineEnd;
       out.append(old.substr(insertAt));
     } else {
       out.assign(old);
-      AppendLineEndIfMissing(out);
-      out += '[';
-      out += section;
-      out += ']';
-      out += kLineEnd;
-      out += keyLine;
+      AppendLineEndIfMissing(out, lineEnd);
+      out += '[' + sectionName + ']';
+      out += lineEnd;
+      out += keyName + '=' + newValue;
+      out += lineEnd;
     }
     return true;
   });
@@ -290,16 +320,13 @@ bool IniFile::WriteValue(std::string_view section, std::string_view key, std::st
 bool IniFile::DeleteSection(std::string_view section) {
   section = Trim(section);
   if (section.empty()) return false;
-  return RewriteFile(path_, [&](std::string_view old, std::string& out) {
+  return RewriteFile(path_, [&](const ProfileText& file, std::string& out) {
+    const std::string sectionName = ToProfileText(section, file.encoding);
+    const std::string_view old = file.text;
     bool inSection = false;
     ForEachLine(old, [&](const Line& line) {
-      if (line.kind == LineKind::Section) inSection = SameName(line.name, section);
-      const bool drop = inSection && line.kind != LineKind::Other;
-      if (!drop) {
-        out.append(old.substr(line.begin, line.end - line.begin));
-      } else if (line.begin == 0 && old.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
-        out.append(kUtf8Bom);
-      }
+      if (line.kind == LineKind::Section) inSection = SameName(line.name, sectionName);
+      if (!inSection || line.kind == LineKind::Other) out.append(old.substr(line.begin, line.end - line.begin));
       return true;
     });
     return true;
