@@ -327,13 +327,28 @@ TEST_F(TaxRateTest, FieldShowsTheRateWhole) {
 
 TEST_F(TaxRateTest, OkStoresTheFieldsNumber) {
   Ini().WriteValue(kMainSection, "Digit Grouping", "1");
+  constexpr float kMax = std::numeric_limits<float>::max();
+  // Each row starts from the rate the row before left.
   const std::tuple<const char*, float, const char*> cases[] = {
-      {"7", 7.0f, "7"},       {"", 0.0f, "0"},          {"abc", 0.0f, "0"},
-      {"-3", -3.0f, "-3"},    {" 8.25", 8.25f, "8.25"}, {"10.875", 10.875f, "10.875"},
-      {"9e99", std::numeric_limits<float>::max(), "3.402823E+38"},  // beyond a float: the largest one
+      {"7", 7.0f, "7"},
+      {"", 0.0f, "0"},
+      {"abc", 0.0f, "0"},
+      {"-3", -3.0f, "-3"},
+      {" 8.25", 8.25f, "8.25"},
+      {"1e40", 8.25f, "8.25"},  // not a finite float: refused, the old rate stays
+      {"-1e39", 8.25f, "8.25"},
+      {"-9e99", 8.25f, "8.25"},
+      {"9e99", 8.25f, "8.25"},
+      {"1e5000", 8.25f, "8.25"},
+      {"10.875", 10.875f, "10.875"},
+      {"3.4028235e38", kMax, "3.402823E+38"},  // still rounds to the largest float
+      {"-3.4028235e38", -kMax, "-3.402823E+38"},
+      {"3.40282357e38", -kMax, "-3.402823E+38"},  // rounds to infinity
   };
-  for (const auto& [typed, rate, stored] : cases) {
-    EXPECT_EQ(ApplyTaxRateText(Ini(), typed), rate) << typed;
+  float rate = 0;
+  for (const auto& [typed, expected, stored] : cases) {
+    rate = ApplyTaxRateText(Ini(), typed, rate);
+    EXPECT_EQ(rate, expected) << typed;
     EXPECT_EQ(Ini().ReadValue(kMainSection, "TaxRate", "<none>"), stored) << typed;
   }
   EXPECT_EQ(SectionLines("Main Settings").front(), "Digit Grouping=1");

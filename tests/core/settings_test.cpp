@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -139,7 +141,13 @@ TEST_F(SettingsTest, EachValueIsCorrectedAndWrittenBack) {
       {"TaxRate", " 8.25", tax, 8.25L, "8.25"},
       {"TaxRate", "8.1", tax, 8.1f, "8.1"},
       {"TaxRate", "-2.5", tax, -2.5L, "-2.5"},
-      {"TaxRate", "1e40", tax, 0, "0"},  // beyond the float range
+      {"TaxRate", "1e40", tax, 0, "0"},  // not a finite float
+      {"TaxRate", "-1e39", tax, 0, "0"},
+      {"TaxRate", "-9e99", tax, 0, "0"},
+      {"TaxRate", "1e5000", tax, 0, "0"},
+      {"TaxRate", "3.40282357e38", tax, 0, "0"},  // rounds to infinity
+      {"TaxRate", "3.4028235e38", tax, std::numeric_limits<float>::max(), "3.402823E+38"},
+      {"TaxRate", "-3.4028235e38", tax, -std::numeric_limits<float>::max(), "-3.402823E+38"},
       {"Group 2 Color", "65280", colour2, 65280, "65280"},
       {"Group 1 Color", "2.5", colour1, 2, "2"},
       {"Group 1 Color", "3.5", colour1, 4, "4"},
@@ -154,9 +162,12 @@ TEST_F(SettingsTest, EachValueIsCorrectedAndWrittenBack) {
     const MainSettings s = LoadMainSettings(ini);
     EXPECT_EQ(c.field(s), c.loaded) << c.key << "=" << c.stored;
     EXPECT_EQ(ini.ReadValue(kMainSection, c.key, "missing"), c.rewritten) << c.key << "=" << c.stored;
-    // The rewritten key stays first; the others follow in the order of the file.
-    EXPECT_EQ(Get("/Quorix.ini").find(std::string("[Main Settings]\r\n") + c.key + "=" + c.rewritten + "\r\n"), 0u)
-        << c.key << "=" << c.stored;
+    // The rewritten key stays first; the others follow in the order of the file. A value that
+    // already reads as its corrected form is left as it was written (" 8.25").
+    const std::string stored = c.stored;
+    const bool unchanged = stored.substr(std::min(stored.find_first_not_of(' '), stored.size())) == c.rewritten;
+    const std::string line = c.key + std::string("=") + (unchanged ? c.stored : c.rewritten);
+    EXPECT_EQ(Get("/Quorix.ini").find("[Main Settings]\r\n" + line + "\r\n"), 0u) << line;
   }
 }
 
@@ -170,8 +181,26 @@ TEST_F(SettingsTest, LoadKeepsOtherSectionsAndAddsMissingKeysInOrder) {
   EXPECT_EQ(s.taxRate, 8.25f);
   EXPECT_EQ(Get("/Quorix.ini"),
             "; my settings\r\n[Loan Settings]\r\nAmount=100000\r\n[main settings]\r\nTaxRate=8.25\r\n"
-            "Digit Grouping=0\r\nGroup 1 Color=16711680\r\nGroup 2 Color=255\r\nGroup 3 Color=16711935\r\n"
+            "digit grouping=0\r\nGroup 1 Color=16711680\r\nGroup 2 Color=255\r\nGroup 3 Color=16711935\r\n"
             "Decimal Setting1=10\r\nDecimal Setting2=10\r\nAuto Decimal=0\r\n\r\n[Area Settings]\r\nR1=7\r\n");
+}
+
+// A file written by hand: quoted values, padded lines, LF line ends. What loads as it stands is
+// left as it stands; only corrected values and missing keys are written, with LF.
+TEST_F(SettingsTest, LoadKeepsTheUsersLines) {
+  Put("/Quorix.ini",
+      "[Main Settings]\nTaxRate=\"8.25\"\n  Digit Grouping = '0'  \nauto decimal = 7\n"
+      "Group 1 Color=\"255\"\n");
+  IniFile ini(dir_ + "/Quorix.ini");
+  const MainSettings s = LoadMainSettings(ini);
+  EXPECT_EQ(s.taxRate, 8.25f);
+  EXPECT_EQ(s.digitGrouping, 0);
+  EXPECT_EQ(s.autoDecimal, 0);
+  EXPECT_EQ(s.groupColor[0], 255u);
+  EXPECT_EQ(Get("/Quorix.ini"),
+            "[Main Settings]\nTaxRate=\"8.25\"\n  Digit Grouping = '0'  \nauto decimal = 0\n"
+            "Group 1 Color=\"255\"\nGroup 2 Color=255\nGroup 3 Color=16711935\nDecimal Setting1=10\n"
+            "Decimal Setting2=10\n");
 }
 
 TEST_F(SettingsTest, UnwritableFileStillLoadsTheValues) {

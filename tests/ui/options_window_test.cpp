@@ -119,7 +119,8 @@ class OptionsWindowTest : public QObject {
     QTest::newRow("empty") << "" << true << 0.0f << "0";
     QTest::newRow("letters") << "abc" << true << 0.0f << "0";
     QTest::newRow("negative") << "-5" << false << -5.0f << "-5";
-    QTest::newRow("beyond a float") << "9e99" << true << std::numeric_limits<float>::max() << "3.402823E+38";
+    QTest::newRow("beyond a float: the old rate stays") << "9e99" << true << 3.0f << "3";
+    QTest::newRow("beyond a float, negative") << "-1e39" << false << 3.0f << "3";
   }
   void okStoresTheRate() {
     QFETCH(QString, typed);

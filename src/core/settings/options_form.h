@@ -14,7 +14,8 @@ inline constexpr int kTaxRateMaxLength = 7;
 std::string TaxRateFieldText(float rate);
 
 // Ok: reads the field's number (no number reads as 0), writes it to "TaxRate" in
-// "Main Settings" and returns it as the rate +Tax uses from now on.
-float ApplyTaxRateText(IniFile& ini, const std::string& fieldText);
+// "Main Settings" and returns it as the rate +Tax uses from now on. A number that is not a
+// finite float is refused: the current rate is returned and nothing is written.
+float ApplyTaxRateText(IniFile& ini, const std::string& fieldText, float currentRate);
 
 }  // namespace quorix

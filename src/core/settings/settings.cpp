@@ -71,6 +71,17 @@ std::string LocateSettings(const std::string& workingDirectory) {
   return workingDirectory + std::string(kPlaces.front());
 }
 
+std::optional<float> TaxRateFromText(std::string_view text) {
+  const Real value = TextToNumber(text);
+  constexpr float kMax = std::numeric_limits<float>::max();
+  // Numbers less than half a unit in the last place above kMax still round to it; from there
+  // on they round to infinity.
+  constexpr Real kRoundsToInfinity = Real{kMax} + 0x1p103L;
+  if (!std::isfinite(value) || std::fabs(value) >= kRoundsToInfinity) return std::nullopt;
+  if (std::fabs(value) > kMax) return value > 0 ? kMax : -kMax;
+  return static_cast<float>(value);
+}
+
 std::string SettingNumberText(Real value, bool colour) { return NumberText(value, colour ? 15 : 7, false); }
 
 MainSettings LoadMainSettings(IniFile& ini) {
@@ -86,10 +97,7 @@ MainSettings LoadMainSettings(IniFile& ini) {
   s.autoDecimal = ReadByte(ini, kAutoDecimalKey, defaults.autoDecimal, 1, 0);
 
   const std::string rateText = ini.ReadValue(kMainSection, kTaxRateKey, SettingNumberText(defaults.taxRate));
-  // A rate beyond the float range would turn every +Tax into an overflow and be stored as
-  // "Overflow Error"; it counts as no rate instead.
-  const Real rate = TextToNumber(rateText);
-  s.taxRate = std::fabs(rate) <= std::numeric_limits<float>::max() ? static_cast<float>(rate) : 0.0f;
+  s.taxRate = TaxRateFromText(rateText).value_or(0.0f);
   ini.WriteValue(kMainSection, kTaxRateKey, SettingNumberText(s.taxRate));
   return s;
 }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,11 @@ struct MainSettings {
 // once, in the order of the file (colours, grouping, the two decimal settings, auto decimal,
 // tax rate). Selecting the number system is the caller's last step.
 MainSettings LoadMainSettings(IniFile& ini);
+
+// A tax rate read from text (a number, else 0) as the 32-bit float +Tax uses, or nothing when
+// the number is not a finite float (beyond about 3.4e38 either way): one rule for the file and
+// the options window, so that no rate turns every +Tax into an overflow.
+std::optional<float> TaxRateFromText(std::string_view text);
 
 // A settings value as plain number text: 15 significant digits for colours, 7 otherwise.
 std::string SettingNumberText(Real value, bool colour = false);

@@ -81,7 +81,7 @@ void OptionsWindow::KeepLimit() {
 }
 
 void OptionsWindow::Ok() {
-  calculator_.SetTaxRate(ApplyTaxRateText(ini_, ToCp1252(rate_->text())));
+  calculator_.SetTaxRate(ApplyTaxRateText(ini_, ToCp1252(rate_->text()), calculator_.State().taxRate));
   accept();
 }
 
