@@ -1,20 +1,24 @@
 #include "core/tape/tape_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/tape/tape_print.h"
+#include "file_test_support.h"
 
 namespace quorix {
 namespace {
@@ -233,13 +237,13 @@ TEST_F(TapeFileTest, HostileFilesLoadInBoundedTime) {
     Tape tape;
     const TapeLoadResult r = LoadTapeFile(path_, tape);
     ASSERT_TRUE(r.ok) << what;
-    for (std::size_t i = 0; i < tape.Count(); ++i) EXPECT_LE(tape.Line(i).size(), 4096u) << what;
+    for (std::size_t i = 0; i < tape.Count(); ++i) EXPECT_LE(tape.Line(i).size(), 8192u) << what;
   }
   Tape tape;
   Put("h\r\n\r\n\r\n" + std::string(10u << 20, '5') + "\r\n6\r\n");
   ASSERT_TRUE(LoadTapeFile(path_, tape).ok);
   EXPECT_EQ(tape.Count(), 2u);
-  EXPECT_EQ(tape.Line(0), std::string(4096, '5'));  // a line keeps its first 4,096 bytes
+  EXPECT_EQ(tape.Line(0), std::string(8192, '5'));  // a line keeps its first 8,192 bytes
   EXPECT_EQ(tape.Line(1), "6");
 }
 
@@ -292,6 +296,104 @@ TEST_F(TapeFileTest, SaveReplacesAnOldFileAndKeepsItsLinkAndMode) {
   EXPECT_EQ(Get().substr(0, 30), kSpaces30);
   EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Entries(), 2u);
+}
+
+// Whatever a save writes, a load reads back: long lines and display texts whole, and a tape
+// too large to load back is not saved at all.
+TEST_F(TapeFileTest, SaveAndLoadAreSymmetric) {
+  Tape saved;
+  const std::vector<std::string> lines = {std::string(5007, '7') + " +", "Copy (" + std::string(4096, '9') + ")",
+                                          std::string(8192, 'x')};
+  for (const std::string& line : lines) saved.AppendTapeLine(line);
+  const std::string display = std::string(5007, '3');
+  ASSERT_TRUE(SaveTapeFile(path_, saved, display, 8, kWhen).ok);
+  Tape tape;
+  const TapeLoadResult loaded = LoadTapeFile(path_, tape);
+  ASSERT_TRUE(loaded.ok) << loaded.error;
+  std::vector<std::string> expected = lines;
+  expected.push_back("");
+  EXPECT_EQ(Lines(tape), expected);
+  EXPECT_EQ(loaded.display, display);
+
+  // A line longer than any the calculator makes (only a loaded file brings one) is saved as a
+  // load keeps it, and loads back the same.
+  Tape longer;
+  longer.AppendTapeLine(std::string(20000, 'y'));
+  ASSERT_TRUE(SaveTapeFile(path_, longer, std::string(20000, 'z'), 8, kWhen).ok);
+  Tape again;
+  const TapeLoadResult back = LoadTapeFile(path_, again);
+  ASSERT_TRUE(back.ok);
+  ASSERT_EQ(again.Count(), 2u);
+  EXPECT_EQ(again.Line(0), std::string(8192, 'y'));
+  EXPECT_EQ(back.display, std::string(8189, 'z'));  // "** " and the text fill one line
+  ASSERT_TRUE(SaveTapeFile(path_, again, *back.display, 8, kWhen).ok);
+  Tape third;
+  const TapeLoadResult thirdLoad = LoadTapeFile(path_, third);
+  std::vector<std::string> expectedThird = Lines(again);
+  expectedThird.push_back("");
+  EXPECT_EQ(Lines(third), expectedThird);
+  EXPECT_EQ(thirdLoad.display, back.display);
+
+  // More lines than a load accepts: refused with a reason, the old file as it was.
+  const std::string old = "the old tape\r\n";
+  Put(old);
+  Tape huge;
+  for (int i = 0; i < 4'000'000; ++i) huge.AppendTapeLine("", "");
+  const TapeFileResult refused = SaveTapeFile(path_, huge, "0", 0, kWhen);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.error, "The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).");
+  EXPECT_EQ(Get(), old);
+  EXPECT_EQ(Entries(), 1u);
+  Tape largest;
+  for (int i = 0; i < 4'000'000 - 1; ++i) largest.AppendTapeLine("", "");
+  ASSERT_TRUE(SaveTapeFile(path_, largest, "0", 0, kWhen).ok);
+  Tape reloaded;
+  EXPECT_TRUE(LoadTapeFile(path_, reloaded).ok);
+}
+
+// Only regular files load: a pipe (with or without a writer) or a device is refused at once.
+TEST_F(TapeFileTest, LoadsRegularFilesOnly) {
+  const std::string fifo = dir_ + "/fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Tape tape;
+  tape.AppendTapeLine("12", " ");
+  const char* const kNotRegular = "It is not a regular file.";
+  for (const char* path : {"/dev/null", "/dev/zero"}) {
+    const TapeLoadResult r = LoadTapeFile(path, tape);
+    EXPECT_FALSE(r.ok) << path;
+    EXPECT_EQ(r.error, kNotRegular) << path;
+  }
+  EXPECT_EQ(LoadTapeFile(fifo, tape).error, kNotRegular);
+  // A writer that keeps the pipe open and never writes.
+  const pid_t writer = ::fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const int fd = ::open(fifo.c_str(), O_WRONLY);
+    ::pause();
+    ::_exit(fd >= 0 ? 0 : 1);
+  }
+  const int reader = ::open(fifo.c_str(), O_RDONLY);  // waits for the writer to open it
+  const TapeLoadResult r = LoadTapeFile(fifo, tape);
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, nullptr, 0);
+  ::close(reader);
+  EXPECT_EQ(r.error, kNotRegular);
+  EXPECT_EQ(Lines(tape), std::vector<std::string>{"12  "});
+}
+
+// Saving onto a tape file the user may not write: refused with a reason, the old file kept.
+TEST_F(TapeFileTest, SaveOntoAReadOnlyFileIsRefused) {
+  const std::string old = "the old tape\r\n";
+  Put(old);
+  test::GiveToOrdinaryUser(dir_, 0755);
+  test::GiveToOrdinaryUser(path_, 0444);
+  const int code = test::AsOrdinaryUser([&] {
+    const TapeFileResult r = SaveTapeFile(path_, FivePlusThree(), "8", 8, kWhen);
+    return !r.ok && r.error == "The file is read-only." ? 0 : 1;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Get(), old);
+  EXPECT_EQ(Entries(), 1u);
 }
 
 TEST(TapePrint, HeadingThenPaddedLinesInRedOrBlack) {

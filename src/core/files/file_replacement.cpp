@@ -1,6 +1,8 @@
 #include "core/files/file_replacement.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,10 @@ namespace quorix {
 namespace {
 
 constexpr std::size_t kChunk = 65536;
+// New files: readable by others as the umask allows, writable by the owner only.
+constexpr mode_t kNewFileMode = 0644;
+
+std::atomic<bool> unnamedAllowed{true};
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -21,80 +27,227 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A name for a temporary file: prefix, process id, then what makes it unique.
+std::string TemporaryName(std::string_view prefix) {
+  static std::atomic<unsigned> counter{0};
+  const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+  std::string name(prefix);
+  name += std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+          std::to_string(static_cast<unsigned long long>(tick) % 1000000u);
+  return name;
+}
+
+bool WriteAll(int fd, std::string_view data, off_t offset, int& error) {
+  while (!data.empty()) {
+    const ssize_t n = offset < 0 ? ::write(fd, data.data(), data.size()) : ::pwrite(fd, data.data(), data.size(), offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+    if (offset >= 0) offset += n;
+  }
+  return true;
+}
+
 }  // namespace
 
-FileReplacement::FileReplacement(const std::string& path, std::string_view tempPrefix) : target_(path) {
-  struct stat st {};
-  bool exists = ::lstat(path.c_str(), &st) == 0;
-  if (exists && S_ISLNK(st.st_mode)) {
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-      target_ = real;
-      std::free(real);
-      exists = ::stat(target_.c_str(), &st) == 0;
-    }
+void FileReplacement::AllowUnnamedTemporaries(bool allow) { unnamedAllowed = allow; }
+
+int RemoveStaleTemporaries(const std::string& folder, std::string_view tempPrefix) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  int removed = 0;
+  const uid_t me = ::geteuid();
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.substr(0, tempPrefix.size()) != tempPrefix) continue;
+    std::string_view rest = name.substr(tempPrefix.size());
+    long long pid = 0;
+    std::size_t digits = 0;
+    while (digits < rest.size() && digits < 10 && rest[digits] >= '0' && rest[digits] <= '9')
+      pid = pid * 10 + (rest[digits++] - '0');
+    if (digits == 0 || digits >= rest.size() || rest[digits] != '-' || pid <= 0 || pid > 0x7fffffff) continue;
+    if (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(st.st_mode) || st.st_uid != me) continue;
+    if (::unlinkat(::dirfd(dir), entry->d_name, 0) == 0) ++removed;
   }
-  if (exists && S_ISDIR(st.st_mode)) {
+  ::closedir(dir);
+  return removed;
+}
+
+FileReplacement::FileReplacement(const std::string& path, std::string_view tempPrefix)
+    : target_(path), prefix_(tempPrefix) {
+  struct stat st {};
+  exists_ = ::lstat(path.c_str(), &st) == 0;
+  if (exists_ && S_ISLNK(st.st_mode)) {
+    // The link is kept and the file it points to written; a dangling link is not followed to
+    // create a file somewhere else.
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) {
+      error_ = errno == ENOENT ? ENOENT : errno;
+      return;
+    }
+    target_ = real;
+    std::free(real);
+    exists_ = ::lstat(target_.c_str(), &st) == 0;
+  }
+  if (exists_ && S_ISDIR(st.st_mode)) {
     error_ = EISDIR;
     return;
   }
+  if (exists_ && !S_ISREG(st.st_mode)) {
+    error_ = EINVAL;  // a pipe or a device is never replaced
+    return;
+  }
   folder_ = FolderOf(target_);
-  static std::atomic<unsigned> counter{0};
+  name_ = NameOf(target_);
+  if (exists_ && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
+    readOnly_ = errno == EACCES || errno == EPERM || errno == EROFS;
+    error_ = readOnly_ ? EACCES : errno;
+    return;
+  }
+  dirFd_ = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd_ < 0) {
+    error_ = errno;
+    return;
+  }
+  const bool folderWritable = ::faccessat(dirFd_, ".", W_OK | X_OK, AT_EACCESS) == 0;
+  inPlace_ = exists_ && (st.st_nlink > 1 || !folderWritable);
+  if (inPlace_) {
+    fd_ = ::openat(dirFd_, name_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat now {};
+    if (fd_ < 0) {
+      error_ = errno;
+    } else if (::fstat(fd_, &now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) {
+      error_ = EAGAIN;  // the file changed under us
+    }
+    return;
+  }
+  if (!folderWritable) {
+    error_ = EACCES;
+    return;
+  }
+  RemoveStaleTemporaries(folder_, tempPrefix);
+  OpenTemporary(tempPrefix, exists_ ? (st.st_mode & 07777) : kNewFileMode);
+  if (fd_ < 0) return;
+  if (exists_) {
+    // Keep the owner and group where permitted (a program run by root, a user in the group),
+    // then the permissions, which a change of owner may have reduced.
+    struct stat mine {};
+    if (::fstat(fd_, &mine) == 0 && (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) &&
+        ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+      (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+    }
+    (void)::fchmod(fd_, st.st_mode & 07777);
+  }
+  buffer_.reserve(kChunk);
+}
+
+void FileReplacement::OpenTemporary(std::string_view tempPrefix, mode_t mode) {
+  if (unnamedAllowed) {
+    fd_ = ::openat(dirFd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd_ >= 0) {
+      unnamed_ = true;
+      return;
+    }
+  }
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-    const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
-    temp_ = folder_ + "/";
-    temp_.append(tempPrefix);
-    temp_ += std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-             std::to_string(static_cast<unsigned long long>(tick) % 1000000u);
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    temp_ = TemporaryName(tempPrefix);
+    fd_ = ::openat(dirFd_, temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd_ < 0 && errno != EEXIST) break;
   }
   if (fd_ < 0) {
     error_ = errno != 0 ? errno : EEXIST;
     temp_.clear();
-    return;
   }
-  // The new file keeps the old one's permissions where it can.
-  if (exists && S_ISREG(st.st_mode)) (void)::fchmod(fd_, st.st_mode & 07777);
-  buffer_.reserve(kChunk);
 }
 
 FileReplacement::~FileReplacement() {
   if (fd_ >= 0) ::close(fd_);
-  if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+  if (!committed_ && !temp_.empty() && dirFd_ >= 0) ::unlinkat(dirFd_, temp_.c_str(), 0);
+  if (dirFd_ >= 0) ::close(dirFd_);
 }
 
 void FileReplacement::Write(std::string_view data) {
   if (error_ != 0) return;
   buffer_.append(data);
-  if (buffer_.size() >= kChunk) Flush();
+  if (!inPlace_ && buffer_.size() >= kChunk) Flush();
 }
 
 void FileReplacement::Flush() {
-  std::string_view rest = buffer_;
-  while (error_ == 0 && !rest.empty()) {
-    const ssize_t n = ::write(fd_, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error_ = errno;
-    } else if (n == 0) {
-      error_ = EIO;
-    } else {
-      rest.remove_prefix(static_cast<std::size_t>(n));
-    }
-  }
+  if (error_ == 0) WriteAll(fd_, buffer_, -1, error_);
   buffer_.clear();
 }
 
+// Writes the whole content over the old one, cuts what is left of the old and flushes.
+int FileReplacement::RewriteInPlace() {
+  int error = 0;
+  // Reserving the space first makes a full disk fail before the old content is touched.
+  if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(buffer_.size())) != 0 && errno != EOPNOTSUPP &&
+      errno != ENOSYS && buffer_.size() > 0) {
+    return errno;
+  }
+  if (!WriteAll(fd_, buffer_, 0, error)) return error;
+  if (::ftruncate(fd_, static_cast<off_t>(buffer_.size())) != 0) return errno;
+  if (::fsync(fd_) != 0) return errno;
+  return 0;
+}
+
+// Gives the flushed unnamed or named temporary file the target's name.
+int FileReplacement::PutInPlace() {
+  if (unnamed_) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    auto link = [&](const std::string& name) {
+      if (::linkat(fd_, "", dirFd_, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+      if (::linkat(AT_FDCWD, self.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+      return errno;
+    };
+    // A new file gets its name at once; an old one is replaced through a name that lives for
+    // one rename.
+    if (!exists_) {
+      const int error = link(name_);
+      if (error != EEXIST) return error;
+    }
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+      temp_ = TemporaryName(prefix_);
+      error = link(temp_);
+    }
+    if (error != 0) {
+      temp_.clear();
+      return error;
+    }
+  }
+  if (::renameat(dirFd_, temp_.c_str(), dirFd_, name_.c_str()) != 0) return errno;
+  temp_.clear();
+  return 0;
+}
+
 int FileReplacement::Commit(bool syncFolder) {
+  if (error_ == 0 && inPlace_) {
+    error_ = RewriteInPlace();
+    if (error_ != 0) return error_;
+    committed_ = true;
+    return 0;
+  }
   if (error_ == 0) Flush();
   if (error_ == 0 && ::fsync(fd_) != 0) error_ = errno;
+  if (error_ == 0) error_ = PutInPlace();
   if (fd_ >= 0 && ::close(fd_) != 0 && error_ == 0) error_ = errno;
   fd_ = -1;
-  if (error_ == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) error_ = errno;
   if (error_ != 0) return error_;
   committed_ = true;
   if (syncFolder) {
-    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::openat(dirFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
       ::fsync(dir);
       ::close(dir);

@@ -1,7 +1,21 @@
-// Replacing a file whole, so that a crash, a full disk or a write error never leaves it
-// half-written: the new content goes to a fresh file in the same folder, which is flushed
-// and then renamed over the old one.
+// Writing a file whole, so that a kill, a crash, a full disk or a write error never leaves it
+// half-written: the new content goes to an unnamed file in the same folder, which is flushed
+// and then linked in place of the old one. No temporary file survives a kill (where the file
+// system cannot create unnamed files, a named one is used and the temporaries of writers that
+// died are removed by the next write).
+//
+// Rules the writer keeps:
+// - A file the user could not write in place is never replaced (EACCES).
+// - When the folder cannot be written but the file can, or the file has more than one hard
+//   link, the file is rewritten in place (written, truncated, flushed), so that the other
+//   links see the new content and no folder entry is needed.
+// - A replacement keeps the old file's permissions, and its owner and group where the system
+//   permits. A new file is created 0644 (less the umask), never group- or world-writable.
+// - Nothing is created through a symlink. A symlink named by `path` is followed: the file it
+//   points to is written and the link kept.
 #pragma once
+
+#include <sys/types.h>
 
 #include <string>
 #include <string_view>
@@ -10,30 +24,53 @@ namespace quorix {
 
 class FileReplacement {
  public:
-  // Starts the replacement of `path`. A link is followed: the file it points to is replaced
-  // and the link kept. `tempPrefix` names the temporary file (".quorix-tape-", ...).
+  // Starts the replacement of `path`. `tempPrefix` names a temporary file when one needs a name
+  // (".quorix-tape-", ...); the process id follows the prefix.
   FileReplacement(const std::string& path, std::string_view tempPrefix);
-  // Removes the temporary file unless Commit succeeded.
+  // Drops the new content unless Commit succeeded.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
   // Buffered; the first failure is remembered and later writes are dropped.
   void Write(std::string_view data);
-  // Flushes and renames the file into place (and flushes the folder when asked). Returns 0,
-  // or the error number of the first failure, in which case the old file is as it was.
+  // Flushes and puts the file in place (and flushes the folder when asked). Returns 0, or the
+  // error number of the first failure, in which case a replaced file is as it was.
   int Commit(bool syncFolder);
+
+  // True when the file exists and the user may not write it (Commit then fails with EACCES).
+  bool TargetReadOnly() const { return readOnly_; }
+  // True when the file is rewritten in place rather than replaced.
+  bool InPlace() const { return inPlace_; }
+
+  // Test seam: false makes every replacement use a named temporary file, as on file systems
+  // without unnamed files.
+  static void AllowUnnamedTemporaries(bool allow);
 
  private:
   void Flush();
+  void OpenTemporary(std::string_view tempPrefix, mode_t mode);
+  int PutInPlace();
+  int RewriteInPlace();
 
-  std::string target_;
+  std::string target_;  // the file written (a link's target)
   std::string folder_;
-  std::string temp_;
+  std::string name_;    // target_'s last component
+  std::string prefix_;
+  std::string temp_;    // a named temporary file in folder_, if any
   std::string buffer_;
+  int dirFd_ = -1;
   int fd_ = -1;
   int error_ = 0;
+  bool exists_ = false;
+  bool unnamed_ = false;
+  bool inPlace_ = false;
+  bool readOnly_ = false;
   bool committed_ = false;
 };
+
+// Removes, from `folder`, files named `tempPrefix` + process id + "-..." that belong to this
+// user and whose process no longer runs. Returns how many were removed.
+int RemoveStaleTemporaries(const std::string& folder, std::string_view tempPrefix);
 
 }  // namespace quorix

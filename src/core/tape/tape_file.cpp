@@ -23,11 +23,19 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr char kEndOfFileMark = 26;
 
 // Bounds for reading a file that may be anything at all. A line keeps its first
-// kMaxLineBytes bytes (the calculator never writes lines nearly that long); files with more
-// bytes or lines than these are refused as too large.
-constexpr std::size_t kMaxLineBytes = 4096;
+// kMaxLineBytes bytes; files with more bytes or lines than these are refused as too large.
+// Saving keeps to the same bounds, so that whatever is saved loads back whole: the longest
+// line the calculator makes (a display text of at most Calculator::kMaxDisplayBytes bytes with
+// what surrounds it on a tape line) is far shorter than kMaxLineBytes, and a longer line (only a
+// loaded file could bring one) is saved as it was loaded, cut.
+constexpr std::size_t kMaxLineBytes = 8192;
 constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 constexpr std::size_t kMaxFileLines = 4'000'000;
+
+constexpr const char* kReadOnlyText = "The file is read-only.";
+constexpr const char* kNotRegularText = "It is not a regular file.";
+constexpr const char* kTooLargeToSaveText =
+    "The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).";
 
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
@@ -36,30 +44,40 @@ std::string SystemReason(int error) { return std::strerror(error); }
 // A line of the file is one line whatever its text holds: line breaks and the end-of-file
 // mark (which a pasted display text could carry) become spaces.
 std::string OneLine(std::string_view text) {
-  std::string line(text);
+  std::string line(text.substr(0, kMaxLineBytes));
   for (char& c : line) {
     if (c == '\r' || c == '\n' || c == kEndOfFileMark) c = ' ';
   }
   return line;
 }
 
-void WriteTape(FileReplacement& out, const Tape& tape, const std::string& displayText, Real lastTotal,
+// Writes the tape file; false (and nothing committed) when it would be larger than a load
+// accepts.
+bool WriteTape(FileReplacement& out, const Tape& tape, const std::string& displayText, Real lastTotal,
                const LocalDateTime& when) {
-  out.Write(TapeHeading(when));
-  out.Write(kLineEnd);
-  out.Write(kLineEnd);
-  out.Write(kLineEnd);
-  for (std::size_t i = 0; i < tape.Count(); ++i) {
-    out.Write(PaddedTapeLine(OneLine(tape.Line(i))));
-    out.Write(kLineEnd);
+  // The lines a load keeps: the tape's and the empty line before "** ".
+  if (tape.Count() + 1 > kMaxFileLines) return false;
+  std::size_t bytes = 0;
+  auto put = [&](std::string_view text) {
+    bytes += text.size();
+    out.Write(text);
+  };
+  put(TapeHeading(when));
+  put(kLineEnd);
+  put(kLineEnd);
+  put(kLineEnd);
+  for (std::size_t i = 0; i < tape.Count() && bytes <= kMaxFileBytes; ++i) {
+    put(PaddedTapeLine(OneLine(tape.Line(i))));
+    put(kLineEnd);
   }
-  out.Write(kLineEnd);
-  out.Write("** ");
-  out.Write(OneLine(displayText));
-  out.Write(kLineEnd);
-  out.Write("*** ");
-  out.Write(NumberText(lastTotal, 15, true));
-  out.Write(kLineEnd);
+  put(kLineEnd);
+  put("** ");
+  put(OneLine(displayText.substr(0, kMaxLineBytes - 3)));
+  put(kLineEnd);
+  put("*** ");
+  put(NumberText(lastTotal, 15, true));
+  put(kLineEnd);
+  return bytes <= kMaxFileBytes;
 }
 
 // Splits a byte stream into tape-file lines and applies the load rules to each.
@@ -145,9 +163,12 @@ TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std
                             Real lastTotal, const LocalDateTime& when) {
   TapeFileResult result;
   FileReplacement out(path, ".quorix-tape-");
-  WriteTape(out, tape, displayText, lastTotal, when);
+  if (!WriteTape(out, tape, displayText, lastTotal, when)) {
+    result.error = kTooLargeToSaveText;
+    return result;
+  }
   if (const int error = out.Commit(true); error != 0) {
-    result.error = SystemReason(error);
+    result.error = out.TargetReadOnly() ? kReadOnlyText : error == EINVAL ? kNotRegularText : SystemReason(error);
     return result;
   }
   result.ok = true;
@@ -156,17 +177,27 @@ TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std
 
 TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape) {
   TapeLoadResult result;
-  // Not blocking on open, so that a named pipe without a writer cannot hang the program.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // Only regular files: a pipe or a device could block or never end. Looked at before opening
+  // (opening some devices does something), and again once open, non-blocking, in case the
+  // name was changed meanwhile.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    result.error = SystemReason(errno);
+    return result;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    result.error = S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : kNotRegularText;
+    return result;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     result.error = SystemReason(errno);
     return result;
   }
-  struct stat st {};
   int error = 0;
   if (::fstat(fd, &st) != 0) error = errno;
-  else if (S_ISDIR(st.st_mode)) error = EISDIR;
-  else if (S_ISREG(st.st_mode) && static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) error = EFBIG;
+  else if (!S_ISREG(st.st_mode)) error = EINVAL;
+  else if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) error = EFBIG;
   else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
     error = errno;
 
@@ -195,7 +226,7 @@ TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape) {
     if (parser.TooLarge()) error = EFBIG;
   }
   if (error != 0) {
-    result.error = SystemReason(error);
+    result.error = error == EINVAL ? kNotRegularText : SystemReason(error);
     return result;
   }
 
