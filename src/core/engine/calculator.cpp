@@ -170,6 +170,9 @@ void Calculator::NoteCopy(std::string_view copiedText) {
 
 void Calculator::PressPaste(std::string_view clipboardText) {
   Operation op(*this);
+  const std::optional<std::string> commaNumber =
+      IsDecimal() ? FromDecimalComma(clipboardText, convention_) : std::nullopt;
+  if (commaNumber) clipboardText = *commaNumber;
   display_.assign(clipboardText);
   state_.freshEntry = true;
   if (IsDecimal()) {

@@ -10,6 +10,7 @@
 
 #include "core/engine/calc_state.h"
 #include "core/engine/command_id.h"
+#include "core/number/decimal_comma.h"
 #include "core/number/display_state.h"
 #include "core/tape/tape.h"
 
@@ -77,8 +78,11 @@ class Calculator {
 
   // Copy: the text to put on the clipboard is DisplayText(); NoteCopy writes the tape line.
   void NoteCopy(std::string_view copiedText);
-  // Paste: the clipboard's text (empty when there is none) goes into the display.
+  // Paste: the clipboard's text (empty when there is none) goes into the display. In the
+  // decimal system, a text that can only be a decimal-comma number of the desktop's
+  // convention goes in the program's own form ("7,25" as "7.25").
   void PressPaste(std::string_view clipboardText);
+  void SetNumberConvention(NumberConvention convention) { convention_ = std::move(convention); }
 
   // Start-up: takes the corrected settings, sets the View check marks and selects the
   // stored number system.
@@ -150,6 +154,7 @@ class Calculator {
   bool checkAutoDecimal_ = false;
   int depth_ = 0;  // nesting of operations, so the observer hears once per outer operation
   std::int64_t shownItemCount_ = -1;  // the count status part 2 was last written with
+  NumberConvention convention_;       // how the desktop writes numbers, for paste
   Question question_;
   SettingWriter settingWriter_;
   Observer observer_;
