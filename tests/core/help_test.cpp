@@ -102,7 +102,12 @@ TEST(HelpTopics, TextsExactly) {
             Join({"Button\tKeyboard", "---------\t-------------", "0-9\t0-9", "A-F\tA-F", ".\t.", "+/-\tF9", "",
                   "Back\tBackspace", "CE\tDelete", "Clear\tEsc", "CT\tShift + Esc", "", "+\t+", "-\t-", "\xD7\t*",
                   "\xF7\t/", "=\t= or Enter", "%\t%", "", "1/x\tr", "+Tax\tt", "Chg\tg", "Feed\t<UP ARROW>",
-                  "Help\tF1", "", "Copy\tCtrl-C", "Paste\tCtrl-V"}));
+                  "Help\tF1", "", "Copy\tCtrl-C", "Paste\tCtrl-V", "", "MC\tCtrl-L", "MR\tCtrl-R",
+                  "MS\tCtrl-M", "M+\tCtrl-Shift-P", "2nd\tCtrl-N", "", "Dec\tF6", "Hex\tF5", "Bin\tF8", "Oct\tF7",
+                  "", "Cnv\tAlt-1", "Area\tAlt-2", "Vol\tAlt-3", "Loan\tAlt-4", "",
+                  "Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses "
+                  "the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the "
+                  "comma key types the point."}));
   EXPECT_EQ(HelpTopicText(200), "Expand and click on an item for instructions.");
   EXPECT_EQ(HelpTopicText(300), HelpTopicText(200));
 }

@@ -274,7 +274,27 @@ constexpr std::string_view kTopic500 =
     "Help\tF1\r\n"
     "\r\n"
     "Copy\tCtrl-C\r\n"
-    "Paste\tCtrl-V";
+    "Paste\tCtrl-V\r\n"
+    "\r\n"
+    "MC\tCtrl-L\r\n"
+    "MR\tCtrl-R\r\n"
+    "MS\tCtrl-M\r\n"
+    "M+\tCtrl-Shift-P\r\n"
+    "2nd\tCtrl-N\r\n"
+    "\r\n"
+    "Dec\tF6\r\n"
+    "Hex\tF5\r\n"
+    "Bin\tF8\r\n"
+    "Oct\tF7\r\n"
+    "\r\n"
+    "Cnv\tAlt-1\r\n"
+    "Area\tAlt-2\r\n"
+    "Vol\tAlt-3\r\n"
+    "Loan\tAlt-4\r\n"
+    "\r\n"
+    "Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses "
+    "the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the "
+    "comma key types the point.";
 
 // The program's licence.
 constexpr std::string_view kTopic900 =

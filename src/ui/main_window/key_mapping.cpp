@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "core/engine/keyboard.h"
+#include "core/engine/added_keys.h"
 
 namespace quorix {
 namespace {
@@ -16,7 +16,7 @@ constexpr quint32 kDigitRowFirst = 10, kDigitRowLast = 19;
 }  // namespace
 
 std::optional<VirtualKey> MapKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeKeySym,
-                                 quint32 nativeScanCode) {
+                                 quint32 nativeScanCode, bool decimalComma) {
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier) || IsKeypadKeySym(nativeKeySym);
   const bool shift = modifiers.testFlag(Qt::ShiftModifier);
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
@@ -43,6 +43,10 @@ std::optional<VirtualKey> MapKey(int qtKey, Qt::KeyboardModifiers modifiers, qui
     case Qt::Key_NumLock: return VirtualKey{vk::NumLock, {}};
     case Qt::Key_ScrollLock: return VirtualKey{vk::ScrollLock, {}};
     case Qt::Key_F1: return VirtualKey{vk::F1, {}};
+    case Qt::Key_F5: return VirtualKey{vk::F5, {}};
+    case Qt::Key_F6: return VirtualKey{vk::F6, {}};
+    case Qt::Key_F7: return VirtualKey{vk::F7, {}};
+    case Qt::Key_F8: return VirtualKey{vk::F8, {}};
     case Qt::Key_F9: return VirtualKey{vk::F9, {}};
     case Qt::Key_Percent: return VirtualKey{vk::Digit0 + 5, true};
     case Qt::Key_Plus:
@@ -57,6 +61,8 @@ std::optional<VirtualKey> MapKey(int qtKey, Qt::KeyboardModifiers modifiers, qui
       return VirtualKey{vk::OemPeriod, {}};
     case Qt::Key_Comma:
       if (keypad) return VirtualKey{vk::Decimal, {}};
+      // Where the comma is the decimal separator, the main-row comma key is the point key.
+      if (decimalComma) return VirtualKey{vk::OemPeriod, {}};
       break;
     case Qt::Key_Minus:
       if (keypad) return VirtualKey{vk::Subtract, {}};
@@ -79,8 +85,8 @@ std::optional<VirtualKey> MapKey(int qtKey, Qt::KeyboardModifiers modifiers, qui
   return std::nullopt;
 }
 
-std::optional<VirtualKey> MapKey(const QKeyEvent& event) {
-  return MapKey(event.key(), event.modifiers(), event.nativeVirtualKey(), event.nativeScanCode());
+std::optional<VirtualKey> MapKey(const QKeyEvent& event, bool decimalComma) {
+  return MapKey(event.key(), event.modifiers(), event.nativeVirtualKey(), event.nativeScanCode(), decimalComma);
 }
 
 }  // namespace quorix

@@ -17,9 +17,10 @@ struct VirtualKey {
 };
 
 // qtKey and modifiers as Qt reports them; nativeKeySym is the X keysym under xcb (0 elsewhere);
-// nativeScanCode the X keycode (0 elsewhere), used for the physical digit row.
+// nativeScanCode the X keycode (0 elsewhere), used for the physical digit row. decimalComma:
+// the desktop writes the decimal point as a comma, so the main-row comma key is the point.
 std::optional<VirtualKey> MapKey(int qtKey, Qt::KeyboardModifiers modifiers, quint32 nativeKeySym,
-                                 quint32 nativeScanCode);
-std::optional<VirtualKey> MapKey(const QKeyEvent& event);
+                                 quint32 nativeScanCode, bool decimalComma = false);
+std::optional<VirtualKey> MapKey(const QKeyEvent& event, bool decimalComma = false);
 
 }  // namespace quorix

@@ -28,11 +28,12 @@ bool KeyboardInput::event(QEvent* event) {
       break;
     }
     case QEvent::ShortcutOverride: {
-      // Keys of the keyboard table win over menu shortcuts; Alt combinations open menus.
+      // Keys of the keyboard table win over the menu shortcuts they share (Copy, Paste, Help
+      // Topics); Alt combinations open menus.
       auto* key = static_cast<QKeyEvent*>(event);
       const bool ctrlLetter = key->modifiers().testFlag(Qt::ControlModifier) &&
                               (key->key() == Qt::Key_C || key->key() == Qt::Key_V);
-      if (ctrlLetter) {
+      if (ctrlLetter || key->key() == Qt::Key_F1) {
         event->accept();
         return true;
       }

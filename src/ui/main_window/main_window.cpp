@@ -18,11 +18,13 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include "core/engine/added_keys.h"
 #include "core/engine/keyboard.h"
 #include "core/settings/settings.h"
 #include "ui/main_window/key_mapping.h"
 #include "ui/main_window/key_table.h"
 #include "ui/main_window/keyboard_input.h"
+#include "ui/main_window/locale_rules.h"
 #include "ui/main_window/num_lock.h"
 #include "ui/main_window/status_bar.h"
 #include "ui/main_window/tape_commands.h"
@@ -62,7 +64,7 @@ struct MenuItem {
   int depth;            // 0 top menu, 1 item, 2 item of the Decimals submenu
   bool checkable = false;
   QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
-  const char* ctrlLetter = nullptr;
+  const char* keys = nullptr;  // a shortcut given as text
 };
 
 // The menu, in order; CommandId::None is a separator.
@@ -74,8 +76,8 @@ const MenuItem kMenu[] = {
     {CommandId::MenuOptions, "&Options", 1},
     {CommandId::MenuExit, "E&xit", 1, false, QKeySequence::UnknownKey, "Ctrl+Q"},
     {CommandId::MenuEdit, "&Edit", 0},
-    {CommandId::MenuCopy, "&Copy", 1},
-    {CommandId::MenuPaste, "&Paste", 1},
+    {CommandId::MenuCopy, "&Copy", 1, false, QKeySequence::UnknownKey, "Ctrl+C"},
+    {CommandId::MenuPaste, "&Paste", 1, false, QKeySequence::UnknownKey, "Ctrl+V"},
     {CommandId::MenuView, "&View", 0},
     {CommandId::MenuDigitGrouping, "Digit &grouping", 1, true},
     {CommandId::None, nullptr, 1},
@@ -89,7 +91,7 @@ const MenuItem kMenu[] = {
     {CommandId::None, nullptr, 2},
     {CommandId::MenuAutoDecimal, "&Auto Decimal", 2, true},
     {CommandId::MenuHelp, "&Help", 0},
-    {CommandId::MenuHelpTopics, "&Help Topics", 1},
+    {CommandId::MenuHelpTopics, "&Help Topics", 1, false, QKeySequence::UnknownKey, "F1"},
     {CommandId::MenuKeyboardEquivalents, "&Keyboard Equivalents", 1},
     {CommandId::None, nullptr, 1},
     {CommandId::MenuAbout, "&About", 1},
@@ -241,7 +243,7 @@ void MainWindow::BuildMenu() {
     action->setData(static_cast<int>(item.id));
     action->setCheckable(item.checkable);
     if (item.shortcut != QKeySequence::UnknownKey) action->setShortcut(item.shortcut);
-    if (item.ctrlLetter) action->setShortcut(QKeySequence(QString::fromLatin1(item.ctrlLetter)));
+    if (item.keys) action->setShortcut(QKeySequence(QString::fromLatin1(item.keys)));
     actions_[item.id] = action;
     connect(action, &QAction::triggered, this, [this, id = item.id] { Run(id); });
   }
@@ -249,6 +251,9 @@ void MainWindow::BuildMenu() {
 
 void MainWindow::ConnectEngine() {
   Calculator& calculator = session_.calculator;
+  const NumberConvention convention = ConventionOf(QLocale());
+  decimalComma_ = convention.decimalComma;
+  calculator.SetNumberConvention(convention);
   calculator.SetObserver([this] { ShowCalculator(); });
   calculator.SetSettingWriter([this](const std::string& key, const std::string& value) {
     session_.ini.WriteValue(kMainSection, key, value);
@@ -330,7 +335,7 @@ void MainWindow::ShowCalculator() {
 }
 
 void MainWindow::ShowDate() {
-  statusBar_->SetPartText(3, QLocale::system().toString(QDate::currentDate(), QStringLiteral("MMM dd, yyyy")));
+  statusBar_->SetPartText(3, StatusDate(QLocale(), QDate::currentDate()));
 }
 
 void MainWindow::ShowNumLock(std::optional<bool> on) {
@@ -355,14 +360,20 @@ auto WithShift(KeyboardState& held, std::optional<bool> shift, Fn fn) {
 
 void MainWindow::OnKey(QKeyEvent& event, bool down) {
   if (down && IsLockKey(event.key())) ShowNumLock(NumLockAfterKey(event));
-  const auto mapped = MapKey(event);
+  const auto mapped = MapKey(event, decimalComma_);
   if (!mapped) return;
   const quint32 identity = event.nativeScanCode() != 0 ? 0x10000u + event.nativeScanCode()
                                                        : static_cast<quint32>(mapped->code);
   if (down) {
     const NumberBase system = NumberSystemOf(session_.calculator.State().displayState);
-    const KeyAction action =
-        WithShift(keys_, mapped->shift, [&](KeyboardState& keys) { return KeyDown(keys, system, mapped->code); });
+    // The added equivalents first (Ctrl+R is MR before R is 1/x); Alt combinations are
+    // system keys, which the classic table never sees.
+    const HeldModifiers held{keys_.ctrlDown, mapped->shift.value_or(keys_.shiftDown),
+                             event.modifiers().testFlag(Qt::AltModifier)};
+    KeyAction action = AddedKeyDown(mapped->code, held, system);
+    if (action.command == CommandId::None && !held.alt) {
+      action = WithShift(keys_, mapped->shift, [&](KeyboardState& keys) { return KeyDown(keys, system, mapped->code); });
+    }
     if (ThemedButton* key = Key(action.pressedKey)) {
       key->SetLatchMode(true, false);
       key->SetLatched(true, true);

@@ -117,6 +117,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::map<CommandId, ThemedButton*> keyButtons_;
   std::map<CommandId, QAction*> actions_;
   QTimer* clock_ = nullptr;
+  bool decimalComma_ = false;  // the desktop's decimal separator is ","
 };
 
 }  // namespace quorix

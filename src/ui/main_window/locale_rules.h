@@ -1,0 +1,19 @@
+// What the main window takes from the desktop's locale: how it writes numbers (for the
+// decimal key and paste) and the status bar's date.
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+
+#include "core/number/decimal_comma.h"
+
+namespace quorix {
+
+NumberConvention ConventionOf(const QLocale& locale);
+
+// The date in the status bar: "Dec 21, 2026" ("MMM dd, yyyy") where the locale writes
+// English; elsewhere wholly in the locale's own short date form, with a four-digit year
+// ("21.12.2026"), never a month name of one language in the order of another.
+QString StatusDate(const QLocale& locale, const QDate& date);
+
+}  // namespace quorix
