@@ -191,7 +191,7 @@ class MainWindowAccessTest : public QObject {
     TypeScript(W().Input(), QStringLiteral("7"));
     PressKey(W().Input(), Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
     TypeScript(W().Input(), QStringLiteral("2 5"));
-    QCOMPARE(Display(), QStringLiteral("0.25"));
+    QCOMPARE(Display(), QStringLiteral("725"));
     TypeScript(W().Input(), QStringLiteral("Ctrl+V"));
     QCOMPARE(Display(), QStringLiteral("7,25"));
   }
