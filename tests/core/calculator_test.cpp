@@ -158,6 +158,32 @@ TEST(CalculatorOperators, OtherNumberSystems) {
   });
 }
 
+// Error texts are never digit-grouped: not on the display, the tape, the memory status or
+// what Copy takes, in floating, fixed and the mask-less states 5 to 9.
+TEST(CalculatorOperators, ErrorTextsAreNeverGrouped) {
+  const std::string kOverflow = "Overflow Error";
+  std::vector<Case> cases;
+  for (const int state : {kFloatingDecimals, 2, 5, 9}) {
+    const Start grouped{.displayState = state, .grouping = 1};
+    const bool masked = state == kFloatingDecimals || state == 2;
+    const std::string zero = state == 2 ? "0.00" : "0";
+    // Without a mask an error text on display stays there through a reformat.
+    const std::string after = masked ? zero : kOverflow;
+    cases.push_back({grouped, "paste:1e5000 +", "Overflow Error", {kOverflow + "  "}});
+    cases.push_back({grouped, "paste:1e5000 MS", "Overflow Error", {kOverflow + " MS"}, "Mem 1 = Overflow Error"});
+    const std::string memory = "Mem 1 = " + after;
+    cases.push_back({grouped, "paste:1e5000 + MS", after.c_str(), {kOverflow + "  ", after + " MS"}, memory.c_str()});
+    cases.push_back({grouped, "paste:1e5000 + =", after.c_str(), {kOverflow + "  ", kRule, after + " =", ""}});
+    cases.push_back({grouped, "paste:1e5000 + Back", after.c_str(), {kOverflow + "  "}});
+    cases.push_back({grouped, "paste:1e5000 + = Copy", after.c_str(),
+                     {kOverflow + "  ", kRule, after + " =", "", "Copy (" + after + ")"}});
+    cases.push_back({grouped, "10 / 0 / Back", masked ? zero.c_str() : "Div0 Error",
+                     {state == 2 ? "10.00  " : "10  ", "Div0 Error \xF7"}});
+    RunCases(cases);
+    cases.clear();
+  }
+}
+
 TEST(CalculatorMemory, BanksStatusAndTape) {
   RunCases({
       {kFloat, "2nd 5 MS", "5", {"5 MS"}, "Mem 1", "Mem 2 = 5"},

@@ -43,9 +43,44 @@ TEST(NumberText, WorkedExamples) {
       {100.0L * (7.3f / 100.0L + 1), 18, false, "107.300000190734863"},
       {999999.95L, 6, false, "1E+6"},
       {0, 0, false, "0"},
+      // Where a fraction's zeros after the point make it too long and it turns to exponent form.
+      {.0123456789012345678L, 18, false, ".0123456789012345678"},
+      {.00123456789012345678L, 18, false, "1.23456789012345678E-3"},
+      {.123456789012345678L, 18, false, ".123456789012345678"},
+      {.001234567890123456L, 18, false, ".001234567890123456"},
+      {.0123456789012345678L, 15, true, " .0123456789012346"},
+      {.00123456789012345678L, 15, true, " 1.23456789012346E-3"},
+      {-.0123456789012345L, 15, true, "-.0123456789012345"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NumberText(c.value, c.digits, c.signSpace), c.expected) << "value " << static_cast<double>(c.value);
+  }
+}
+
+// The 18 digits come from one multiplication (or division) by an exact power of ten, |k| <= 27,
+// rounded to 80 bits and then to an integer, ties to even; beyond that from the exact decimal
+// expansion. The first guess of k from the binary exponent can be one too high: between 1e-10
+// and 2^-33 it is 28 while 27 is right. Each value below is one where the two ways disagree,
+// or sits at an edge of the guess.
+TEST(NumberText, EighteenDigitScalingAtTheEdgesOfTheExactPowers) {
+  const std::pair<Real, const char*> cases[] = {
+      {1.0L / 8996797507, "1.11150662135270396E-10"},  // guess 28, k 27
+      {1.092691613709120794975e-10L, "1.0926916137091208E-10"},
+      {1.043437169291060485021e-10L, "1.04343716929106048E-10"},
+      {1.164153218269348144468e-10L, "1.16415321826934814E-10"},  // just below 2^-33
+      {0x1p-33L, "1.16415321826934814E-10"},                      // 2^-33: guess 27
+      {1e-10L, ".0000000001"},
+      {9.999999999999999999553e-11L, ".0000000001"},  // just below 1e-10: k 28, exact expansion
+      {0x1p-34L, "5.82076609134674072E-11"},
+      {1e44L, "1E+44"},  // guess -26, k -27
+      {1.108464647597322125028e+44L, "1.10846464759732212E+44"},
+      {1.122242589978674154977e+44L, "1.12224258997867416E+44"},
+      {9.410861498971284814745e+44L, "9.41086149897128482E+44"},  // k -27
+      {9.999999999999999999330e+44L, "1E+45"},
+      {1e45L, "1E+45"},  // k -28, exact expansion
+  };
+  for (const auto& [value, expected] : cases) {
+    EXPECT_EQ(NumberText(value, 18, false), expected) << static_cast<double>(value);
   }
 }
 
@@ -166,6 +201,9 @@ TEST(GroupDisplay, Separators) {
       {"-1234567.891", "-1,234,567.891"}, {".5", ".5"}, {"123", "123"}, {"1234", "1,234"},
       {"1,234", "1,234"}, {"1234567890123456789012345", "1234567,890,123,456,789,012,345"},
       {"100000000000000000000", "100,000,000,000,000,000,000"},
+      // Error texts are never grouped (and a grouped one loses its commas).
+      {"Overflow Error", "Overflow Error"}, {"Div0 Error", "Div0 Error"}, {"Math Error", "Math Error"},
+      {"Ov,erf,low, Er,ror", "Overflow Error"},
   };
   for (const auto& [in, out] : cases) {
     EXPECT_EQ(GroupDisplay(in), out);

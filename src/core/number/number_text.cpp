@@ -2,6 +2,7 @@
 
 #include "core/number/display_state.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -83,10 +84,13 @@ bool IncrementDigits(std::string& digits) {
 }  // namespace
 
 Decimal18 ToDecimal18(Real magnitude) {
-  // The decimal exponent from the binary one; at most one off, which the loop corrects.
+  // The decimal exponent from the binary one; at most one too low, which the loop corrects.
+  // The guess is brought into the exact range first: a guess of 28 (magnitudes from 1e-10 up
+  // to 2^-33) is often one too high, and the loop leaves the range when the right k lies
+  // outside it.
   constexpr double kLog10Of2 = 0.30102999566398119521;
   int e = static_cast<int>(std::floor(std::ilogb(magnitude) * kLog10Of2));
-  int k = 17 - e;
+  int k = std::clamp(17 - e, -kMaxExactPow10, kMaxExactPow10);
   for (int attempt = 0; attempt < 3 && k >= -kMaxExactPow10 && k <= kMaxExactPow10; ++attempt) {
     Real scaled = ScaleByPow10(magnitude, k);
     if (scaled < static_cast<Real>(kTen17)) {
@@ -424,6 +428,8 @@ std::string FormatDisplay(std::string_view display, int displayState) {
 
 std::string GroupDisplay(std::string_view display) {
   const std::string plain = RemoveChars(display, ",");
+  // An error text is shown as it is, wherever it goes from the display (tape, memory, Copy).
+  if (plain == kOverflowText || plain == kDivideByZeroText || plain == kNotANumberText) return plain;
   std::string_view t = plain;
   std::string out;
   out.reserve(t.size() + 7);

@@ -52,7 +52,7 @@ std::string RemoveChars(std::string_view text, std::string_view chars);
 // The calculator's display steps, as pure functions of the display text.
 // FormatDisplay: decimals of the display state (only commas removed in the other systems).
 std::string FormatDisplay(std::string_view display, int displayState);
-// GroupDisplay: thousands separators in the integer part.
+// GroupDisplay: thousands separators in the integer part; the error texts above stay as they are.
 std::string GroupDisplay(std::string_view display);
 // AutoDecimalDisplay: the automatic decimal point for 1..4 fixed decimals (then FormatDisplay).
 std::string AutoDecimalDisplay(std::string_view display, int displayState);
