@@ -99,7 +99,7 @@ class Rig {
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
-    for (size_t i = 0; i < tape.Count(); ++i) lines.push_back(tape.Line(i));
+    for (size_t i = 0; i < tape.Count(); ++i) lines.emplace_back(tape.Line(i));
     return lines;
   }
 

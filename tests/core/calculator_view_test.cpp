@@ -164,7 +164,7 @@ TEST(CalculatorView, StartUpSettings) {
     calc.ApplySettings(row.settings);
     SCOPED_TRACE(::testing::Message() << "settings " << int(row.settings.displayState) << "/" << int(row.settings.decimalSetting));
     std::vector<std::string> lines;
-    for (size_t i = 0; i < tape.Count(); ++i) lines.push_back(tape.Line(i));
+    for (size_t i = 0; i < tape.Count(); ++i) lines.emplace_back(tape.Line(i));
     EXPECT_EQ(lines, row.tape);
     EXPECT_EQ(calc.DisplayText(), row.display);
     EXPECT_EQ(calc.SelectedBase(), row.selectedBase);

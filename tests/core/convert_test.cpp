@@ -19,7 +19,7 @@ const std::string kRule(26, '-');
 
 std::vector<std::string> Lines(const Tape& tape, std::size_t from = 0) {
   std::vector<std::string> lines;
-  for (std::size_t i = from; i < tape.Count(); ++i) lines.push_back(tape.Line(i));
+  for (std::size_t i = from; i < tape.Count(); ++i) lines.emplace_back(tape.Line(i));
   return lines;
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string> Lines(const Tape& tape) {
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < tape.Count(); ++i) lines.push_back(tape.Line(i));
+  for (std::size_t i = 0; i < tape.Count(); ++i) lines.emplace_back(tape.Line(i));
   return lines;
 }
 

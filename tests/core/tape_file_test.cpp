@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -43,7 +44,7 @@ Tape FivePlusThree() {
 
 std::vector<std::string> Lines(const Tape& tape) {
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < tape.Count(); ++i) lines.push_back(tape.Line(i));
+  for (std::size_t i = 0; i < tape.Count(); ++i) lines.emplace_back(tape.Line(i));
   return lines;
 }
 
@@ -245,6 +246,64 @@ TEST_F(TapeFileTest, HostileFilesLoadInBoundedTime) {
   EXPECT_EQ(tape.Count(), 2u);
   EXPECT_EQ(tape.Line(0), std::string(8192, '5'));  // a line keeps its first 8,192 bytes
   EXPECT_EQ(tape.Line(1), "6");
+}
+
+// The file is read in blocks: every construct still reads the same when a block ends inside
+// it (a CR LF pair, leading spaces, a long line, the closing lines).
+TEST_F(TapeFileTest, LinesAcrossReadBlocks) {
+  const std::string tail = "   \r\n      12 +\r\n" + std::string(9000, '5') + "\r\n** 7\r\n***  5\r\n";
+  constexpr std::size_t kBlock = std::size_t{1} << 17;
+  std::string head = "h\r\n\r\n\r\n";
+  std::vector<std::string> headLines;
+  while (head.size() < kBlock - 10000) {
+    head += std::string(99, 'y') + "\r\n";
+    headLines.push_back(std::string(99, 'y'));
+  }
+  // A block ends `shift` bytes into the tail; a line of "z" fills the gap up to it.
+  for (std::size_t shift = 0; shift < tail.size(); shift += shift < 40 ? 1 : 97) {
+    const std::string z(kBlock - shift - 2 - head.size(), 'z');
+    Put(head + z + "\r\n" + tail);
+    std::vector<std::string> expected = headLines;
+    for (const std::string& line : {z.substr(0, 8192), std::string(), std::string("12 +"), std::string(8192, '5')})
+      expected.push_back(line);
+    Tape tape;
+    const TapeLoadResult r = LoadTapeFile(path_, tape);
+    ASSERT_TRUE(r.ok) << shift;
+    ASSERT_EQ(Lines(tape), expected) << shift;
+    EXPECT_EQ(r.display, "7") << shift;
+    EXPECT_EQ(r.lastTotal, Real{5}) << shift;
+  }
+}
+
+TEST_F(TapeFileTest, ProgressIsToldAndACancelledLoadLeavesTheTapeAlone) {
+  std::string file = "h\r\n\r\n\r\n";
+  for (int i = 0; i < 100'000; ++i) file += "                       1,234.56 +\r\n";
+  Put(file);
+  Tape tape;
+  tape.AppendTapeLine("12", " ");
+  std::vector<std::size_t> seen;
+  const TapeLoadResult cancelled = LoadTapeFile(path_, tape, [&](std::size_t done, std::size_t total) {
+    EXPECT_EQ(total, file.size());
+    seen.push_back(done);
+    return seen.size() < 3;
+  });
+  EXPECT_FALSE(cancelled.ok);
+  EXPECT_TRUE(cancelled.cancelled);
+  EXPECT_EQ(cancelled.error, "");
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  EXPECT_EQ(Lines(tape), std::vector<std::string>{"12  "});
+
+  seen.clear();
+  const TapeLoadResult loaded = LoadTapeFile(path_, tape, [&](std::size_t done, std::size_t) {
+    seen.push_back(done);
+    return true;
+  });
+  EXPECT_TRUE(loaded.ok);
+  EXPECT_FALSE(loaded.cancelled);
+  EXPECT_EQ(seen.back(), file.size());
+  EXPECT_EQ(tape.Count(), 100'001u);
+  EXPECT_EQ(tape.Line(100'000), "1,234.56 +");
 }
 
 // A full disk, made by a file size limit in a child process (tests run as root, so

@@ -1,6 +1,8 @@
 // The tape view: colours as drawn, right alignment, the newest line in view, long lines,
 // focus, and what screen readers are given.
 #include <QAccessible>
+#include <QApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -97,6 +99,43 @@ class TapeViewTest : public QObject {
     QCOMPARE(view_->TopRow(), std::size_t{3});
     tape_.Clear();
     QCOMPARE(view_->verticalScrollBar()->maximum(), 0);
+  }
+
+  // Appends repaint only the new rows and move the rest: what is on screen must still be what
+  // a full repaint draws, after single appends, a batch, a cut and a changed line.
+  void partialRepaintsMatchAFullRepaint() {
+    const auto onScreenMatchesFullPaint = [&](const char* step) {
+      QApplication::processEvents();
+      const QPoint at = view_->viewport()->mapTo(window_.get(), QPoint(0, 0));
+      const qreal ratio = window_->devicePixelRatioF();
+      const QImage shown = window_->screen()
+                               ->grabWindow(window_->winId(), qRound(at.x() * ratio), qRound(at.y() * ratio),
+                                            view_->viewport()->width(), view_->viewport()->height())
+                               .toImage()
+                               .convertToFormat(QImage::Format_RGB32);
+      const QImage full = view_->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      QVERIFY2(shown == full, step);
+    };
+    for (int i = 0; i < 40; ++i) {
+      tape_.AppendTapeLine(std::to_string(i * 7919), i % 3 ? "+" : "-");
+      onScreenMatchesFullPaint("single appends");
+    }
+    TapeLines batch;
+    for (int i = 0; i < 1'000'000; ++i) batch.Append(std::to_string(i) + " +");
+    tape_.AppendLines(std::move(batch));
+    onScreenMatchesFullPaint("batch below the view");
+    QCOMPARE(view_->verticalScrollBar()->maximum(),
+             static_cast<int>(tape_.Count()) - view_->FullyVisibleRows());
+    tape_.SetCurrentLine(tape_.Count() - 1);
+    onScreenMatchesFullPaint("jump to the end");
+    tape_.AppendTapeLine("Clear");
+    onScreenMatchesFullPaint("append at 1,000,041 lines");
+    tape_.TruncateTo(30);
+    onScreenMatchesFullPaint("cut");
+    QCOMPARE(view_->verticalScrollBar()->maximum(), 30 - view_->FullyVisibleRows());
+    tape_.SetLineFlags(29, kLineCorrected);
+    onScreenMatchesFullPaint("flag changed");
+    test::SaveScreenshot(*view_, QStringLiteral("tape_view_after_cut"));
   }
 
   void longLinesAreCutNotWrapped() {

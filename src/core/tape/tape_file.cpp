@@ -31,6 +31,7 @@ constexpr char kEndOfFileMark = 26;
 constexpr std::size_t kMaxLineBytes = 8192;
 constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 constexpr std::size_t kMaxFileLines = 4'000'000;
+constexpr std::size_t kReadBlock = std::size_t{1} << 17;
 
 constexpr const char* kReadOnlyText = "The file is read-only.";
 constexpr const char* kNotRegularText = "It is not a regular file.";
@@ -40,6 +41,38 @@ constexpr const char* kTooLargeToSaveText =
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 std::string SystemReason(int error) { return std::strerror(error); }
+
+// The first byte from `p` that can end a tape-file line (CR, LF, byte 26), or `end`. Eight
+// bytes at a time: a word with no byte below 27 holds none of them.
+const char* FindLineEnd(const char* p, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  while (end - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if (((word - kOnes * 27) & ~word & kHighs) != 0) break;
+    p += 8;
+  }
+  for (; p < end; ++p) {
+    const char c = *p;
+    if (c == '\r' || c == '\n' || c == kEndOfFileMark) return p;
+  }
+  return end;
+}
+
+// The first byte from `p` that is not a space, or `end`.
+const char* SkipSpaces(const char* p, const char* end) {
+  constexpr std::uint64_t kSpaces = 0x2020202020202020u;
+  while (end - p >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if (word != kSpaces) break;
+    p += 8;
+  }
+  while (p < end && *p == ' ') ++p;
+  return p;
+}
+
 
 // A line of the file is one line whatever its text holds: line breaks and the end-of-file
 // mark (which a pasted display text could carry) become spaces.
@@ -66,8 +99,16 @@ bool WriteTape(FileReplacement& out, const Tape& tape, const std::string& displa
   put(kLineEnd);
   put(kLineEnd);
   put(kLineEnd);
+  const std::string padding(kPaddedWidth, ' ');
   for (std::size_t i = 0; i < tape.Count() && bytes <= kMaxFileBytes; ++i) {
-    put(PaddedTapeLine(OneLine(tape.Line(i))));
+    const std::string_view line = tape.Line(i);
+    if (line.size() < kPaddedWidth) put(std::string_view(padding).substr(line.size()));
+    const char* const end = line.data() + line.size();
+    if (line.size() <= kMaxLineBytes && FindLineEnd(line.data(), end) == end) {
+      put(line);
+    } else {
+      put(OneLine(line));
+    }
     put(kLineEnd);
   }
   put(kLineEnd);
@@ -80,53 +121,73 @@ bool WriteTape(FileReplacement& out, const Tape& tape, const std::string& displa
   return bytes <= kMaxFileBytes;
 }
 
-// Splits a byte stream into tape-file lines and applies the load rules to each.
+// Splits a byte stream into tape-file lines and applies the load rules to each. The stream
+// comes in blocks; a line that runs across the end of a block is carried over.
 class TapeFileParser {
  public:
   void Feed(const char* data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-      const char c = data[i];
+    const char* p = data;
+    const char* const end = data + size;
+    while (p < end) {
       if (afterCarriageReturn_) {
         afterCarriageReturn_ = false;
-        if (c == '\n') continue;  // part of the CR LF line end
+        if (*p == '\n') {  // part of the CR LF line end
+          ++p;
+          continue;
+        }
       }
-      if (c == '\r' || c == '\n' || c == kEndOfFileMark) {
-        afterCarriageReturn_ = c == '\r';
-        EndLine();
-        continue;
+      const char* lineEnd = FindLineEnd(p, end);
+      if (lineEnd != p) {
+        started_ = true;
+        if (atLineStart_) p = SkipSpaces(p, lineEnd);  // spaces at the start of a line are removed
+        if (p != lineEnd) atLineStart_ = false;
       }
-      started_ = true;
-      if (atLineStart_ && c == ' ') continue;  // spaces at the start of a line are removed
-      atLineStart_ = false;
-      if (line_.size() < kMaxLineBytes) line_ += c;
+      std::string_view text(p, static_cast<std::size_t>(lineEnd - p));
+      if (lineEnd == end) {  // the line goes on in the next block
+        Carry(text);
+        return;
+      }
+      afterCarriageReturn_ = *lineEnd == '\r';
+      if (carrying_) {
+        Carry(text);
+        text = carry_;
+      }
+      EndLine(text.substr(0, kMaxLineBytes));
+      p = lineEnd + 1;
     }
   }
   void Finish() {
-    if (started_) EndLine();
+    if (started_) EndLine(std::string_view(carry_).substr(0, kMaxLineBytes));
   }
-  bool TooLarge() const { return lines_.size() > kMaxFileLines; }
+  bool TooLarge() const { return lines_.Count() > kMaxFileLines; }
 
-  std::vector<std::string>& Lines() { return lines_; }
+  TapeLines& Lines() { return lines_; }
   std::optional<std::string>& Display() { return display_; }
   std::optional<Real>& LastTotal() { return lastTotal_; }
 
  private:
-  void EndLine() {
+  void Carry(std::string_view text) {
+    carrying_ = true;
+    if (carry_.size() < kMaxLineBytes) carry_.append(text.substr(0, kMaxLineBytes - carry_.size()));
+  }
+  void EndLine(std::string_view line) {
     ++count_;
-    if (count_ > 3 && !StartsWith(line_, "**")) lines_.push_back(line_);
-    if (StartsWith(line_, "** ")) display_ = line_.substr(3);
-    if (StartsWith(line_, "***")) lastTotal_ = TextToNumber(std::string_view(line_).substr(3));
-    line_.clear();
+    if (count_ > 3 && !StartsWith(line, "**")) lines_.Append(line);
+    if (StartsWith(line, "** ")) display_ = std::string(line.substr(3));
+    if (StartsWith(line, "***")) lastTotal_ = TextToNumber(line.substr(3));
+    carry_.clear();
+    carrying_ = false;
     atLineStart_ = true;
     started_ = false;
   }
 
   std::size_t count_ = 0;
-  std::string line_;
+  std::string carry_;      // the start of a line begun in an earlier block
+  bool carrying_ = false;  // whether carry_ holds the line's start (it may be empty)
   bool atLineStart_ = true;
   bool started_ = false;  // bytes seen since the last line end
   bool afterCarriageReturn_ = false;
-  std::vector<std::string> lines_;
+  TapeLines lines_;
   std::optional<std::string> display_;
   std::optional<Real> lastTotal_;
 };
@@ -154,9 +215,10 @@ std::string TapeHeading(const LocalDateTime& when) {
   return std::string(kPaddedWidth, ' ') + text;
 }
 
-std::string PaddedTapeLine(const std::string& line) {
-  if (line.size() >= kPaddedWidth) return line;
-  return std::string(kPaddedWidth - line.size(), ' ') + line;
+std::string PaddedTapeLine(std::string_view line) {
+  std::string padded(kPaddedWidth > line.size() ? kPaddedWidth - line.size() : 0, ' ');
+  padded.append(line);
+  return padded;
 }
 
 TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std::string& displayText,
@@ -175,7 +237,7 @@ TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std
   return result;
 }
 
-TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape) {
+TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape, const LoadProgress& progress) {
   TapeLoadResult result;
   // Only regular files: a pipe or a device could block or never end. Looked at before opening
   // (opening some devices does something), and again once open, non-blocking, in case the
@@ -200,10 +262,11 @@ TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape) {
   else if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) error = EFBIG;
   else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
     error = errno;
+  const std::size_t size = error == 0 ? static_cast<std::size_t>(st.st_size) : 0;
 
   TapeFileParser parser;
   std::size_t total = 0;
-  std::vector<char> buffer(65536);
+  std::vector<char> buffer(kReadBlock);
   while (error == 0) {
     const ssize_t n = ::read(fd, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
@@ -219,6 +282,11 @@ TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape) {
     }
     parser.Feed(buffer.data(), static_cast<std::size_t>(n));
     if (parser.TooLarge()) error = EFBIG;
+    if (error == 0 && progress && !progress(total, size)) {
+      ::close(fd);
+      result.cancelled = true;
+      return result;
+    }
   }
   ::close(fd);
   if (error == 0) {
@@ -232,7 +300,7 @@ TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape) {
 
   // Lines that came from a file are saved there: the tape has nothing new unless it had before.
   const bool hadUnsavedLines = tape.HasUnsavedLines();
-  for (const std::string& line : parser.Lines()) tape.AddLineKeepCurrent(line);
+  tape.AppendLines(std::move(parser.Lines()));
   if (!hadUnsavedLines) tape.MarkSaved();
   result.ok = true;
   result.display = std::move(parser.Display());

@@ -1,6 +1,7 @@
 // Saving the tape to a text file and loading it back.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,7 @@ LocalDateTime CurrentLocalDateTime();
 // "Tape Report (MM-DD-YYYY at HH:MM:SS)" preceded by 30 spaces.
 std::string TapeHeading(const LocalDateTime& when);
 // A tape line padded on the left to 30 characters (unchanged when it has 30 or more).
-std::string PaddedTapeLine(const std::string& line);
+std::string PaddedTapeLine(std::string_view line);
 
 struct TapeFileResult {
   bool ok = false;
@@ -31,6 +32,7 @@ TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std
                             Real lastTotal, const LocalDateTime& when);
 
 struct TapeLoadResult : TapeFileResult {
+  bool cancelled = false;              // stopped by the progress callback; the tape is untouched
   std::optional<std::string> display;  // from the last "** " line
   std::optional<Real> lastTotal;       // from the last "***" line
 };
@@ -38,6 +40,9 @@ struct TapeLoadResult : TapeFileResult {
 // Reads a tape file and appends its lines (from the fourth on, leading spaces removed, "**"
 // lines left out) without moving the current line. On failure the tape is untouched. The
 // caller then ends the current calculation (Calculator::RestoreFromTape).
-TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape);
+// `progress`, when given, is called after each block read with the bytes read so far and the
+// file's size; returning false cancels the load.
+using LoadProgress = std::function<bool(std::size_t bytesRead, std::size_t bytesTotal)>;
+TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape, const LoadProgress& progress = {});
 
 }  // namespace quorix

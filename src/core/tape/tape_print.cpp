@@ -9,7 +9,7 @@ std::vector<PrintLine> PrintoutLines(const Tape& tape, const LocalDateTime& when
   lines.push_back({});
   lines.push_back({});
   for (std::size_t i = 0; i < tape.Count(); ++i) {
-    const TapeLine& line = tape.Line(i);
+    const std::string_view line = tape.Line(i);
     lines.push_back({PaddedTapeLine(line), PrintColour(line)});
   }
   return lines;

@@ -2,10 +2,12 @@
 
 #include <QAccessible>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "ui/main_window/tape_view_accessible.h"
 #include "ui/toolkit/text_codec.h"
@@ -72,13 +74,33 @@ void TapeView::ScrollTo(std::size_t row) {
   if (wanted != top) verticalScrollBar()->setValue(static_cast<int>(std::min<std::size_t>(wanted, INT_MAX)));
 }
 
+// Queues a repaint of the rows in sight among first .. first + count - 1.
+void TapeView::UpdateRows(std::size_t first, std::size_t count) {
+  const std::size_t top = TopRow();
+  const std::size_t bottom = top + static_cast<std::size_t>(FullyVisibleRows()) + 1;
+  const std::size_t from = std::max(first, top);
+  const std::size_t to = std::min(first + count, bottom);
+  if (from >= to) return;
+  viewport()->update(RowRect(from).united(RowRect(to - 1)).adjusted(0, 0, 0, kTextTop));
+}
+
+// One call for a whole batch: one range update and one repaint, whatever the batch's size.
 void TapeView::LinesAppended(std::size_t first, std::size_t count) {
   UpdateRange();
-  if (first < TopRow() + static_cast<std::size_t>(FullyVisibleRows()) + 1 || count == 0) viewport()->update();
+  UpdateRows(first, count);
   NotifyAccessibility();
 }
 
+void TapeView::LinesRemoved(std::size_t /*count*/) {
+  UpdateRange();
+  viewport()->update();
+  NotifyAccessibility();
+}
+
+void TapeView::LinesChanged(std::size_t first, std::size_t count) { UpdateRows(first, count); }
+
 void TapeView::Cleared() {
+  shownCurrent_ = 0;
   UpdateRange();
   verticalScrollBar()->setValue(0);
   viewport()->update();
@@ -86,8 +108,10 @@ void TapeView::Cleared() {
 }
 
 void TapeView::CurrentLineChanged(std::size_t index) {
+  UpdateRows(shownCurrent_, 1);
   ScrollTo(index);
-  viewport()->update();
+  UpdateRows(index, 1);
+  shownCurrent_ = index;
 }
 
 void TapeView::NotifyAccessibility() {
@@ -96,18 +120,21 @@ void TapeView::NotifyAccessibility() {
   QAccessible::updateAccessibility(&event);
 }
 
-void TapeView::paintEvent(QPaintEvent* /*event*/) {
+void TapeView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
-  painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+  const QRect dirty = event->rect();
+  painter.fillRect(dirty, palette().color(QPalette::Base));
   painter.setFont(font());
   const std::size_t count = tape_.Count();
-  const std::size_t first = TopRow();
-  const std::size_t rows = static_cast<std::size_t>(viewport()->height() / rowHeight_ + 2);
+  // Only the rows that reach into the area to paint; a row's text starts kTextTop below it.
+  const int above = std::max(0, dirty.top() - kTextTop) / rowHeight_;
+  const int below = std::max(0, dirty.bottom()) / rowHeight_ + 1;
+  const std::size_t first = TopRow() + static_cast<std::size_t>(above);
+  const std::size_t rows = static_cast<std::size_t>(below - above);
   const int wide = viewport()->width() + 4096;  // room to the left, so long lines are cut there
   for (std::size_t row = first; row < count && row < first + rows; ++row) {
-    const TapeLine& line = tape_.Line(row);
-    const std::string_view shown =
-        line.size() > kMostDrawnBytes ? std::string_view(line).substr(line.size() - kMostDrawnBytes) : line;
+    const std::string_view line = tape_.Line(row);
+    const std::string_view shown = line.size() > kMostDrawnBytes ? line.substr(line.size() - kMostDrawnBytes) : line;
     const QRect rowRect = RowRect(row);
     painter.setPen(TextColour(LineColour(line)));
     painter.drawText(QRect(kTextRight - wide, rowRect.top() + kTextTop, wide, rowHeight_ + kTextTop),
@@ -121,7 +148,14 @@ void TapeView::resizeEvent(QResizeEvent* event) {
   if (tape_.CurrentLine() < tape_.Count()) ScrollTo(tape_.CurrentLine());
 }
 
-void TapeView::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->update(); }
+// Rows already drawn are moved; only the rows that come into sight are painted.
+void TapeView::scrollContentsBy(int /*dx*/, int dy) {
+  if (std::abs(dy) < FullyVisibleRows()) {
+    viewport()->scroll(0, dy * rowHeight_);
+  } else {
+    viewport()->update();
+  }
+}
 
 void TapeView::GiveFocusAway() {
   if (focusTarget_) focusTarget_->setFocus(Qt::OtherFocusReason);

@@ -36,6 +36,8 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
 
   // TapeListener.
   void LinesAppended(std::size_t first, std::size_t count) override;
+  void LinesRemoved(std::size_t count) override;
+  void LinesChanged(std::size_t first, std::size_t count) override;
   void Cleared() override;
   void CurrentLineChanged(std::size_t index) override;
 
@@ -48,6 +50,7 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
 
  private:
   void UpdateRange();
+  void UpdateRows(std::size_t first, std::size_t count);
   void ScrollTo(std::size_t row);
   void GiveFocusAway();
   void NotifyAccessibility();
@@ -55,6 +58,7 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   Tape& tape_;
   QPointer<QWidget> focusTarget_;
   int rowHeight_ = 14;
+  std::size_t shownCurrent_ = 0;  // the current line as last drawn
 };
 
 }  // namespace quorix

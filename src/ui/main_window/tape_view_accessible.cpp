@@ -29,8 +29,8 @@ class TapeRowAccessible : public QAccessibleInterface {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
-    const TapeLine& line = view_->GetTape().Line(static_cast<std::size_t>(row_));
-    return ToQString(std::string_view(line).substr(0, kMostReadBytes)).trimmed();
+    const std::string_view line = view_->GetTape().Line(static_cast<std::size_t>(row_));
+    return ToQString(line.substr(0, kMostReadBytes)).trimmed();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
