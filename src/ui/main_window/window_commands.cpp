@@ -39,8 +39,10 @@ void WindowCommands::OpenLoan() {
 }
 
 void WindowCommands::OpenOptions() {
-  OptionsWindow window(session_.ini, session_.calculator, &mainWindow_);
+  OptionsWindow window(session_.ini, session_.calculator.State().taxRate, &mainWindow_);
   RunModal(window, mainWindow_.Input());
+  // The rate Ok stored is the one +Tax adds from now on.
+  if (const std::optional<float> rate = window.ChosenRate()) session_.calculator.SetTaxRate(*rate);
 }
 
 void WindowCommands::OpenAbout() {

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "core/engine/calculator.h"
 #include "core/settings/options_form.h"
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/text_codec.h"
@@ -19,8 +18,8 @@ constexpr std::string_view kSeparatorFont = "Tahoma,-11,0,0,0,400,0,0,0,1,0,0,0,
 
 }  // namespace
 
-OptionsWindow::OptionsWindow(IniFile& ini, Calculator& calculator, QWidget* parent)
-    : QDialog(parent), ini_(ini), calculator_(calculator) {
+OptionsWindow::OptionsWindow(IniFile& ini, float shownRate, QWidget* parent)
+    : QDialog(parent), ini_(ini), shownRate_(shownRate) {
   setObjectName(QStringLiteral("QUORIX_FORM2"));
   setWindowTitle(QStringLiteral("Quorix Options"));
   setWindowIcon(WindowIcon("options"));
@@ -66,7 +65,7 @@ OptionsWindow::OptionsWindow(IniFile& ini, Calculator& calculator, QWidget* pare
   // and can only get shorter.
   connect(rate_, &QLineEdit::textChanged, this, &OptionsWindow::KeepLimit);
   rate_->setMaxLength(kTaxRateMaxLength);
-  const QString shown = ToQString(TaxRateFieldText(calculator_.State().taxRate));
+  const QString shown = ToQString(TaxRateFieldText(shownRate_));
   rate_->setMaxLength(std::max<int>(kTaxRateMaxLength, static_cast<int>(shown.size())));
   rate_->setText(shown);
   rate_->setCursorPosition(0);
@@ -81,7 +80,7 @@ void OptionsWindow::KeepLimit() {
 }
 
 void OptionsWindow::Ok() {
-  calculator_.SetTaxRate(ApplyTaxRateText(ini_, ToCp1252(rate_->text()), calculator_.State().taxRate));
+  chosenRate_ = ApplyTaxRateText(ini_, ToCp1252(rate_->text()), shownRate_);
   accept();
 }
 

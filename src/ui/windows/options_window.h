@@ -1,8 +1,10 @@
-// The options window: the tax rate that +Tax adds. Ok stores it in the calculator and in
-// "Main Settings"; Cancel changes nothing.
+// The options window: the tax rate that +Tax adds. Ok stores it in "Main Settings" and
+// keeps it as ChosenRate() for the window that opened this one to hand to the calculator;
+// Cancel changes nothing.
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -10,7 +12,6 @@ class QPushButton;
 
 namespace quorix {
 
-class Calculator;
 class IniFile;
 class InputField;
 
@@ -22,11 +23,14 @@ class OptionsWindow : public QDialog {
   static constexpr int kClientWidth = 359;
   static constexpr int kClientHeight = 133;
 
-  OptionsWindow(IniFile& ini, Calculator& calculator, QWidget* parent = nullptr);
+  // shownRate: the rate in use, which the field starts with.
+  OptionsWindow(IniFile& ini, float shownRate, QWidget* parent = nullptr);
 
   QLineEdit* RateField() const;
   QPushButton* OkButton() const { return ok_; }
   QPushButton* CancelButton() const { return cancel_; }
+  // The rate Ok stored; none after Cancel.
+  std::optional<float> ChosenRate() const { return chosenRate_; }
 
   QSize sizeHint() const override { return QSize(kClientWidth, kClientHeight); }
 
@@ -35,7 +39,8 @@ class OptionsWindow : public QDialog {
   void Ok();
 
   IniFile& ini_;
-  Calculator& calculator_;
+  float shownRate_;  // kept by Ok when the field holds no usable rate
+  std::optional<float> chosenRate_;
   InputField* rate_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* ok_ = nullptr;
