@@ -29,7 +29,8 @@ class OptionsWindow : public QDialog {
   QLineEdit* RateField() const;
   QPushButton* OkButton() const { return ok_; }
   QPushButton* CancelButton() const { return cancel_; }
-  // The rate Ok stored; none after Cancel.
+  // The rate +Tax uses after Ok (the one in use when the field held no usable rate); none
+  // after Cancel.
   std::optional<float> ChosenRate() const { return chosenRate_; }
 
   QSize sizeHint() const override { return QSize(kClientWidth, kClientHeight); }
