@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
+#include <map>
 #include <memory>
 
 #include "core/engine/added_keys.h"
@@ -20,11 +21,74 @@
 #include "ui/main_window/status_bar.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/themed_button/themed_button.h"
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/text_codec.h"
+#include "ui/windows/about_window.h"
+#include "ui/windows/loan_window.h"
 #include "ui_test_support.h"
 
 using namespace quorix;
 using namespace quorix::test;
+
+namespace {
+
+// Two dark desktop palettes: a common dark scheme (grey faces) and a near-black one.
+QPalette DarkPalette(const QColor& window, const QColor& base) {
+  QPalette p;
+  const QColor text(235, 235, 235);
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::Window, window);
+    p.setColor(group, QPalette::WindowText, text);
+    p.setColor(group, QPalette::Base, base);
+    p.setColor(group, QPalette::AlternateBase, window);
+    p.setColor(group, QPalette::Text, text);
+    p.setColor(group, QPalette::Button, window);
+    p.setColor(group, QPalette::ButtonText, text);
+    p.setColor(group, QPalette::Light, window.lighter(150));
+    p.setColor(group, QPalette::Midlight, window.lighter(125));
+    p.setColor(group, QPalette::Mid, window.darker(120));
+    p.setColor(group, QPalette::Dark, window.darker(150));
+    p.setColor(group, QPalette::Shadow, Qt::black);
+    p.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  p.setColor(QPalette::Disabled, QPalette::Button, window);
+  p.setColor(QPalette::Disabled, QPalette::Window, window);
+  p.setColor(QPalette::Disabled, QPalette::Light, window.lighter(150));
+  p.setColor(QPalette::Disabled, QPalette::Dark, window.darker(150));
+  return p;
+}
+
+// The face and the text colour of a rendered caption: the face is the commonest colour of
+// the middle band, the text the pixel of that band farthest from it in contrast.
+std::pair<QColor, QColor> FaceAndText(const QImage& image, const QRect& band) {
+  std::map<QRgb, int> counts;
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    for (int x = band.left(); x <= band.right(); ++x) ++counts[image.pixel(x, y)];
+  }
+  QRgb face = 0;
+  int most = -1;
+  for (const auto& [colour, count] : counts) {
+    if (count > most) most = count, face = colour;
+  }
+  QRgb text = face;
+  double best = 1;
+  for (const auto& [colour, count] : counts) {
+    const double ratio = ContrastRatio(QColor(colour), QColor(face));
+    if (ratio > best) best = ratio, text = colour;
+  }
+  return {QColor(face), QColor(text)};
+}
+
+// The desktop's own (light) palette, as the program started with it.
+QPalette LightPalette() {
+  static const QPalette palette = QApplication::palette();
+  return palette;
+}
+
+QString Hex(const QColor& c) { return c.name().toUpper(); }
+
+}  // namespace
 
 class MainWindowAccessTest : public QObject {
   Q_OBJECT
@@ -69,6 +133,7 @@ class MainWindowAccessTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { LightPalette(); }
   void init() {
     dir_ = std::make_unique<TemporaryCurrentDir>();
     Open();
@@ -76,6 +141,7 @@ class MainWindowAccessTest : public QObject {
   void cleanup() {
     window_.reset();
     session_.reset();
+    QApplication::setPalette(LightPalette());
     QLocale::setDefault(QLocale::c());
     QGuiApplication::clipboard()->clear();
     dir_.reset();
@@ -194,6 +260,111 @@ class MainWindowAccessTest : public QObject {
     QCOMPARE(Display(), QStringLiteral("725"));
     TypeScript(W().Input(), QStringLiteral("Ctrl+V"));
     QCOMPARE(Display(), QStringLiteral("7,25"));
+  }
+
+  // Light: every colour exactly as written. Dark: each fixed colour turns into a lighter
+  // variant of its hue that reads at 4.5:1 or more on its face, measured from the colours the
+  // code draws with and from the pixels of the rendered window.
+  void captionsAreReadableOnEveryPalette_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << LightPalette() << false;
+    QTest::newRow("dark grey") << DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42)) << true;
+    QTest::newRow("near black") << DarkPalette(QColor(30, 30, 30), QColor(18, 18, 18)) << true;
+  }
+  void captionsAreReadableOnEveryPalette() {
+    QFETCH(QPalette, palette);
+    QFETCH(bool, dark);
+    QApplication::setPalette(palette);
+    Open();
+    QCOMPARE(IsDarkPalette(W().palette()), dark);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    TypeScript(W().Input(), QStringLiteral("1 2 + 3 + 5 - 2 0 ="));
+    Chord(Qt::Key_N, Qt::ControlModifier);  // show Mem2
+    QVERIFY(SaveScreenshot(W(), QStringLiteral("access_main_%1").arg(tag)));
+    const QImage shot = W().grab().toImage();
+    QStringList table;
+    for (ThemedButton* key : W().centralWidget()->findChildren<ThemedButton*>()) {
+      const QColor written = [&] {
+        switch (GroupOfCaption(key->Caption())) {
+          case CaptionGroup::Group1: return QColor(0, 0, 255);
+          case CaptionGroup::Group2: return QColor(255, 0, 0);
+          case CaptionGroup::Group3: return QColor(255, 0, 255);
+          case CaptionGroup::Brown: return QColor(128, 64, 0);
+          case CaptionGroup::System: break;
+        }
+        return QColor();
+      }();
+      const QColor drawn = key->CaptionColour();
+      const QColor face = key->FaceColour();
+      // Pixels: the caption's middle band of the key as the window shows it.
+      const QPoint origin = key->mapTo(&W(), QPoint(0, 0));
+      const QRect band(origin.x() + 3, origin.y() + key->height() / 2 - 4, key->width() - 6, 8);
+      const auto [pixelFace, pixelText] = FaceAndText(shot, band);
+      const double pixelRatio = ContrastRatio(pixelFace, pixelText);
+      table << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 on %7")
+                   .arg(key->accessibleName(), Hex(written), Hex(drawn))
+                   .arg(ContrastRatio(drawn, face), 0, 'f', 2)
+                   .arg(pixelRatio, 0, 'f', 2)
+                   .arg(Hex(pixelText), Hex(pixelFace));
+      if (!dark) {
+        QCOMPARE(drawn, written);
+        continue;
+      }
+      QVERIFY2(ContrastRatio(drawn, face) >= kReadableContrast, qPrintable(table.last()));
+      if (key->isEnabled()) QVERIFY2(pixelRatio >= kReadableContrast, qPrintable(table.last()));
+      // Same hue, never darker.
+      QVERIFY(std::abs(drawn.toHsl().hslHue() - written.toHsl().hslHue()) <= 2 ||
+              written.toHsl().hslSaturation() == 0);
+      QVERIFY(drawn.toHsl().lightness() >= written.toHsl().lightness());
+    }
+    // The Mem2 label on the window face and the tape's colours on the tape's face.
+    const QColor mem2 = W().Mem2Label()->palette().color(QPalette::WindowText);
+    const QColor window = W().palette().color(QPalette::Window);
+    table << QStringLiteral("Mem2 label | #C40000 | %1 | %2 | -").arg(Hex(mem2)).arg(ContrastRatio(mem2, window), 0, 'f', 2);
+    const QColor base = W().TapeList()->palette().color(QPalette::Base);
+    for (const auto& [colour, written, name] :
+         {std::tuple{TapeColour::Default, QColor(0, 0, 0), "tape plain"}, std::tuple{TapeColour::Red, QColor(255, 0, 0), "tape red"},
+          std::tuple{TapeColour::Blue, QColor(0, 0, 255), "tape blue"}}) {
+      const QColor shown = W().TapeList()->ShownColour(colour);
+      table << QStringLiteral("%1 | %2 | %3 | %4 | -")
+                   .arg(QString::fromLatin1(name), Hex(written), Hex(shown))
+                   .arg(ContrastRatio(shown, base), 0, 'f', 2);
+      if (dark) {
+        QVERIFY2(ContrastRatio(shown, base) >= kReadableContrast, qPrintable(table.last()));
+      } else {
+        QCOMPARE(shown, written);
+      }
+    }
+    if (dark) {
+      QVERIFY(ContrastRatio(mem2, window) >= kReadableContrast);
+    } else {
+      QCOMPARE(mem2, QColor(196, 0, 0));
+    }
+    // Tape pixels: "12  " is plain, the "5 -"... lines by the colour rule; every drawn row
+    // reads at 4.5:1 or more.
+    const QImage tape = W().TapeList()->viewport()->grab().toImage();
+    for (std::size_t row = 0; row < T().Count(); ++row) {
+      if (T().Line(row).empty()) continue;
+      const QRect rowRect = W().TapeList()->RowRect(row).intersected(tape.rect());
+      if (rowRect.height() < 4) continue;
+      const auto [tapeFace, tapeText] = FaceAndText(tape, rowRect);
+      const double ratio = ContrastRatio(tapeFace, tapeText);
+      if (dark) QVERIFY2(ratio >= kReadableContrast, qPrintable(ToQString(T().Line(row))));
+    }
+    qInfo("%s contrast (name | written | drawn | colours | pixels):\n%s", QTest::currentDataTag(),
+          qPrintable(table.join(QLatin1Char('\n'))));
+    // Two secondary windows on the same palette, for a person to look at.
+    LoanWindow loan(session_->ini, T(), "0", &W());
+    loan.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&loan));
+    QVERIFY(SaveScreenshot(loan, QStringLiteral("access_loan_%1").arg(tag)));
+    loan.close();
+    AboutWindow about([] {}, &W());
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(SaveScreenshot(about, QStringLiteral("access_about_%1").arg(tag)));
+    about.close();
   }
 
   void statusDateIsOneFormat_data() {

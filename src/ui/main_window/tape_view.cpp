@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "ui/main_window/tape_view_accessible.h"
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/text_codec.h"
 
 namespace quorix {
@@ -50,6 +51,12 @@ QColor TapeView::TextColour(TapeColour colour) {
     case TapeColour::Default: break;
   }
   return QColor(0, 0, 0);
+}
+
+QColor TapeView::ShownColour(TapeColour colour) const {
+  const QPalette& pal = palette();
+  if (colour == TapeColour::Default && IsDarkPalette(pal)) return pal.color(QPalette::Text);
+  return ReadableOn(TextColour(colour), pal.color(QPalette::Base), pal);
 }
 
 void TapeView::UpdateRange() {
@@ -136,7 +143,7 @@ void TapeView::paintEvent(QPaintEvent* event) {
     const std::string_view line = tape_.Line(row);
     const std::string_view shown = line.size() > kMostDrawnBytes ? line.substr(line.size() - kMostDrawnBytes) : line;
     const QRect rowRect = RowRect(row);
-    painter.setPen(TextColour(LineColour(line)));
+    painter.setPen(ShownColour(LineColour(line)));
     painter.drawText(QRect(kTextRight - wide, rowRect.top() + kTextTop, wide, rowHeight_ + kTextTop),
                      Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, ToQString(shown));
   }

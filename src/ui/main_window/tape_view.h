@@ -33,6 +33,9 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   // The rectangle of a row in viewport coordinates (it may lie outside the viewport).
   QRect RowRect(std::size_t row) const;
   static QColor TextColour(TapeColour colour);
+  // The colour a line is drawn in on screen: TextColour on a light palette; on a dark one the
+  // palette's text for plain lines and readable variants of red and blue.
+  QColor ShownColour(TapeColour colour) const;
 
   // TapeListener.
   void LinesAppended(std::size_t first, std::size_t count) override;

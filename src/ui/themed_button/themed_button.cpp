@@ -88,14 +88,43 @@ void ThemedButton::SetGroupColours(const std::array<std::uint32_t, 3>& colours) 
 }
 
 QColor ThemedButton::CaptionColour() const {
+  QColor fixed;
   switch (GroupOfCaption(caption_)) {
-    case CaptionGroup::Group1: return ColourFromRef(groupColours_[0]);
-    case CaptionGroup::Group2: return ColourFromRef(groupColours_[1]);
-    case CaptionGroup::Group3: return ColourFromRef(groupColours_[2]);
-    case CaptionGroup::Brown: return QColor(128, 64, 0);
-    case CaptionGroup::System: break;
+    case CaptionGroup::Group1: fixed = ColourFromRef(groupColours_[0]); break;
+    case CaptionGroup::Group2: fixed = ColourFromRef(groupColours_[1]); break;
+    case CaptionGroup::Group3: fixed = ColourFromRef(groupColours_[2]); break;
+    case CaptionGroup::Brown: fixed = QColor(128, 64, 0); break;
+    case CaptionGroup::System: return palette().color(QPalette::ButtonText);
   }
-  return palette().color(QPalette::ButtonText);
+  return ReadableOn(fixed, FaceColour(), palette());
+}
+
+QColor ThemedButton::FaceColour() const {
+  return face_.isValid() ? face_ : palette().color(QPalette::Button);
+}
+
+void ThemedButton::MeasureFace(const QStyleOptionButton& option, const QRect& captionRect) {
+  // Only a dark palette needs it: there the captions are lightened against the face.
+  if (!IsDarkPalette(palette())) return;
+  const qint64 key = palette().cacheKey() ^ (static_cast<qint64>(option.state.toInt()) << 40) ^
+                     (static_cast<qint64>(width()) << 20) ^ height();
+  if (face_.isValid() && key == faceKey_) return;
+  QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(palette().color(QPalette::Button));
+  {
+    QPainter painter(&image);
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+  }
+  // The lightest face pixel down the middle of the caption is the one the caption must
+  // stand out from.
+  QColor lightest = palette().color(QPalette::Button);
+  const QRect area = captionRect.intersected(image.rect().adjusted(2, 2, -2, -2));
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const QColor pixel = image.pixelColor(image.width() / 2, y);
+    if (pixel.lightnessF() > lightest.lightnessF()) lightest = pixel;
+  }
+  face_ = lightest;
+  faceKey_ = key;
 }
 
 ThemedButton::DrawState ThemedButton::CurrentDrawState() const {
@@ -207,6 +236,7 @@ void ThemedButton::PaintThemed(QPainter& painter, QRect& captionRect) {
   style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
   captionRect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
   if (!captionRect.isValid()) captionRect = rect();
+  MeasureFace(option, captionRect);
 }
 
 void ThemedButton::PaintClassic(QPainter& painter, QRect& captionRect) {

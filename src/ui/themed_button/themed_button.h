@@ -4,12 +4,15 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/engine/command_id.h"
+
+class QStyleOptionButton;
 
 namespace quorix {
 
@@ -45,6 +48,9 @@ class ThemedButton : public QAbstractButton {
   // "Group 1 Color" .. "Group 3 Color", red in the lowest byte.
   void SetGroupColours(const std::array<std::uint32_t, 3>& colours);
   QColor CaptionColour() const;
+  // The face the caption is drawn on (on a dark palette, measured from the running style's
+  // drawing; otherwise the button colour).
+  QColor FaceColour() const;
 
   QSize sizeHint() const override { return size(); }
 
@@ -68,6 +74,7 @@ class ThemedButton : public QAbstractButton {
   void SetHot(bool hot);
   void PaintThemed(QPainter& painter, QRect& captionRect);
   void PaintClassic(QPainter& painter, QRect& captionRect);
+  void MeasureFace(const QStyleOptionButton& option, const QRect& captionRect);
 
   CommandId id_;
   std::string caption_;
@@ -77,6 +84,8 @@ class ThemedButton : public QAbstractButton {
   bool hot_ = false;
   bool latchMode_ = false;
   bool latched_ = false;
+  QColor face_;          // measured face colour, invalid until measured
+  qint64 faceKey_ = 0;   // palette, state and size it was measured for
 };
 
 }  // namespace quorix

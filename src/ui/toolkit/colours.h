@@ -13,9 +13,22 @@ inline QColor ColourFromRef(std::uint32_t value) {
                 static_cast<int>((value >> 16) & 0xFFu));
 }
 
+// The contrast of two colours as readability guidelines measure it: 1 (same) to 21 (black
+// on white), from their relative luminance.
+double ContrastRatio(const QColor& a, const QColor& b);
+// A dark palette: its window is darker than its text.
+bool IsDarkPalette(const QPalette& palette);
+// The least contrast a caption on a dark palette gets against its face.
+inline constexpr double kReadableContrast = 4.5;
+// A fixed text colour as it is drawn on `face`: on a light palette exactly itself; on a dark
+// one the lightest needed variant of the same hue and saturation that reaches
+// kReadableContrast against the face (a colour that already does stays itself).
+QColor ReadableOn(const QColor& fixed, const QColor& face, const QPalette& palette);
+
 // Text on background for a widget: fixed colours or palette roles. Roles follow palette
 // changes because the widget reads them again at every paint.
 void SetControlColours(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRole backgroundRole);
+// A fixed colour is drawn as ReadableOn says against the background role's colour.
 void SetFixedTextColour(QWidget& widget, const QColor& text, QPalette::ColorRole backgroundRole);
 
 }  // namespace quorix
