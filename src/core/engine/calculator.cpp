@@ -3,6 +3,7 @@
 #include "core/engine/calculator.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/settings/settings.h"
 
@@ -63,7 +64,7 @@ void Calculator::WriteSetting(std::string_view key, Real value) {
 // Number entry
 
 void Calculator::PressDigit(int value) {
-  Operation op(*this);
+  Operation op(*this, StepKind::Digit, value);
   if (value < 0 || value > 15) return;
   const auto length = static_cast<std::int64_t>(state_.entryText.size());
   const bool letter = value >= 10;
@@ -80,7 +81,7 @@ void Calculator::PressDigit(int value) {
 }
 
 void Calculator::PressPoint() {
-  Operation op(*this);
+  Operation op(*this, StepKind::Point);
   if (static_cast<std::int64_t>(state_.entryText.size()) > state_.entryLimit) return;
   if (state_.entryText == "0") state_.entryText.clear();
   state_.entryText += '.';
@@ -90,7 +91,7 @@ void Calculator::PressPoint() {
 }
 
 void Calculator::PressSign() {
-  Operation op(*this);
+  Operation op(*this, StepKind::Sign);
   if (ReadDecimal(display_) == 0) return;
   // The sign changes on the text as shown (formatted and grouped); nothing is recomputed.
   if (display_.empty() || display_[0] != '-') {
@@ -104,7 +105,7 @@ void Calculator::PressSign() {
 }
 
 void Calculator::PressBack() {
-  Operation op(*this);
+  Operation op(*this, StepKind::Back);
   if (!state_.entryText.empty()) {
     state_.entryText.pop_back();
     display_ = state_.entryText;
@@ -121,13 +122,13 @@ void Calculator::PressBack() {
 // Clearing
 
 void Calculator::PressClearEntry() {
-  Operation op(*this);
+  Operation op(*this, StepKind::ClearEntry);
   state_.entryText.clear();
   display_ = FormatDisplay("", state_.displayState);
 }
 
 void Calculator::PressClear() {
-  Operation op(*this);
+  Operation op(*this, StepKind::Clear);
   state_.entryText.clear();
   state_.accumulator = 0;
   state_.itemCount = 0;
@@ -150,10 +151,12 @@ void Calculator::PressClearTape() {
   // Grouped like every other reformatted display.
   if (IsDecimal() && state_.digitGrouping == 1) display_ = GroupDisplay(display_);
   ShowItemCount();
+  loadedLines_ = 0;
+  RestartRecord(RecordStart::ClearedTape);
 }
 
 void Calculator::PressFeed() {
-  Operation op(*this);
+  Operation op(*this, StepKind::Feed);
   tape_.AppendTapeLine("", "");
 }
 
@@ -161,7 +164,7 @@ void Calculator::PressFeed() {
 // Clipboard, options, converter and tape file
 
 void Calculator::NoteCopy(std::string_view copiedText) {
-  Operation op(*this);
+  Operation op(*this, StepKind::Copy);
   std::string line = "Copy (";
   line.append(copiedText);
   line += ')';
@@ -169,10 +172,11 @@ void Calculator::NoteCopy(std::string_view copiedText) {
 }
 
 void Calculator::PressPaste(std::string_view clipboardText) {
-  Operation op(*this);
+  // Read in the program's own form, and recorded so: a replay needs no convention.
   const std::optional<std::string> commaNumber =
       IsDecimal() ? FromDecimalComma(clipboardText, convention_) : std::nullopt;
   if (commaNumber) clipboardText = *commaNumber;
+  Operation op(*this, StepKind::Paste, 0, clipboardText);
   display_.assign(clipboardText);
   state_.freshEntry = true;
   if (IsDecimal()) {
@@ -182,15 +186,18 @@ void Calculator::PressPaste(std::string_view clipboardText) {
   } else {
     state_.entryText.assign(clipboardText.substr(0, kMaxKeptEntry));
   }
+  if (!IsPastedNumber(clipboardText, Base())) RestartRecord(RecordStart::Paste);
 }
 
 void Calculator::SetTaxRate(float rate) {
-  Operation op(*this);
+  char bytes[sizeof rate];
+  std::memcpy(bytes, &rate, sizeof rate);
+  Operation op(*this, StepKind::SetTaxRate, 0, std::string_view(bytes, sizeof bytes));
   state_.taxRate = rate;
 }
 
 void Calculator::EndEntry() {
-  Operation op(*this);
+  Operation op(*this, StepKind::EndEntry);
   state_.entryText.clear();
 }
 
@@ -203,6 +210,8 @@ void Calculator::RestoreFromTape(const std::optional<std::string>& display, cons
   state_.accumulator = 0;
   state_.pendingOperator.clear();
   state_.freshEntry = false;
+  loadedLines_ = tape_.Count();
+  RestartRecord(RecordStart::LoadedTape);
 }
 
 }  // namespace quorix

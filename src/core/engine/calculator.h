@@ -10,8 +10,10 @@
 
 #include "core/engine/calc_state.h"
 #include "core/engine/command_id.h"
+#include "core/engine/entry_record.h"
 #include "core/number/decimal_comma.h"
 #include "core/number/display_state.h"
+#include "core/number/number_base.h"
 #include "core/tape/tape.h"
 
 namespace quorix {
@@ -109,12 +111,55 @@ class Calculator {
   Tape& GetTape() { return tape_; }
   const Tape& GetTape() const { return tape_; }
 
+  // Corrections (calculator_record.cpp). Every operation is kept in a record beside the
+  // tape; a correction replays the record from its start with one entry changed.
+  enum class EntryAccess { Correctable, NotAnEntry, NotRecorded };
+  struct EntryInfo {
+    EntryAccess access = EntryAccess::NotAnEntry;
+    std::string number;  // the number as the operation read it from the display
+    NumberBase base = NumberBase::Decimal;
+    std::string reason;  // why the line cannot be corrected
+  };
+  // Reports on progress (steps done, steps in all) while a replay runs; false cancels it.
+  using Progress = std::function<bool(std::size_t done, std::size_t total)>;
+  struct CorrectionResult {
+    bool ok = false;
+    std::string message;           // why it was refused, when it was
+    std::size_t firstLine = 0;     // the first line written again
+    std::size_t changedLines = 0;  // lines whose text changed, appeared or went
+  };
+  EntryInfo EntryAtLine(std::size_t line);
+  // The entry on `line` becomes `number` (a number of the system it was entered in).
+  CorrectionResult CorrectEntry(std::size_t line, std::string_view number, const Progress& progress = {});
+  // The entry on `line` and the key that took it are left out.
+  CorrectionResult RemoveEntry(std::size_t line, const Progress& progress = {});
+  // Puts back what the last correction since the record's start changed.
+  CorrectionResult UndoCorrection(const Progress& progress = {});
+  bool CanUndoCorrection() const { return !undo_.empty(); }
+  // Replays the record as it stands (nothing changes when all is well).
+  CorrectionResult Replay(const Progress& progress = {});
+  const EntryRecord& Record() const { return record_; }
+  EngineSnapshot Snapshot() const;
+  // The text to enter for a typed correction in a number system, or none when it is not a
+  // number that system's keys could type.
+  static std::optional<std::string> EntryTextFor(std::string_view text, NumberBase base);
+  // Remember Tape: puts back a calculator whose tape has just been restored, with its
+  // record. False (and nothing changed) when the record does not replay to that tape.
+  bool RestoreRecord(EntryRecord record, std::size_t loadedLines);
+  std::size_t LoadedLines() const { return loadedLines_; }
+
  private:
   // Marks one operation; the outermost one tells the observer when it ends.
+  // The outermost operation of a kind the record replays is recorded as one step.
   class Operation {
    public:
-    explicit Operation(Calculator& calculator) : calculator_(calculator) { ++calculator_.depth_; }
+    explicit Operation(Calculator& calculator, std::optional<StepKind> kind = std::nullopt, int arg = 0,
+                       std::string_view text = {})
+        : calculator_(calculator), recorded_(calculator.depth_++ == 0 && kind) {
+      if (recorded_) calculator_.BeginStep(*kind, arg, text);
+    }
     ~Operation() {
+      if (recorded_) calculator_.recordEnd_ = calculator_.tape_.Count();
       if (--calculator_.depth_ == 0 && calculator_.observer_) calculator_.observer_();
     }
     Operation(const Operation&) = delete;
@@ -122,6 +167,7 @@ class Calculator {
 
    private:
     Calculator& calculator_;
+    bool recorded_;
   };
 
   // Shared steps (calculator.cpp).
@@ -143,6 +189,28 @@ class Calculator {
   int Bank() const { return state_.secondBank != 0 ? 1 : 0; }
   void ShowBankStatus(int bank);
 
+  // The record (calculator_record.cpp).
+  struct Splice {
+    std::size_t from = 0, to = 0;  // steps [from, to) of the record are replaced ...
+    EntryRecord steps;             // ... by these
+  };
+  struct UndoStep {
+    Splice splice;
+    std::size_t firstLine = 0;         // the first line the correction wrote again
+    std::vector<std::uint8_t> marks;   // the line marks from there on before it
+  };
+  void BeginStep(StepKind kind, int arg, std::string_view text);
+  void SyncRecord();  // starts the record again when the tape changed behind its back
+  void RestartRecord(RecordStart why);
+  void RestoreSnapshot(const EngineSnapshot& snapshot);
+  void EnterNumber(std::string_view text);
+  static void ApplyStep(Calculator& calc, StepKind kind, int arg, std::string_view text);
+  // Replays the record with the splice in place and writes the outcome; with dryRunEnd, only
+  // compares it with the tape and gives the state it ends in.
+  CorrectionResult Rerun(Splice splice, const Progress& progress, const UndoStep* undoing,
+                         EngineSnapshot* dryRunEnd = nullptr);
+  std::optional<std::size_t> CorrectableStep(std::size_t line, std::string& reason);
+
   Tape& tape_;
   CalcState state_;
   std::string display_ = "0";
@@ -155,6 +223,10 @@ class Calculator {
   int depth_ = 0;  // nesting of operations, so the observer hears once per outer operation
   std::int64_t shownItemCount_ = -1;  // the count status part 2 was last written with
   NumberConvention convention_;       // how the desktop writes numbers, for paste
+  EntryRecord record_;
+  std::size_t recordEnd_ = 0;    // the tape's line count after the last recorded step
+  std::size_t loadedLines_ = 0;  // lines at the top of the tape that came from a file
+  std::vector<UndoStep> undo_;
   Question question_;
   SettingWriter settingWriter_;
   Observer observer_;

@@ -15,12 +15,12 @@ void Calculator::ShowBankStatus(int bank) {
 }
 
 void Calculator::PressSecond() {
-  Operation op(*this);
+  Operation op(*this, StepKind::Second);
   state_.secondBank = state_.secondBank <= 0 ? 1 : 0;
 }
 
 void Calculator::PressMemoryClear() {
-  Operation op(*this);
+  Operation op(*this, StepKind::MemoryClear);
   const int b = Bank();
   state_.memoryText[static_cast<size_t>(b)].clear();
   state_.memoryValue[static_cast<size_t>(b)] = 0;
@@ -30,7 +30,7 @@ void Calculator::PressMemoryClear() {
 }
 
 void Calculator::PressMemoryRecall() {
-  Operation op(*this);
+  Operation op(*this, StepKind::MemoryRecall);
   const Real value = state_.memoryValue[static_cast<size_t>(Bank())];
   if (IsDecimal()) {
     ShowValue(value);
@@ -42,7 +42,7 @@ void Calculator::PressMemoryRecall() {
 }
 
 void Calculator::PressMemoryStore() {
-  Operation op(*this);
+  Operation op(*this, StepKind::MemoryStore);
   const auto b = static_cast<size_t>(Bank());
   if (IsDecimal()) ReformatDisplay();
   const Real value = TakeDisplayValue();
@@ -54,7 +54,7 @@ void Calculator::PressMemoryStore() {
 }
 
 void Calculator::PressMemoryAdd() {
-  Operation op(*this);
+  Operation op(*this, StepKind::MemoryAdd);
   const auto b = static_cast<size_t>(Bank());
   if (IsDecimal()) ReformatDisplay();
   const std::string t = display_;

@@ -4,6 +4,18 @@
 #include "core/engine/calculator.h"
 
 namespace quorix {
+namespace {
+
+StepKind OperatorStep(char op) {
+  switch (op) {
+    case '+': return StepKind::Add;
+    case '-': return StepKind::Subtract;
+    case '*': return StepKind::Multiply;
+    default: return StepKind::Divide;
+  }
+}
+
+}  // namespace
 
 void Calculator::PressAdd() { PressOperator('+'); }
 void Calculator::PressSubtract() { PressOperator('-'); }
@@ -11,7 +23,7 @@ void Calculator::PressMultiply() { PressOperator('*'); }
 void Calculator::PressDivide() { PressOperator('/'); }
 
 void Calculator::PressOperator(char op) {
-  Operation guard(*this);
+  Operation guard(*this, OperatorStep(op));
   const std::string& pending = state_.pendingOperator;
   if (pending.empty()) {
     StartCalculation();
@@ -87,7 +99,7 @@ void Calculator::ApplyOperator(char op) {
 }
 
 void Calculator::PressEquals() {
-  Operation guard(*this);
+  Operation guard(*this, StepKind::Equals);
   if (state_.itemCount == 0) state_.accumulator = state_.lastTotal;
   if (state_.freshEntry) {
     const char pending = state_.pendingOperator.empty() ? '+' : state_.pendingOperator[0];

@@ -6,7 +6,7 @@
 namespace quorix {
 
 void Calculator::PressPercent() {
-  Operation guard(*this);
+  Operation guard(*this, StepKind::Percent);
   const Real read = DisplayValue();
   const bool readable = std::isfinite(read);
   if (readable) state_.operand = read;
@@ -44,7 +44,7 @@ void Calculator::PressPercent() {
 }
 
 void Calculator::PressAddTax() {
-  Operation guard(*this);
+  Operation guard(*this, StepKind::AddTax);
   ReformatDisplay();
   tape_.AppendTapeLine(display_, "Tx");
   const Real taxed = (static_cast<Real>(state_.taxRate) / 100 + 1) * DisplayValue();
@@ -61,7 +61,7 @@ void Calculator::PressAddTax() {
 }
 
 void Calculator::PressChange() {
-  Operation guard(*this);
+  Operation guard(*this, StepKind::Change);
   ReformatDisplay();
   if (state_.itemCount != 0) return;
   state_.operand = TakeDisplayValue();
@@ -89,7 +89,7 @@ void Calculator::PressChange() {
 }
 
 void Calculator::PressReciprocal() {
-  Operation guard(*this);
+  Operation guard(*this, StepKind::Reciprocal);
   const Real x = DisplayValue();
   state_.operand = std::isfinite(x) ? x : 0;
   if (x == 0) {

@@ -12,7 +12,7 @@ constexpr std::int32_t kEntryLimit[] = {18, 8, 32, 11};
 }  // namespace
 
 void Calculator::SelectNumberBase(int index) {
-  Operation op(*this);
+  Operation op(*this, StepKind::SelectBase, index);
   if (index < 0 || index > 3) return;
   decimalKeysEnabled_ = false;
   const Real v = DisplayValue();
@@ -36,7 +36,7 @@ void Calculator::SelectNumberBase(int index) {
 }
 
 void Calculator::ChooseDigitGrouping() {
-  Operation op(*this);
+  Operation op(*this, StepKind::ChooseGrouping);
   if (!IsDecimal()) return;
   checkDigitGrouping_ = !checkDigitGrouping_;
   state_.digitGrouping = checkDigitGrouping_ ? 1 : 0;
@@ -45,7 +45,7 @@ void Calculator::ChooseDigitGrouping() {
 }
 
 void Calculator::ChooseDecimals(int mode) {
-  Operation op(*this);
+  Operation op(*this, StepKind::ChooseDecimals, mode);
   const std::optional<DecimalMode> chosen = DecimalModeFromNumber(mode);
   if (!IsDecimal() || !chosen) return;
   checkedDecimals_ = mode;
@@ -57,7 +57,7 @@ void Calculator::ChooseDecimals(int mode) {
 }
 
 void Calculator::ChooseAutoDecimal() {
-  Operation op(*this);
+  Operation op(*this, StepKind::ChooseAutoDecimal);
   if (!IsDecimal()) return;
   checkAutoDecimal_ = !checkAutoDecimal_;
   state_.autoDecimal = checkAutoDecimal_ ? 1 : 0;
@@ -77,6 +77,7 @@ void Calculator::ApplySettings(const CalculatorSettings& settings) {
   checkedDecimals_ = DecimalModeOf(state_.decimalSetting) ? state_.decimalSetting : -1;
   checkAutoDecimal_ = state_.autoDecimal == 1;
   SelectNumberBase(static_cast<int>(NumberSystemOf(state_.displayState)));
+  RestartRecord(RecordStart::Start);
 }
 
 bool Calculator::KeyEnabled(CommandId key) const {

@@ -1,0 +1,151 @@
+// The record of what produced the tape: every operation in order, with the number text it
+// read from the display (exactly as read) and the settings it depended on. Replaying it from
+// its start on a fresh calculator gives the same tape, display and state, so one entry can
+// be changed and everything after it recalculated.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/engine/calc_state.h"
+#include "core/number/number_base.h"
+
+namespace quorix {
+
+// One kind per operation the record can replay.
+enum class StepKind : std::uint8_t {
+  Digit,  // arg: 0..15
+  Point,
+  Sign,
+  Back,
+  ClearEntry,
+  Clear,
+  Add,
+  Subtract,
+  Multiply,
+  Divide,
+  Equals,
+  Second,
+  MemoryClear,
+  MemoryRecall,
+  MemoryStore,
+  MemoryAdd,
+  Percent,
+  AddTax,
+  Change,
+  Reciprocal,
+  Feed,
+  SelectBase,      // arg: 0..3
+  ChooseGrouping,
+  ChooseDecimals,  // arg: the mode
+  ChooseAutoDecimal,
+  Copy,
+  Paste,        // text: the clipboard's text
+  SetTaxRate,   // text: the rate's four bytes
+  EndEntry,
+  EnterNumber,  // text: a corrected entry, typed as a whole
+  kCount,
+};
+
+// Whether c is a digit of the number system.
+bool IsDigitOf(char c, NumberBase base);
+// Whether a pasted text is a number of the system (blanks around it allowed): only such a
+// paste is replayed, since what a correction would make of other text cannot be foreseen.
+bool IsPastedNumber(std::string_view text, NumberBase base);
+
+// Operations that build the number the next step reads (typing, recall, paste, 1/x).
+bool FormsEntry(StepKind kind);
+// Operations that take the displayed number and print it on a tape line of their own.
+bool ReadsEntry(StepKind kind);
+// Operations that leave the displayed number as it is (2nd, Feed, Copy, MC, settings).
+bool LeavesEntry(StepKind kind);
+bool IsOperatorKey(StepKind kind);  // + - × ÷
+
+// Everything of the calculator that a replay must reproduce, apart from the tape.
+struct EngineSnapshot {
+  CalcState state;
+  std::string display = "0";
+  std::array<std::string, 3> status{"Mem 1", "Mem 2 ", "0 Items"};
+  int selectedBase = -1;
+  bool decimalKeysEnabled = true;
+  bool checkDigitGrouping = false;
+  int checkedDecimals = -1;
+  bool checkAutoDecimal = false;
+  std::int64_t shownItemCount = -1;
+};
+// Whether two snapshots are the same to the last bit of every number.
+bool Identical(const EngineSnapshot& a, const EngineSnapshot& b);
+
+// Why the record starts where it does: the lines before it carry no record.
+enum class RecordStart : std::uint8_t {
+  Start,        // the program started (or the settings were applied)
+  ClearedTape,  // CT
+  LoadedTape,   // Load Tape: the loaded lines came from a file
+  Report,       // a secondary window wrote its report or conversion on the tape
+  Paste,        // a pasted text that is not a number
+  Outside,      // the tape was changed behind the calculator's back
+};
+
+class EntryRecord {
+ public:
+  // Bits of Step::flags.
+  static constexpr std::uint8_t kGrouping = 1, kAutoDecimal = 2, kSecondBank = 4, kEntryLine = 8, kPending = 16;
+
+  struct Step {
+    std::uint32_t firstLine = 0;  // the tape lines the record had made before this step
+    std::uint32_t textEnd = 0;    // where this step's text ends in the text store
+    float taxRate = 0;            // the settings this step ran with ...
+    StepKind kind = StepKind::Feed;
+    std::uint8_t arg = 0;
+    std::uint8_t displayState = kFloatingDecimals;  // number system and decimals
+    std::uint8_t decimalSetting = kFloatingDecimals;
+    std::uint8_t flags = 0;  // ... grouping, auto decimal, bank, and what it read
+  };
+
+  // Starts again, empty, at tape line `baseLine` with the calculator as `base`.
+  void Restart(RecordStart why, std::size_t baseLine, EngineSnapshot base);
+  void Append(const Step& step, std::string_view text);
+  // Appends step i of another record (its text with it).
+  void AppendFrom(const EntryRecord& other, std::size_t i);
+
+  std::size_t Size() const { return steps_.size(); }
+  const Step& At(std::size_t i) const { return steps_[i]; }
+  Step& At(std::size_t i) { return steps_[i]; }
+  std::string_view Text(std::size_t i) const;
+  // Whether the text store can take `bytes` more.
+  bool HasRoomFor(std::size_t bytes) const;
+
+  RecordStart Why() const { return why_; }
+  std::size_t BaseLine() const { return baseLine_; }
+  void SetBaseLine(std::size_t line) { baseLine_ = line; }
+  const EngineSnapshot& Base() const { return base_; }
+
+  // The step whose entry line is tape line `line` (counted from the record's start), given
+  // how many lines the record has made; none when that line shows no entry.
+  std::optional<std::size_t> EntryStepOfLine(std::size_t line, std::size_t lineCount) const;
+  // The first entry-forming step of those that built the number step i reads: the run of
+  // entry-forming steps before it, with steps that leave the display alone among them.
+  std::size_t EntryRunStart(std::size_t i) const;
+
+  // Bytes held (steps and texts), to show what a long tape costs.
+  std::size_t BytesReserved() const { return steps_.capacity() * sizeof(Step) + texts_.capacity(); }
+
+  // The record as text lines and back (the remembered tape file); Read gives false for a
+  // damaged description and leaves the record as it was.
+  void Write(std::string& out) const;
+  bool Read(std::string_view in);
+
+ private:
+  std::vector<Step> steps_;
+  std::string texts_;
+  RecordStart why_ = RecordStart::Start;
+  std::size_t baseLine_ = 0;
+  EngineSnapshot base_;
+};
+
+}  // namespace quorix

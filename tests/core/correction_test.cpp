@@ -1,0 +1,488 @@
+// The record beside the tape: replaying it, correcting and removing entries, Undo, and the
+// actions it cannot replay. The property tests drive thousands of random key scripts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calculator_script.h"
+#include "core/engine/calculator.h"
+
+namespace quorix {
+namespace {
+
+using script::Rig;
+using script::Start;
+
+// ---------------------------------------------------------------------------------------
+// Random scripts
+
+bool IsEntryToken(const std::string& t) {
+  if (t.empty()) return false;
+  if (t == "." || t == "neg" || t == "Back" || t == "CE" || t == "MR" || t == "1/x") return true;
+  if (t.rfind("paste:", 0) == 0) return t != "paste:xyz";  // text that is no number ends the record
+  // A typed number: digits, A..F and the point.
+  return std::all_of(t.begin(), t.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || c == '.'; });
+}
+
+bool IsOperatorToken(const std::string& t) { return t == "+" || t == "-" || t == "*" || t == "/"; }
+
+// Keys the script helper has no token for: the View menu and the tax rate.
+void Press(Rig& rig, const std::string& t) {
+  if (t == "grp") return rig.calc.ChooseDigitGrouping();
+  if (t == "auto") return rig.calc.ChooseAutoDecimal();
+  if (t.rfind("dec", 0) == 0) return rig.calc.ChooseDecimals(t == "decF" ? kFloatingDecimals : t[3] - '0');
+  if (t.rfind("rate:", 0) == 0) return rig.calc.SetTaxRate(std::stof(t.substr(5)));
+  rig.Press(t);
+}
+
+void RunTokens(Rig& rig, const std::vector<std::string>& tokens, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) Press(rig, tokens[i]);
+}
+
+struct Generator {
+  std::mt19937 rng;
+  explicit Generator(unsigned seed) : rng(seed) {}
+
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+  std::string Number(int base) {
+    static const char* kDigits[] = {"0123456789", "0123456789ABCDEF", "01", "01234567"};
+    static const int kCount[] = {10, 16, 2, 8};
+    const int length = 1 + Pick(base == 2 ? 8 : 5);
+    std::string n;
+    for (int i = 0; i < length; ++i) n += kDigits[base][Pick(kCount[base])];
+    if (base == 0 && Pick(4) == 0) n.insert(static_cast<std::size_t>(Pick(static_cast<int>(n.size()) + 1)), ".");
+    return n;
+  }
+
+  // A script of keys of every kind; the number system it types in follows its own
+  // Dec/Hex/Bin/Oct keys.
+  std::vector<std::string> Script(int startBase) {
+    std::vector<std::string> t;
+    int base = startBase;
+    const int length = 10 + Pick(60);
+    static const char* kConsuming[] = {"+", "-", "*", "/", "=", "+", "-", "=", "MS", "M+"};
+    static const char* kDecimalOnly[] = {"%", "Tax", "Chg", "1/x", "neg", ".", "Tax", "Chg"};
+    static const char* kOther[] = {"Back", "CE", "MR", "MC", "2nd", "Feed", "Copy", "Clear"};
+    static const char* kView[] = {"grp", "auto", "dec0", "dec2", "dec4", "decF", "rate:8.25", "rate:5"};
+    for (int i = 0; i < length; ++i) {
+      const int r = Pick(100);
+      if (r < 40) {
+        t.push_back(Number(base));
+      } else if (r < 65) {
+        t.emplace_back(kConsuming[Pick(10)]);
+      } else if (r < 75) {
+        if (base == 0) t.emplace_back(kDecimalOnly[Pick(8)]);
+      } else if (r < 85) {
+        t.emplace_back(kOther[Pick(8)]);
+      } else if (r < 89) {
+        static const char* kBase[] = {"Dec", "Hex", "Bin", "Oct"};
+        base = Pick(4) == 0 ? Pick(4) : 0;
+        t.emplace_back(kBase[base]);
+      } else if (r < 93) {
+        if (base == 0) t.emplace_back(kView[Pick(8)]);
+      } else if (r < 96) {
+        t.push_back("paste:" + (base == 0 ? std::string(Pick(2) ? "1,234.5" : "-7") : Number(base)));
+      } else if (r < 98) {
+        t.emplace_back("CT");
+      } else {
+        t.emplace_back(Pick(3) == 0 ? "paste:xyz" : "=");
+      }
+    }
+    return t;
+  }
+};
+
+Start RandomStart(Generator& g) {
+  Start s;
+  static const int kStates[] = {kFloatingDecimals, 2, 0, 4, kStateHex, kStateBin, kStateOct, kFloatingDecimals};
+  s.displayState = kStates[g.Pick(8)];
+  s.grouping = g.Pick(2);
+  s.autoDecimal = g.Pick(4) == 0 ? 1 : 0;
+  s.taxRate = g.Pick(2) ? 8.25f : 0.f;
+  return s;
+}
+
+int StartBase(const Start& s) { return s.displayState >= kStateHex ? s.displayState - kStateHex + 1 : 0; }
+
+// What a calculator shows and holds, for comparing two of them byte for byte.
+struct Outcome {
+  std::vector<std::string> lines;
+  EngineSnapshot snapshot;
+};
+Outcome OutcomeOf(const Rig& rig) { return {rig.Lines(), rig.calc.Snapshot()}; }
+
+void ExpectSame(const Outcome& got, const Outcome& want) {
+  EXPECT_EQ(got.lines, want.lines);
+  EXPECT_EQ(got.snapshot.display, want.snapshot.display);
+  EXPECT_EQ(got.snapshot.status, want.snapshot.status);
+  EXPECT_EQ(got.snapshot.state.memoryText, want.snapshot.state.memoryText);
+  EXPECT_TRUE(Identical(got.snapshot, want.snapshot)) << "state, numbers or memory differ";
+}
+
+std::string Joined(const std::vector<std::string>& tokens) {
+  std::string s;
+  for (const auto& t : tokens) s += t + ' ';
+  return s;
+}
+
+// Where each token of a script started on the tape (for the tokens after the last clear).
+struct Typed {
+  std::vector<std::size_t> lineBefore;
+  std::vector<bool> pendingBefore;
+  std::size_t lastClear = 0;  // tokens before this one are gone from the tape
+};
+
+Typed TypeScript(Rig& rig, const std::vector<std::string>& tokens) {
+  Typed typed;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    typed.lineBefore.push_back(rig.tape.Count());
+    typed.pendingBefore.push_back(!rig.calc.State().pendingOperator.empty());
+    const std::size_t before = rig.tape.Count();
+    Press(rig, tokens[i]);
+    if (rig.tape.Count() < before || (tokens[i] == "CT" && rig.tape.Count() == 0)) typed.lastClear = i + 1;
+  }
+  return typed;
+}
+
+// The token that wrote `line` (after the last clear), or none.
+std::optional<std::size_t> TokenOfLine(const Typed& typed, const std::vector<std::string>& tokens, std::size_t line) {
+  for (std::size_t i = typed.lastClear; i < tokens.size(); ++i) {
+    const std::size_t after = i + 1 < tokens.size() ? typed.lineBefore[i + 1] : std::size_t(-1);
+    if (typed.lineBefore[i] == line && after != line) return i;
+  }
+  return std::nullopt;
+}
+
+// Keys that leave the displayed number alone.
+bool LeavesEntryToken(const std::string& t) {
+  return t == "2nd" || t == "Feed" || t == "Copy" || t == "MC" || t == "auto" || t.rfind("rate:", 0) == 0;
+}
+
+// The first of the keys that typed the number token t takes.
+std::size_t GroupStart(const std::vector<std::string>& tokens, std::size_t t, std::size_t floor) {
+  std::size_t start = t;
+  while (t > floor && (IsEntryToken(tokens[t - 1]) || LeavesEntryToken(tokens[t - 1]))) {
+    --t;
+    if (IsEntryToken(tokens[t])) start = t;
+  }
+  return start;
+}
+
+std::vector<std::size_t> CorrectableLines(Rig& rig) {
+  std::vector<std::size_t> lines;
+  for (std::size_t i = 0; i < rig.tape.Count(); ++i) {
+    if (rig.calc.EntryAtLine(i).access == Calculator::EntryAccess::Correctable) lines.push_back(i);
+  }
+  return lines;
+}
+
+constexpr int kScripts = 3000;
+
+TEST(Record, ReplayGivesTheSameTapeAndStateByteForByte) {
+  Generator g(20261221);
+  int steps = 0;
+  for (int n = 0; n < kScripts; ++n) {
+    const Start start = RandomStart(g);
+    const auto tokens = g.Script(StartBase(start));
+    SCOPED_TRACE(Joined(tokens));
+    Rig rig(start);
+    TypeScript(rig, tokens);
+    const Outcome before = OutcomeOf(rig);
+    steps += static_cast<int>(rig.calc.Record().Size());
+    const auto replayed = rig.calc.Replay();
+    ASSERT_TRUE(replayed.ok) << replayed.message;
+    EXPECT_EQ(replayed.changedLines, 0u);
+    ExpectSame(OutcomeOf(rig), before);
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(steps, kScripts * 20);
+}
+
+TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
+  Generator g(7);
+  int corrected = 0;
+  // How often the cases that matter came up: a Chg after the entry, a CT before it, a
+  // calculation still open at the end, and each number system.
+  int beforeChg = 0, afterCT = 0, midCalculation = 0;
+  int inSystem[4] = {};
+  for (int n = 0; n < kScripts; ++n) {
+    const Start start = RandomStart(g);
+    const auto tokens = g.Script(StartBase(start));
+    Rig rig(start);
+    const Typed typed = TypeScript(rig, tokens);
+    const auto lines = CorrectableLines(rig);
+    if (lines.empty()) continue;
+    const std::size_t line = lines[static_cast<std::size_t>(g.Pick(static_cast<int>(lines.size())))];
+    const auto t = TokenOfLine(typed, tokens, line);
+    SCOPED_TRACE(Joined(tokens) + " / line " + std::to_string(line));
+    ASSERT_TRUE(t.has_value());
+    // A fresh calculator types the same keys with the entry typed as a new number.
+    Rig fresh(start);
+    RunTokens(fresh, tokens, 0, *t);
+    fresh.Press("CE");
+    const Calculator::EntryInfo info = rig.calc.EntryAtLine(line);
+    const std::string number = g.Number(static_cast<int>(info.base));
+    fresh.Press(number);
+    const std::string typedNumber = fresh.calc.DisplayText();
+    SCOPED_TRACE("typed " + number + " shows " + typedNumber);
+    RunTokens(fresh, tokens, *t, tokens.size());
+
+    const Outcome before = OutcomeOf(rig);
+    const auto result = rig.calc.CorrectEntry(line, typedNumber);
+    ASSERT_TRUE(result.ok) << result.message;
+    ExpectSame(OutcomeOf(rig), OutcomeOf(fresh));
+    // The marked lines are the ones whose text changed, from the corrected line on.
+    for (std::size_t i = 0; i < rig.tape.Count(); ++i) {
+      const bool changed = i >= before.lines.size() || before.lines[i] != rig.tape.Line(i);
+      EXPECT_EQ(rig.tape.LineFlags(i) == kLineCorrected, changed && i >= line) << "line " << i;
+    }
+    // Undo puts everything back.
+    ASSERT_TRUE(rig.calc.CanUndoCorrection());
+    ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+    ExpectSame(OutcomeOf(rig), before);
+    for (std::size_t i = 0; i < rig.tape.Count(); ++i) EXPECT_EQ(rig.tape.LineFlags(i), 0) << "line " << i;
+    if (HasFailure()) return;
+    ++corrected;
+    beforeChg += std::find(tokens.begin() + static_cast<std::ptrdiff_t>(*t), tokens.end(), "Chg") != tokens.end();
+    afterCT += typed.lastClear > 0;
+    midCalculation += !rig.calc.State().pendingOperator.empty();
+    ++inSystem[static_cast<int>(info.base)];
+  }
+  EXPECT_GT(corrected, kScripts / 2);
+  EXPECT_GT(beforeChg, 100);
+  EXPECT_GT(afterCT, 100);
+  EXPECT_GT(midCalculation, 100);
+  for (int count : inSystem) EXPECT_GT(count, 50);
+}
+
+TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
+  Generator g(99);
+  int removed = 0;
+  for (int n = 0; n < kScripts; ++n) {
+    const Start start = RandomStart(g);
+    auto tokens = g.Script(StartBase(start));
+    Rig rig(start);
+    const Typed typed = TypeScript(rig, tokens);
+    const auto lines = CorrectableLines(rig);
+    if (lines.empty()) continue;
+    const std::size_t line = lines[static_cast<std::size_t>(g.Pick(static_cast<int>(lines.size())))];
+    const auto t = TokenOfLine(typed, tokens, line);
+    SCOPED_TRACE(Joined(tokens) + " / line " + std::to_string(line));
+    ASSERT_TRUE(t.has_value());
+    const std::size_t group = GroupStart(tokens, *t, typed.lastClear);
+
+    // The same keys without the entry and the key that took it (keys among them that leave
+    // the display alone stay): = still totals, % with a pending operation becomes =, and an
+    // operator whose line showed a pending operation hands its own operation to the key
+    // that made that one pending.
+    const std::string& taker = tokens[*t];
+    std::size_t keepFrom = group;
+    if (IsOperatorToken(taker) && typed.pendingBefore[*t]) {
+      while (keepFrom > 0 && !IsOperatorToken(tokens[keepFrom - 1])) --keepFrom;
+      ASSERT_GT(keepFrom, 0u);
+      --keepFrom;
+    }
+    std::vector<std::string> without(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(group));
+    if (keepFrom < group) without[keepFrom] = taker;
+    for (std::size_t i = group; i < *t; ++i) {
+      if (!IsEntryToken(tokens[i])) without.push_back(tokens[i]);
+    }
+    if (taker == "=" || (taker == "%" && typed.pendingBefore[*t])) without.emplace_back("=");
+    without.insert(without.end(), tokens.begin() + static_cast<std::ptrdiff_t>(*t) + 1, tokens.end());
+    Rig fresh(start);
+    RunTokens(fresh, without, 0, without.size());
+
+    const Outcome before = OutcomeOf(rig);
+    const auto result = rig.calc.RemoveEntry(line);
+    if (!result.ok) {
+      // Only where the pending operation was made before the record starts.
+      ExpectSame(OutcomeOf(rig), before);
+      continue;
+    }
+    ExpectSame(OutcomeOf(rig), OutcomeOf(fresh));
+    ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+    ExpectSame(OutcomeOf(rig), before);
+    if (HasFailure()) return;
+    ++removed;
+  }
+  EXPECT_GT(removed, kScripts / 2);
+}
+
+// ---------------------------------------------------------------------------------------
+// Worked cases
+
+// Ten invoices added up; the third was mistyped.
+constexpr const char* kInvoices = "12.50 + 7.25 + 31.10 + 4.80 + 19.99 + 2.35 + 8.40 + 15.00 + 6.75 + 11.20 =";
+
+TEST(Record, CorrectingTheThirdInvoice) {
+  Rig rig({.displayState = 2});
+  rig.Run(kInvoices);
+  ASSERT_EQ(rig.tape.Line(11), "119.34 =");
+  const auto info = rig.calc.EntryAtLine(2);
+  ASSERT_EQ(info.access, Calculator::EntryAccess::Correctable);
+  EXPECT_EQ(info.number, "31.10");
+  const auto result = rig.calc.CorrectEntry(2, "13.10");
+  ASSERT_TRUE(result.ok) << result.message;
+  Rig typed({.displayState = 2});
+  typed.Run("12.50 + 7.25 + 13.10 + 4.80 + 19.99 + 2.35 + 8.40 + 15.00 + 6.75 + 11.20 =");
+  EXPECT_EQ(rig.Lines(), typed.Lines());
+  EXPECT_EQ(rig.tape.Line(11), "101.34 =");
+  EXPECT_EQ(rig.calc.State().lastTotal, typed.calc.State().lastTotal);
+  // The corrected line and the total changed; the rule and the other invoices did not.
+  EXPECT_EQ(result.firstLine, 2u);
+  EXPECT_EQ(result.changedLines, 2u);
+  std::vector<int> marked;
+  for (std::size_t i = 0; i < rig.tape.Count(); ++i) {
+    if (rig.tape.LineFlags(i) != 0) marked.push_back(static_cast<int>(i));
+  }
+  EXPECT_EQ(marked, (std::vector<int>{2, 11}));
+}
+
+TEST(Record, EveryLineThatShowsAnEntryAndNoOther) {
+  Rig rig({.taxRate = 8.25f});
+  rig.Run("50 Tax + 5 MS 2 M+ = 100 Chg Copy Feed 10 + 10 % Hex 1F + Dec Clear");
+  // = took the 2 still on the display after M+.
+  const std::vector<std::string> entries = {"50 Tx", "54.125  ", "5 MS",  "2 M+", "2 +",
+                                            "100 - 56.125", "10  ", "10% +", "1F  "};
+  std::vector<std::string> got;
+  for (std::size_t i : CorrectableLines(rig)) got.emplace_back(rig.tape.Line(i));
+  EXPECT_EQ(got, entries);
+  // A line that is no entry says so.
+  const auto rule = rig.calc.EntryAtLine(5);
+  EXPECT_EQ(rule.access, Calculator::EntryAccess::NotAnEntry);
+  EXPECT_NE(rule.reason.find("number you entered"), std::string::npos);
+  EXPECT_FALSE(rig.calc.CorrectEntry(5, "1").ok);
+}
+
+TEST(Record, EntriesTakeNumbersOfTheirOwnSystem) {
+  struct Row {
+    const char* text;
+    NumberBase base;
+    const char* entered;  // nullptr: refused
+  } rows[] = {
+      {"12.5", NumberBase::Decimal, "12.5"},   {"-1,234.50", NumberBase::Decimal, "-1234.50"},
+      {" 7 ", NumberBase::Decimal, "7"},       {"1.2.3", NumberBase::Decimal, nullptr},
+      {"", NumberBase::Decimal, nullptr},      {"12a", NumberBase::Decimal, nullptr},
+      {"-", NumberBase::Decimal, nullptr},     {"1234567890123456789", NumberBase::Decimal, nullptr},
+      {"1f", NumberBase::Hex, "1F"},           {"123456789", NumberBase::Hex, nullptr},
+      {"102", NumberBase::Bin, nullptr},       {"1010", NumberBase::Bin, "1010"},
+      {"78", NumberBase::Oct, nullptr},        {"-7", NumberBase::Oct, nullptr},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    const auto got = Calculator::EntryTextFor(r.text, r.base);
+    EXPECT_EQ(got.has_value(), r.entered != nullptr);
+    if (got && r.entered) {
+      EXPECT_EQ(*got, r.entered);
+    }
+  }
+  // A correction is typed in the system its entry was made in.
+  Rig rig;
+  rig.Run("Hex 1F + 2 = Dec");
+  const auto refused = rig.calc.CorrectEntry(1, "9.5");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.message.find("not a number"), std::string::npos);
+  ASSERT_TRUE(rig.calc.CorrectEntry(1, "a0").ok);
+  EXPECT_EQ(rig.tape.Line(4), "(Hex) A2 =");
+}
+
+TEST(Record, RefusesWhereTheReplayWouldCrossWhatItCannotReplay) {
+  // A report written on the tape by a secondary window.
+  Rig rig;
+  rig.Run("12 + 3 =");
+  rig.tape.AppendTapeLine("Loan Payment ...", "");
+  rig.Run("5 + 6 =");
+  const auto before = rig.calc.EntryAtLine(1);
+  EXPECT_EQ(before.access, Calculator::EntryAccess::NotRecorded);
+  EXPECT_NE(before.reason.find("report"), std::string::npos);
+  EXPECT_FALSE(rig.calc.CorrectEntry(1, "4").ok);
+  EXPECT_EQ(rig.tape.Line(1), "3 +");
+  // After the report the record goes on.
+  ASSERT_TRUE(rig.calc.CorrectEntry(6, "7").ok);
+  EXPECT_EQ(rig.tape.Line(9), "13 =");
+  EXPECT_EQ(rig.tape.Line(5), "Loan Payment ...");
+
+  // Text pasted that is not a number.
+  Rig paste;
+  paste.Run("12 + paste:xyz + 3 =");
+  const auto pasted = paste.calc.EntryAtLine(0);
+  EXPECT_EQ(pasted.access, Calculator::EntryAccess::NotRecorded);
+  EXPECT_NE(pasted.reason.find("pasted"), std::string::npos);
+  EXPECT_EQ(paste.calc.EntryAtLine(2).access, Calculator::EntryAccess::Correctable);
+
+  // Lines loaded from a tape file.
+  Rig loaded;
+  loaded.tape.AddLineKeepCurrent("12  ");
+  loaded.tape.AddLineKeepCurrent("3 +");
+  loaded.calc.RestoreFromTape(std::string("15"), Real{15});
+  loaded.Run("= 4 + 5 =");
+  const auto file = loaded.calc.EntryAtLine(1);
+  EXPECT_EQ(file.access, Calculator::EntryAccess::NotRecorded);
+  EXPECT_NE(file.reason.find("loaded tape file"), std::string::npos);
+  ASSERT_TRUE(loaded.calc.CorrectEntry(6, "6").ok);
+  EXPECT_EQ(loaded.tape.Line(8), "10 =");
+  EXPECT_EQ(loaded.tape.Line(1), "3 +");
+}
+
+TEST(Record, UndoGoesBackOneCorrectionAtATimeUntilCT) {
+  Rig rig;
+  rig.Run("1 + 2 + 3 =");
+  const auto original = OutcomeOf(rig);
+  ASSERT_TRUE(rig.calc.CorrectEntry(1, "20").ok);
+  const auto once = OutcomeOf(rig);
+  ASSERT_TRUE(rig.calc.RemoveEntry(0).ok);
+  EXPECT_EQ(rig.Lines(), (std::vector<std::string>{"20  ", "3 +", script::kRule, "23 =", ""}));
+  ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+  ExpectSame(OutcomeOf(rig), once);
+  ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+  ExpectSame(OutcomeOf(rig), original);
+  EXPECT_FALSE(rig.calc.CanUndoCorrection());
+  EXPECT_FALSE(rig.calc.UndoCorrection().ok);
+
+  // Keys typed after a correction stay when it is undone.
+  ASSERT_TRUE(rig.calc.CorrectEntry(1, "20").ok);
+  rig.Run("4 + 5 =");
+  ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+  Rig typed;
+  typed.Run("1 + 2 + 3 = 4 + 5 =");
+  EXPECT_EQ(rig.Lines(), typed.Lines());
+
+  ASSERT_TRUE(rig.calc.CorrectEntry(1, "20").ok);
+  rig.Run("CT");
+  EXPECT_FALSE(rig.calc.CanUndoCorrection());
+}
+
+TEST(Record, OneSmallStepPerKey) {
+  Rig rig;
+  rig.Run("123 + 45 = MS");
+  // Seven keys, seven steps; the entries' numbers as read.
+  ASSERT_EQ(rig.calc.Record().Size(), 8u);
+  EXPECT_EQ(rig.calc.Record().Text(3), "123");
+  EXPECT_EQ(rig.calc.Record().Text(6), "45");
+  EXPECT_EQ(rig.calc.Record().Text(7), "168");
+  EXPECT_EQ(sizeof(EntryRecord::Step), 20u);
+}
+
+TEST(Record, ProgressIsReportedAndCancelLeavesAllAsItWas) {
+  Rig rig;
+  for (int i = 0; i < 3000; ++i) rig.Run("12.5 +");
+  rig.Run("=");
+  const auto before = OutcomeOf(rig);
+  std::size_t reports = 0;
+  const auto cancelled = rig.calc.CorrectEntry(2, "1", [&](std::size_t done, std::size_t total) {
+    ++reports;
+    EXPECT_LE(done, total);
+    return done < total / 2;
+  });
+  EXPECT_FALSE(cancelled.ok);
+  EXPECT_GT(reports, 0u);
+  ExpectSame(OutcomeOf(rig), before);
+  EXPECT_FALSE(rig.calc.CanUndoCorrection());
+}
+
+}  // namespace
+}  // namespace quorix
