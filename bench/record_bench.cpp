@@ -1,0 +1,66 @@
+// Replaying the record of a 100,000-line tape (a correction of its third line, and a replay
+// with nothing changed), against the floor of typing the same keys through the engine in the
+// same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "core/engine/calculator.h"
+
+namespace {
+
+using quorix::Calculator;
+using quorix::Tape;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kLines = 100000;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Invoices of five digits and two decimals, 46 to a column: 46 operator lines, a rule, the
+// total and an empty line make 49 lines a column.
+void TypeInvoices(Calculator& calc, std::size_t lines) {
+  int invoice = 0;
+  while (calc.GetTape().Count() < lines) {
+    for (int k = 0; k < 46; ++k, ++invoice) {
+      const int digits[] = {1 + invoice % 9, invoice % 7, 3, invoice % 10, 5};
+      for (int i = 0; i < 5; ++i) {
+        if (i == 3) calc.PressPoint();
+        calc.PressDigit(digits[i]);
+      }
+      calc.PressAdd();
+    }
+    calc.PressEquals();
+  }
+}
+
+void BM_ReplayOf100000Lines(benchmark::State& state) {
+  double typing = 0, replay = 0, correct = 0, bytesPerLine = 0;
+  for (auto _ : state) {
+    Tape tape;
+    Calculator calc(tape);
+    calc.ApplySettings({1, 2, 2, 0, 0});
+    const auto t0 = Clock::now();
+    TypeInvoices(calc, kLines);
+    const auto t1 = Clock::now();
+    const auto replayed = calc.Replay();
+    const auto t2 = Clock::now();
+    const auto corrected = calc.CorrectEntry(2, "13.10");
+    const auto t3 = Clock::now();
+    if (!replayed.ok || !corrected.ok) state.SkipWithError("the replay was refused");
+    typing += Milliseconds(t1 - t0);
+    replay += Milliseconds(t2 - t1);
+    correct += Milliseconds(t3 - t2);
+    bytesPerLine = static_cast<double>(calc.Record().BytesReserved()) / static_cast<double>(tape.Count());
+    state.SetIterationTime(std::chrono::duration<double>(t3 - t2).count());
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["typing_ms"] = typing / n;
+  state.counters["replay_ms"] = replay / n;
+  state.counters["correct_ms"] = correct / n;
+  state.counters["correct/typing"] = correct / typing;
+  state.counters["record_bytes_per_line"] = bytesPerLine;
+}
+BENCHMARK(BM_ReplayOf100000Lines)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
