@@ -33,7 +33,7 @@ const std::vector<Real>& Values() {
 const std::vector<std::string>& Texts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> t;
-    for (Real v : Values()) t.push_back(quorix::NumberText(v, 18, false));
+    for (Real v : Values()) t.push_back(quorix::NumberText(v, quorix::kAllDigits));
     return t;
   }();
   return texts;
@@ -43,7 +43,7 @@ void BM_NumberText(benchmark::State& state) {
   const auto& values = Values();
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(quorix::NumberText(values[i], 18, false));
+    benchmark::DoNotOptimize(quorix::NumberText(values[i], quorix::kAllDigits));
     if (++i == values.size()) i = 0;
   }
   state.SetItemsProcessed(state.iterations());

@@ -110,7 +110,7 @@ TEST(AddedKeys, ReachTheEngine) {
     void OpenArea() override { opened += "Area "; }
     void OpenVolume() override { opened += "Vol "; }
     void OpenLoan() override { opened += "Loan "; }
-    void OpenHelp(int) override {}
+    void OpenHelp(HelpStart) override {}
     void OpenAbout() override {}
     std::string opened;
   } sink;

@@ -27,7 +27,7 @@ struct RecordingSink : CommandSink {
   void OpenArea() override { calls.push_back("area"); }
   void OpenVolume() override { calls.push_back("volume"); }
   void OpenLoan() override { calls.push_back("loan"); }
-  void OpenHelp(int startTopic) override { calls.push_back("help " + std::to_string(startTopic)); }
+  void OpenHelp(HelpStart start) override { calls.push_back("help " + std::to_string(static_cast<int>(start))); }
   void OpenAbout() override { calls.push_back("about"); }
   std::vector<std::string> calls;
   std::string clipboard;

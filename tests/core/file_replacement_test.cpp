@@ -29,7 +29,7 @@ constexpr std::string_view kPrefix = ".quorix-test-";
 int Replace(const std::string& path, const std::string& content) {
   FileReplacement out(path, kPrefix);
   out.Write(content);
-  return out.Commit(false);
+  return out.Commit(FileReplacement::FolderSync::Skip);
 }
 
 struct stat Stat(const std::string& path) {
@@ -70,7 +70,7 @@ TEST(FileReplacement, PermissionsOfFileAndFolder) {
       FileReplacement out(path, kPrefix);
       out.Write("new\n");
       const bool inPlace = out.InPlace();
-      const int error = out.Commit(false);
+      const int error = out.Commit(FileReplacement::FolderSync::Skip);
       return error == c.expectedError && inPlace == c.expectInPlace ? 0 : 1;
     });
     EXPECT_EQ(code, 0) << c.what;
@@ -108,7 +108,7 @@ TEST(FileReplacement, KeepsOwnerModeAndHardLinks) {
   FileReplacement out(linked, kPrefix);
   EXPECT_TRUE(out.InPlace());
   out.Write("new");
-  ASSERT_EQ(out.Commit(false), 0);
+  ASSERT_EQ(out.Commit(FileReplacement::FolderSync::Skip), 0);
   EXPECT_EQ(GetFile(linked), "new");
   EXPECT_EQ(GetFile(other), "new");
   EXPECT_EQ(Stat(linked).st_nlink, 2u);

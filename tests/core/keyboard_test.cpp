@@ -151,7 +151,7 @@ struct NoWindows : CommandSink {
   void OpenArea() override {}
   void OpenVolume() override {}
   void OpenLoan() override {}
-  void OpenHelp(int) override {}
+  void OpenHelp(HelpStart) override {}
   void OpenAbout() override {}
   std::string clipboard;
 };

@@ -53,7 +53,7 @@ TEST(NumberText, WorkedExamples) {
       {-.0123456789012345L, 15, true, "-.0123456789012345"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NumberText(c.value, c.digits, c.signSpace), c.expected) << "value " << static_cast<double>(c.value);
+    EXPECT_EQ(NumberText(c.value, c.digits, c.signSpace ? PositiveSign::Space : PositiveSign::None), c.expected) << "value " << static_cast<double>(c.value);
   }
 }
 
@@ -80,7 +80,7 @@ TEST(NumberText, EighteenDigitScalingAtTheEdgesOfTheExactPowers) {
       {1e45L, "1E+45"},  // k -28, exact expansion
   };
   for (const auto& [value, expected] : cases) {
-    EXPECT_EQ(NumberText(value, 18, false), expected) << static_cast<double>(value);
+    EXPECT_EQ(NumberText(value, kAllDigits), expected) << static_cast<double>(value);
   }
 }
 
@@ -88,14 +88,14 @@ TEST(NumberText, ExtremeValuesGiveDefinedText) {
   constexpr Real kMax = std::numeric_limits<Real>::max();
   constexpr Real kMin = std::numeric_limits<Real>::min();
   constexpr Real kDenorm = std::numeric_limits<Real>::denorm_min();
-  EXPECT_EQ(NumberText(-0.0L, 18, false), "0");
-  EXPECT_EQ(NumberText(kMax, 18, false), "1.18973149535723177E+4932");
-  EXPECT_EQ(NumberText(-kMax, 15, true), "-1.18973149535723E+4932");
-  EXPECT_EQ(NumberText(kMin, 18, false), "3.36210314311209351E-4932");
-  EXPECT_EQ(NumberText(kDenorm, 18, false), "3.6451995318824746E-4951");
-  EXPECT_EQ(NumberText(std::numeric_limits<Real>::infinity(), 18, false), std::string(kOverflowText));
-  EXPECT_EQ(NumberText(-std::numeric_limits<Real>::infinity(), 18, false), std::string(kOverflowText));
-  EXPECT_EQ(NumberText(std::numeric_limits<Real>::quiet_NaN(), 18, false), std::string(kNotANumberText));
+  EXPECT_EQ(NumberText(-0.0L, kAllDigits), "0");
+  EXPECT_EQ(NumberText(kMax, kAllDigits), "1.18973149535723177E+4932");
+  EXPECT_EQ(NumberText(-kMax, kDoubleDigits, PositiveSign::Space), "-1.18973149535723E+4932");
+  EXPECT_EQ(NumberText(kMin, kAllDigits), "3.36210314311209351E-4932");
+  EXPECT_EQ(NumberText(kDenorm, kAllDigits), "3.6451995318824746E-4951");
+  EXPECT_EQ(NumberText(std::numeric_limits<Real>::infinity(), kAllDigits), std::string(kOverflowText));
+  EXPECT_EQ(NumberText(-std::numeric_limits<Real>::infinity(), kAllDigits), std::string(kOverflowText));
+  EXPECT_EQ(NumberText(std::numeric_limits<Real>::quiet_NaN(), kAllDigits), std::string(kNotANumberText));
 }
 
 struct ParseCase {

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text(reinterpret_cast<const char*>(data), size);
   Real v = TextToNumber(text);
   for (int digits : {7, 15, 18}) {
-    std::string t = NumberText(v, digits, true);
+    std::string t = NumberText(v, digits, PositiveSign::Space);
     Real back = TextToNumber(t);
     if (std::isfinite(v) && !std::isfinite(back)) __builtin_trap();
   }
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size >= sizeof(Real)) {
     Real raw;
     std::memcpy(&raw, data, sizeof raw);
-    (void)NumberText(raw, 18, false);
+    (void)NumberText(raw, kAllDigits);
     (void)FormatMask(raw, "###,###,###,###.####");
     (void)WriteInBase(raw, NumberBase::Hex);
   }

@@ -83,12 +83,12 @@ class ThemedButtonTest : public QObject {
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(button->Latched());
     QVERIFY(button->CurrentDrawState() != DrawState::Pressed);
-    button->SetLatchMode(true, true);
+    button->SetLatchMode(true, ThemedButton::Repaint::Now);
     QCOMPARE(button->CurrentDrawState(), DrawState::Pressed);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!button->Latched());
     QVERIFY(button->CurrentDrawState() != DrawState::Pressed);
-    button->SetLatched(true, true);
+    button->SetLatched(true, ThemedButton::Repaint::Now);
     QCOMPARE(button->CurrentDrawState(), DrawState::Pressed);
   }
 
@@ -122,8 +122,8 @@ class ThemedButtonTest : public QObject {
     QVERIFY(!button->property("HOT").isValid());
     button->setEnabled(false);
     QCOMPARE(button->CurrentDrawState(), DrawState::Disabled);
-    button->SetLatchMode(true, false);
-    button->SetLatched(true, false);
+    button->SetLatchMode(true, ThemedButton::Repaint::Later);
+    button->SetLatched(true, ThemedButton::Repaint::Later);
     QCOMPARE(button->CurrentDrawState(), DrawState::Pressed);  // latched wins over everything
   }
 
@@ -184,8 +184,8 @@ class ThemedButtonTest : public QObject {
     const QImage up = classic->grab().toImage();
     QCOMPARE(up.pixelColor(0, 0).rgb(), classic->palette().color(QPalette::Midlight).rgb());
     QCOMPARE(up.pixelColor(up.width() - 1, up.height() - 1).rgb(), classic->palette().color(QPalette::Shadow).rgb());
-    classic->SetLatchMode(true, false);
-    classic->SetLatched(true, true);
+    classic->SetLatchMode(true, ThemedButton::Repaint::Later);
+    classic->SetLatched(true, ThemedButton::Repaint::Now);
     const QImage down = classic->grab().toImage();
     QCOMPARE(down.pixelColor(0, 0).rgb(), classic->palette().color(QPalette::Dark).rgb());
     test::SaveScreenshot(*parent_, QStringLiteral("themed_button_classic"));

@@ -41,7 +41,7 @@ Real Calculator::TakeDisplayValue() {
 }
 
 void Calculator::ShowValue(Real v) {
-  display_ = NumberText(v, 18, false);
+  display_ = NumberText(v, kAllDigits);
   ReformatDisplay();
 }
 
@@ -53,7 +53,8 @@ void Calculator::ReformatDisplay() {
 void Calculator::ShowItemCount() {
   if (shownItemCount_ == state_.itemCount) return;  // the text would be the same
   shownItemCount_ = state_.itemCount;
-  status_[2] = NumberText(state_.itemCount, 15, true) + (state_.itemCount == 1 ? " Item" : " Items");
+  status_[2] =
+      NumberText(state_.itemCount, kDoubleDigits, PositiveSign::Space) + (state_.itemCount == 1 ? " Item" : " Items");
 }
 
 void Calculator::WriteSetting(std::string_view key, Real value) {
@@ -182,7 +183,7 @@ void Calculator::PressPaste(std::string_view clipboardText) {
   if (IsDecimal()) {
     const Real v = ReadDecimal(clipboardText);
     // A text too large for a number leaves no entry to extend.
-    state_.entryText = std::isfinite(v) ? NumberText(v, 15, false) : std::string();
+    state_.entryText = std::isfinite(v) ? NumberText(v, kDoubleDigits) : std::string();
   } else {
     state_.entryText.assign(clipboardText.substr(0, kMaxKeptEntry));
   }

@@ -33,8 +33,8 @@ void Calculator::PressPercent() {
   } else if (overflow) {
     line = display_ = std::string(kOverflowText);
   } else {
-    display_ = NumberText(state_.accumulator, 15, false);
-    line = NumberText(state_.operand, 15, false);
+    display_ = NumberText(state_.accumulator, kDoubleDigits);
+    line = NumberText(state_.operand, kDoubleDigits);
     if (op != '\0') line += '%';
   }
   tape_.AppendTapeLine(line, op == '\0' ? "%" : OperatorTapeSymbol(op));

@@ -42,7 +42,7 @@ void Dispatch(CommandId id, Calculator& calc, CommandSink& sink) {
     case CommandId::KeyArea: sink.OpenArea(); break;
     case CommandId::KeyVol: sink.OpenVolume(); break;
     case CommandId::KeyLoan: sink.OpenLoan(); break;
-    case CommandId::KeyHelp: sink.OpenHelp(0); break;
+    case CommandId::KeyHelp: sink.OpenHelp(HelpStart::Overview); break;
 
     case CommandId::MenuSaveTape: sink.SaveTape(); break;
     case CommandId::MenuLoadTape: sink.LoadTape(); break;
@@ -66,8 +66,8 @@ void Dispatch(CommandId id, Calculator& calc, CommandSink& sink) {
       calc.ChooseDecimals(static_cast<int>(id) - static_cast<int>(CommandId::MenuDecimal0));
       break;
     case CommandId::MenuAutoDecimal: calc.ChooseAutoDecimal(); break;
-    case CommandId::MenuHelpTopics: sink.OpenHelp(0); break;
-    case CommandId::MenuKeyboardEquivalents: sink.OpenHelp(500); break;
+    case CommandId::MenuHelpTopics: sink.OpenHelp(HelpStart::Overview); break;
+    case CommandId::MenuKeyboardEquivalents: sink.OpenHelp(HelpStart::KeyboardEquivalents); break;
     case CommandId::MenuAbout: sink.OpenAbout(); break;
     default: break;
   }

@@ -8,6 +8,9 @@
 
 namespace quorix {
 
+// The topic a new help window starts on, by its number in the help.
+enum class HelpStart : int { Overview = 0, KeyboardEquivalents = 500, Licence = 900 };
+
 // What only the windows can do.
 class CommandSink {
  public:
@@ -23,7 +26,7 @@ class CommandSink {
   virtual void OpenArea() = 0;
   virtual void OpenVolume() = 0;
   virtual void OpenLoan() = 0;
-  virtual void OpenHelp(int startTopic) = 0;  // 0 overview, 500 keyboard, 900 licence
+  virtual void OpenHelp(HelpStart start) = 0;
   virtual void OpenAbout() = 0;
 };
 

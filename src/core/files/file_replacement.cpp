@@ -232,7 +232,8 @@ int FileReplacement::PutInPlace() {
   return 0;
 }
 
-int FileReplacement::Commit(bool syncFolder) {
+int FileReplacement::Commit(FolderSync folder) {
+  const bool syncFolder = folder == FolderSync::Flush;
   if (error_ == 0 && inPlace_) {
     error_ = RewriteInPlace();
     if (error_ != 0) return error_;

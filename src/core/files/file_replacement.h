@@ -34,9 +34,11 @@ class FileReplacement {
 
   // Buffered; the first failure is remembered and later writes are dropped.
   void Write(std::string_view data);
-  // Flushes and puts the file in place (and flushes the folder when asked). Returns 0, or the
-  // error number of the first failure, in which case a replaced file is as it was.
-  int Commit(bool syncFolder);
+  // Whether Commit also flushes the folder's entry of the file to the disk.
+  enum class FolderSync : bool { Skip, Flush };
+  // Flushes and puts the file in place. Returns 0, or the error number of the first
+  // failure, in which case a replaced file is as it was.
+  int Commit(FolderSync folder);
 
   // True when the file exists and the user may not write it (Commit then fails with EACCES).
   bool TargetReadOnly() const { return readOnly_; }

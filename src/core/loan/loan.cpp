@@ -58,7 +58,7 @@ std::optional<LoanCalculation> CalculateLoan(std::string_view amountText, std::s
   const Real count = out.count;
   c.outputs = {
       Currency(monthly),
-      NumberText(count, 15, false),
+      NumberText(count, kDoubleDigits),
       Currency(12 * monthly),
       Currency(amount),
       Currency(count * monthly - amount),

@@ -31,9 +31,9 @@ void LoanForm::Open(IniFile& ini, const std::string& mainDisplayText) {
   const Real interest = ReadNumber(ini, kInterestKey);
   if (interest != 0) Field(LoanField::AnnualInterest) = FormatMask(interest / 100, kPercentMask);
   const Real years = ReadNumber(ini, kYearsKey);
-  if (years != 0) Field(LoanField::Duration) = NumberText(years, 15, false);
+  if (years != 0) Field(LoanField::Duration) = NumberText(years, kDoubleDigits);
   const Real made = ReadNumber(ini, kPaymentsMadeKey);
-  if (made != 0) Field(LoanField::PaymentsMade) = NumberText(made, 15, false);
+  if (made != 0) Field(LoanField::PaymentsMade) = NumberText(made, kDoubleDigits);
 
   Run(ini, nullptr);
 
@@ -53,10 +53,10 @@ bool LoanForm::Run(IniFile& ini, Tape* reportTape) {
   if (reportTape) WriteLoanReport(*reportTape, fields_);
 
   const LoanInputs& in = loan->inputs;
-  ini.WriteValue(kLoanSection, kPrincipalKey, NumberText(in.amount, 15, false));
-  ini.WriteValue(kLoanSection, kInterestKey, NumberText(in.interest, 7, false));
-  ini.WriteValue(kLoanSection, kYearsKey, NumberText(in.years, 15, false));
-  ini.WriteValue(kLoanSection, kPaymentsMadeKey, NumberText(in.made, 15, false));
+  ini.WriteValue(kLoanSection, kPrincipalKey, NumberText(in.amount, kDoubleDigits));
+  ini.WriteValue(kLoanSection, kInterestKey, NumberText(in.interest, kFloatDigits));
+  ini.WriteValue(kLoanSection, kYearsKey, NumberText(in.years, kDoubleDigits));
+  ini.WriteValue(kLoanSection, kPaymentsMadeKey, NumberText(in.made, kDoubleDigits));
   return true;
 }
 

@@ -100,8 +100,8 @@ bool MeasureForm::Calculate(IniFile& ini, Tape& tape) {
   WriteSystem(ini);
   for (std::size_t i = 0; i < n; ++i) ini.WriteValue(section, kTextKeys[i], texts_[i]);
   ini.WriteValue(section, kResultKey, texts_[kResultSlot]);
-  for (std::size_t i = 0; i < n; ++i) ini.WriteValue(section, kIndexKeys[i], NumberText(indices_[i], 15, false));
-  ini.WriteValue(section, kIndexKeys[kResultSlot], NumberText(indices_[kResultSlot], 15, false));
+  for (std::size_t i = 0; i < n; ++i) ini.WriteValue(section, kIndexKeys[i], NumberText(indices_[i], kDoubleDigits));
+  ini.WriteValue(section, kIndexKeys[kResultSlot], NumberText(indices_[kResultSlot], kDoubleDigits));
   return true;
 }
 

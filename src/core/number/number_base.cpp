@@ -29,7 +29,7 @@ std::string WriteInBase(Real v, NumberBase base) {
     case NumberBase::Hex: shift = 4; break;
     case NumberBase::Bin: shift = 1; break;
     case NumberBase::Oct: shift = 3; break;
-    case NumberBase::Decimal: return NumberText(v, 18, false);
+    case NumberBase::Decimal: return NumberText(v, kAllDigits);
   }
   if (low == 0) return "0";
   const std::uint32_t maskBits = (1u << shift) - 1;

@@ -117,7 +117,8 @@ Decimal18 ToDecimal18(Real magnitude) {
   return ExactDecimal18(magnitude);
 }
 
-std::string NumberText(Real v, int digits, bool signSpace) {
+std::string NumberText(Real v, int digits, PositiveSign positive) {
+  const bool signSpace = positive == PositiveSign::Space;
   if (digits <= 0 || digits >= 18) digits = 18;
   if (!std::isfinite(v)) return std::string(NonFiniteText(v));
   if (v == 0) return signSpace ? " 0" : "0";
@@ -454,7 +455,7 @@ std::string AutoDecimalDisplay(std::string_view display, int displayState) {
   if (t.find('.') != std::string::npos) return std::string(display);
   const std::optional<DecimalMode> mode = DecimalModeOf(displayState);
   if (mode && FixedDecimals(*mode) >= 1) {
-    t = NumberText(TextToNumber(t) / kPow10[FixedDecimals(*mode)], 18, false);
+    t = NumberText(TextToNumber(t) / kPow10[FixedDecimals(*mode)], kAllDigits);
   } else {
     t = std::string(display);
   }

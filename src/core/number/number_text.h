@@ -33,10 +33,20 @@ struct Decimal18 {
 };
 Decimal18 ToDecimal18(Real magnitude);
 
-// Number to text with `digits` significant digits (0 or >= 18 means 18). With signSpace a
-// number that is not negative gets one leading space. Infinities give kOverflowText, NaN
-// gives kNotANumberText.
-std::string NumberText(Real v, int digits, bool signSpace);
+// Significant digits of a number text: as a 32-bit float prints (tax rate, loan interest,
+// settings values), as a 64-bit double prints (counts, amounts, colours), or all that the
+// calculator carries.
+inline constexpr int kFloatDigits = 7;
+inline constexpr int kDoubleDigits = 15;
+inline constexpr int kAllDigits = 18;
+
+// What stands before a number that is not negative: nothing, or one space where a minus
+// would stand.
+enum class PositiveSign : bool { None, Space };
+
+// Number to text with `digits` significant digits (0 or >= 18 means 18). Infinities give
+// kOverflowText, NaN gives kNotANumberText.
+std::string NumberText(Real v, int digits, PositiveSign positive = PositiveSign::None);
 
 // Text to number: leading blanks skipped, "&H"/"&B"/"&O" bases, decimal with exponent;
 // stops at the first character that does not fit; no number gives 0.

@@ -156,7 +156,7 @@ ReadStatus ReadWholeFile(const std::string& path, std::string& out) {
 bool ReplaceFile(const std::string& path, std::string_view data) {
   FileReplacement replacement(path, ".quorix-ini-");
   replacement.Write(data);
-  return replacement.Commit(false) == 0;
+  return replacement.Commit(FileReplacement::FolderSync::Skip) == 0;
 }
 
 // Holds an exclusive advisory lock on "<path>.lock" for as long as it lives.

@@ -7,7 +7,7 @@
 
 namespace quorix {
 
-std::string TaxRateFieldText(float rate) { return NumberText(rate, 7, false); }
+std::string TaxRateFieldText(float rate) { return NumberText(rate, kFloatDigits); }
 
 float ApplyTaxRateText(IniFile& ini, const std::string& fieldText, float currentRate) {
   const std::optional<float> rate = TaxRateFromText(fieldText);

@@ -82,7 +82,7 @@ std::optional<float> TaxRateFromText(std::string_view text) {
   return static_cast<float>(value);
 }
 
-std::string SettingNumberText(Real value, bool colour) { return NumberText(value, colour ? 15 : 7, false); }
+std::string SettingNumberText(Real value, bool colour) { return NumberText(value, colour ? kDoubleDigits : kFloatDigits); }
 
 MainSettings LoadMainSettings(IniFile& ini) {
   MainSettings s;

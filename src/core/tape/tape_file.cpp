@@ -116,7 +116,7 @@ bool WriteTape(FileReplacement& out, const Tape& tape, const std::string& displa
   put(OneLine(displayText.substr(0, kMaxLineBytes - 3)));
   put(kLineEnd);
   put("*** ");
-  put(NumberText(lastTotal, 15, true));
+  put(NumberText(lastTotal, kDoubleDigits, PositiveSign::Space));
   put(kLineEnd);
   return bytes <= kMaxFileBytes;
 }
@@ -229,7 +229,7 @@ TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std
     result.error = kTooLargeToSaveText;
     return result;
   }
-  if (const int error = out.Commit(true); error != 0) {
+  if (const int error = out.Commit(FileReplacement::FolderSync::Flush); error != 0) {
     result.error = out.TargetReadOnly() ? kReadOnlyText : error == EINVAL ? kNotRegularText : SystemReason(error);
     return result;
   }

@@ -39,6 +39,8 @@
 namespace quorix {
 namespace {
 
+using Repaint = ThemedButton::Repaint;
+
 // The frame round the number-system options: drawn like an untitled group box, whose line
 // runs half a text height below its top; it takes no clicks.
 class OptionsFrame : public QWidget {
@@ -205,7 +207,7 @@ void MainWindow::BuildControls() {
     keyButtons_[entry.id] = key;
     connect(key, &ThemedButton::clicked, this, [this, id = entry.id] { Run(id); });
   }
-  Key(CommandId::KeySecond)->SetLatchMode(true, false);
+  Key(CommandId::KeySecond)->SetLatchMode(true, Repaint::Later);
 
   mem2Label_ = new QLabel(QStringLiteral("Mem2"), client);
   mem2Label_->setObjectName(QStringLiteral("Mem2Label"));
@@ -314,7 +316,7 @@ void MainWindow::ShowCalculator() {
   for (int part = 0; part < 3; ++part) statusBar_->SetPartText(part, ToQString(calculator.StatusText(part)));
   for (auto& [id, key] : keyButtons_) key->setEnabled(calculator.KeyEnabled(id));
   ThemedButton* second = Key(CommandId::KeySecond);
-  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), true);
+  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::Now);
   mem2Label_->setVisible(calculator.Mem2Visible());
   const int base = calculator.SelectedBase();
   for (std::size_t i = 0; i < options_.size(); ++i) {
@@ -372,11 +374,12 @@ void MainWindow::OnKey(QKeyEvent& event, bool down) {
                              event.modifiers().testFlag(Qt::AltModifier)};
     KeyAction action = AddedKeyDown(mapped->code, held, system);
     if (action.command == CommandId::None && !held.alt) {
-      action = WithShift(keys_, mapped->shift, [&](KeyboardState& keys) { return KeyDown(keys, system, mapped->code); });
+      action =
+          WithShift(keys_, mapped->shift, [&](KeyboardState& keys) { return KeyDown(keys, system, mapped->code); });
     }
     if (ThemedButton* key = Key(action.pressedKey)) {
-      key->SetLatchMode(true, false);
-      key->SetLatched(true, true);
+      key->SetLatchMode(true, Repaint::Later);
+      key->SetLatched(true, Repaint::Now);
       heldKeys_[identity] = action.pressedKey;
     }
     if (action.command != CommandId::None) Run(action.command);
@@ -389,7 +392,7 @@ void MainWindow::OnKey(QKeyEvent& event, bool down) {
     released = held->second;
     heldKeys_.erase(held);
   }
-  if (ThemedButton* key = Key(released)) key->SetLatchMode(released == CommandId::KeySecond, true);
+  if (ThemedButton* key = Key(released)) key->SetLatchMode(released == CommandId::KeySecond, Repaint::Now);
 }
 
 void MainWindow::OnInputFocus(bool in) {
@@ -405,7 +408,7 @@ void MainWindow::OnInputFocus(bool in) {
 
 void MainWindow::ReleaseHeldKeys() {
   for (const auto& [identity, id] : heldKeys_) {
-    if (ThemedButton* key = Key(id)) key->SetLatchMode(id == CommandId::KeySecond, true);
+    if (ThemedButton* key = Key(id)) key->SetLatchMode(id == CommandId::KeySecond, Repaint::Now);
   }
   heldKeys_.clear();
 }
@@ -453,7 +456,7 @@ void MainWindow::OpenConversion() { windows_->OpenConversion(); }
 void MainWindow::OpenArea() { windows_->OpenArea(); }
 void MainWindow::OpenVolume() { windows_->OpenVolume(); }
 void MainWindow::OpenLoan() { windows_->OpenLoan(); }
-void MainWindow::OpenHelp(int startTopic) { windows_->OpenHelp(startTopic); }
+void MainWindow::OpenHelp(HelpStart start) { windows_->OpenHelp(start); }
 void MainWindow::OpenAbout() { windows_->OpenAbout(); }
 
 }  // namespace quorix

@@ -82,7 +82,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   void OpenArea() override;
   void OpenVolume() override;
   void OpenLoan() override;
-  void OpenHelp(int startTopic) override;
+  void OpenHelp(HelpStart start) override;
   void OpenAbout() override;
 
  protected:

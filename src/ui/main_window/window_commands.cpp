@@ -46,14 +46,14 @@ void WindowCommands::OpenOptions() {
 }
 
 void WindowCommands::OpenAbout() {
-  AboutWindow window([this] { OpenHelp(900); }, &mainWindow_);
+  AboutWindow window([this] { OpenHelp(HelpStart::Licence); }, &mainWindow_);
   RunModal(window, mainWindow_.Input());
 }
 
 // Modeless, owned by the main window: several can be open, and they close with it.
-void WindowCommands::OpenHelp(int startTopic) {
+void WindowCommands::OpenHelp(HelpStart start) {
   std::erase_if(helpWindows_, [](const QPointer<QWidget>& window) { return window.isNull(); });
-  auto* help = new HelpWindow(startTopic, &mainWindow_);
+  auto* help = new HelpWindow(static_cast<int>(start), &mainWindow_);
   helpWindows_.emplace_back(help);
   help->show();
   CentreOnScreen(*help);

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <vector>
 
+#include "core/engine/dispatcher.h"
+
 class QWidget;
 
 namespace quorix {
@@ -30,7 +32,7 @@ class WindowCommands {
   void OpenLoan();
   void OpenOptions();
   void OpenAbout();
-  void OpenHelp(int startTopic);  // 0 overview, 500 keyboard equivalents, 900 licence
+  void OpenHelp(HelpStart start);
 
   MainWindow& Owner() { return mainWindow_; }
   CalculatorSession& Session() { return session_; }

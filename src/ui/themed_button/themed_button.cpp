@@ -72,14 +72,14 @@ ThemedButton::ThemedButton(CommandId id, std::string caption, QWidget* parent)
   themed_ = QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
 }
 
-void ThemedButton::SetLatchMode(bool on, bool repaintNow) {
+void ThemedButton::SetLatchMode(bool on, Repaint when) {
   latchMode_ = on;
-  if (repaintNow) repaint();
+  if (when == Repaint::Now) repaint();
 }
 
-void ThemedButton::SetLatched(bool on, bool repaintNow) {
+void ThemedButton::SetLatched(bool on, Repaint when) {
   latched_ = on;
-  if (repaintNow) repaint();
+  if (when == Repaint::Now) repaint();
 }
 
 void ThemedButton::SetGroupColours(const std::array<std::uint32_t, 3>& colours) {

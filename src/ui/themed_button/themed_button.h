@@ -36,8 +36,12 @@ class ThemedButton : public QAbstractButton {
   int CommandIdValue() const { return static_cast<int>(id_); }
   const std::string& Caption() const { return caption_; }
 
-  void SetLatchMode(bool on, bool repaintNow);
-  void SetLatched(bool on, bool repaintNow);
+  // Whether a change is drawn at once (before the next event is handled) or with the next
+  // paint.
+  enum class Repaint : bool { Later, Now };
+  // In latch mode the button draws pressed while it is latched.
+  void SetLatchMode(bool on, Repaint repaint);
+  void SetLatched(bool on, Repaint repaint);
   bool LatchMode() const { return latchMode_; }
   bool Latched() const { return latched_; }
   bool Held() const { return held_; }
