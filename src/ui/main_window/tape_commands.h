@@ -27,8 +27,11 @@ class TapeCommands {
   // File > Load Tape: asks for a file, then loads it.
   void Load();
   // Reads the tape from path into the calculator, or says why not (the tape in memory stays
-  // as it was). True when the file was loaded.
+  // as it was). True when the file was loaded. A load that takes longer than the progress
+  // delay shows a progress bar with Cancel; a cancelled load changes nothing.
   bool LoadFrom(const QString& path);
+  static constexpr int kDefaultProgressDelayMs = 200;
+  void SetProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
   // File > Print Tape: the print dialog, then one page of the printout.
   void Print();
   // Before closing: asks whether to save unsaved lines. False when the window stays open
@@ -38,6 +41,7 @@ class TapeCommands {
  private:
   QWidget& owner_;
   CalculatorSession& session_;
+  int progressDelayMs_ = kDefaultProgressDelayMs;
 };
 
 }  // namespace quorix
