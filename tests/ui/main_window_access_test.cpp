@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -365,6 +366,62 @@ class MainWindowAccessTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QVERIFY(SaveScreenshot(about, QStringLiteral("access_about_%1").arg(tag)));
     about.close();
+  }
+
+  // Names and descriptions as a screen reader gets them, in the order of the screen.
+  void screenReaderNamesAndOrder() {
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(W().centralWidget());
+    QVERIFY(client);
+    QStringList order;
+    for (int i = 0; i < client->childCount(); ++i) {
+      QAccessibleInterface* child = client->child(i);
+      if (child && !child->state().invisible) order << child->text(QAccessible::Name);
+    }
+    const QStringList expected = {
+        "Calculator keyboard", "Display", "Decimal", "Hexadecimal", "Binary", "Octal", "Backspace", "Clear entry",
+        "Clear", "Clear tape", "Convert units", "Second memory bank", "7", "8", "9", "Percent", "Divide", "Feed tape",
+        "Area calculator", "Memory clear", "4", "5", "6", "Minus", "Multiply", "Add tax", "Volume calculator",
+        "Memory recall", "1", "2", "3", "Plus", "Equals", "Change", "Loan calculator", "Memory store",
+        "Plus or minus", "0", "Decimal point", "Reciprocal", "Help", "Memory add", "A", "B", "C", "D", "E", "F",
+        "Tape"};
+    QStringList shown = order;
+    shown.removeAll(QStringLiteral("Number system"));  // the frame round the options
+    QCOMPARE(shown, expected);
+    QCOMPARE(W().Key(CommandId::KeyMPlus)->accessibleDescription(), QStringLiteral("Keyboard: Ctrl+Shift+P"));
+    QCOMPARE(W().Option(0)->accessibleDescription(), QStringLiteral("Number system. Keyboard: F6"));
+    // Menu, client, status bar.
+    QAccessibleInterface* main = QAccessible::queryAccessibleInterface(&W());
+    QStringList top;
+    for (int i = 0; i < main->childCount(); ++i) top << QString::number(main->child(i)->role());
+    QCOMPARE(top.indexOf(QString::number(QAccessible::MenuBar)) < top.indexOf(QString::number(QAccessible::StatusBar)),
+             true);
+    // The status parts are read without the blanks that pad them.
+    QCOMPARE(W().Status()->PartText(1), QStringLiteral("Mem 2 "));
+    QCOMPARE(W().Status()->Part(1)->accessibleName(), QStringLiteral("Mem 2"));
+    TypeScript(W().Input(), QStringLiteral("5 +"));
+    QCOMPARE(W().Status()->Part(2)->accessibleName(), QStringLiteral("1 Item"));
+  }
+
+  // Every field of the secondary windows has a name.
+  void windowFieldsAreNamed() {
+    QStringList names;
+    for (const auto& [key, window] : {std::pair{Qt::Key_2, "QUORIX_FORM6"}, std::pair{Qt::Key_3, "QUORIX_FORM5"},
+                                      std::pair{Qt::Key_4, "QUORIX_FORM4"}}) {
+      const auto done = AnswerNextModal([&, window = window](QWidget* modal) {
+        QCOMPARE(modal->objectName(), QString::fromLatin1(window));
+        for (QWidget* field : modal->findChildren<QWidget*>()) {
+          if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QComboBox*>(field)) continue;
+          if (qobject_cast<QComboBox*>(field->parentWidget())) continue;
+          names << field->accessibleName();
+          QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+        }
+        PressKey(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+      });
+      Chord(key, Qt::AltModifier);
+      QVERIFY(QTest::qWaitFor([&] { return *done; }, 5000));
+      QVERIFY(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    }
+    qInfo("field names: %s", qPrintable(names.join(QStringLiteral(" | "))));
   }
 
   void statusDateIsOneFormat_data() {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/engine/added_keys.h"
 #include "core/settings/settings.h"
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/main_window.h"
@@ -129,12 +130,12 @@ class MainWindowTest : public QObject {
       QVERIFY(W().Status()->Part(part)->geometry().right() < StatusBar::kRightEdges[static_cast<std::size_t>(part)]);
     }
     QCOMPARE(W().Status()->Part(4)->geometry().right() + 3, 510);
-    // 42 keys, each a themed button named by its caption.
+    // 42 keys, each a themed button named for a screen reader.
     const auto keys = W().centralWidget()->findChildren<ThemedButton*>();
     QCOMPARE(keys.size(), 42);
     for (ThemedButton* key : keys) {
       QCOMPARE(key->objectName(), QStringLiteral("XP_PUSHBUTTON"));
-      QCOMPARE(key->accessibleName(), ToQString(key->Caption()));
+      QCOMPARE(key->accessibleName(), QLatin1String(DescriptionOf(key->Command())->spokenName));
       QCOMPARE(key->property("commandId").toInt(), static_cast<int>(key->Command()));
     }
     QCOMPARE(W().Key(CommandId::KeyDivide)->text(), QString(QChar(0xF7)));

@@ -216,8 +216,46 @@ void MainWindow::BuildControls() {
   mem2Label_->setFont(FontFromDescriptor(kFontTahoma11));
   SetFixedTextColour(*mem2Label_, QColor(196, 0, 0), QPalette::Window);
   mem2Label_->hide();
+  NameControls();
 
   input_->setFocus(Qt::OtherFocusReason);
+}
+
+// What a screen reader says of each control, and the order it reads them in: the menu, the
+// display, the number systems left to right, the keys row by row, the tape, the status bar.
+// (Stacking each control on top in that order also makes it the order of the accessible
+// children; none of them overlaps another.)
+void MainWindow::NameControls() {
+  input_->setAccessibleName(QStringLiteral("Calculator keyboard"));
+  input_->setAccessibleDescription(
+      QStringLiteral("Type numbers and operators. Tab moves to the keys, Esc comes back here."));
+  display_->setAccessibleDescription(QStringLiteral("The number shown"));
+  mem2Label_->setAccessibleName(QStringLiteral("Second memory bank in use"));
+  QWidget* client = centralWidget();
+  QWidget* frame = client->findChild<QWidget*>(QStringLiteral("OptionsFrame"));
+  frame->setAccessibleName(QStringLiteral("Number system"));
+  input_->raise();
+  display_->raise();
+  for (const KeyDescription& entry : KeyDescriptions()) {
+    QWidget* control = nullptr;
+    if (ThemedButton* key = Key(entry.id)) {
+      control = key;
+      key->setAccessibleDescription(QStringLiteral("Keyboard: %1").arg(QLatin1String(entry.keyboard)));
+    } else {
+      for (std::size_t i = 0; i < options_.size(); ++i) {
+        if (kOptionIds[i] == entry.id) control = options_[i];
+      }
+      control->setAccessibleDescription(
+          QStringLiteral("Number system. Keyboard: %1").arg(QLatin1String(entry.keyboard)));
+    }
+    if (entry.id == CommandId::KeyCnv) mem2Label_->raise();  // it stands above the second row
+    control->setAccessibleName(QLatin1String(entry.spokenName));
+    control->raise();
+  }
+  tapeView_->raise();
+  menuBar()->raise();
+  client->raise();
+  statusBar_->raise();
 }
 
 void MainWindow::BuildMenu() {

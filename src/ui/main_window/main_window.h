@@ -92,6 +92,7 @@ class MainWindow : public QMainWindow, public CommandSink {
  private:
   void BuildControls();
   void BuildMenu();
+  void NameControls();
   void ConnectEngine();
   void LoadSettings();
   void ShowCalculator();

@@ -24,7 +24,10 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
 void StatusBar::SetPartText(int part, const QString& text) {
   if (part < 0 || part >= static_cast<int>(parts_.size())) return;
   QLabel* label = parts_[static_cast<std::size_t>(part)];
-  if (label->text() != text) label->setText(text);
+  if (label->text() == text) return;
+  label->setText(text);
+  // A screen reader reads the part without the blanks that pad it on screen.
+  label->setAccessibleName(text.trimmed());
 }
 
 QString StatusBar::PartText(int part) const {

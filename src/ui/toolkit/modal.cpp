@@ -1,5 +1,7 @@
 #include "ui/toolkit/modal.h"
 
+#include "ui/toolkit/accessible_names.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,6 +19,7 @@ void CentreOnScreen(QWidget& window) {
 
 int RunModal(QDialog& dialog, QWidget* focusAfter) {
   dialog.setWindowModality(Qt::WindowModal);
+  NameFieldsFromLabels(dialog);
   dialog.adjustSize();
   CentreOnScreen(dialog);
   const int result = dialog.exec();
