@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace quorix::test {
 
 // The user a child runs as: "nobody" under root, else the user running the tests.
@@ -57,48 +59,6 @@ inline int AsOrdinaryUser(const std::function<int()>& body) {
 inline void GiveToOrdinaryUser(const std::string& path, mode_t mode) {
   ASSERT_EQ(::lchown(path.c_str(), OrdinaryUid(), OrdinaryGid()), 0) << path;
   ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
-}
-
-class TempFolder {
- public:
-  explicit TempFolder(const char* name) {
-    std::string pattern = std::string("/tmp/") + name + "-XXXXXX";
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempFolder() {
-    if (path_.empty()) return;
-    std::error_code ignored;
-    // Give write permission back everywhere, so that the folder can be removed.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
-      if (entry.is_directory(ignored)) ::chmod(entry.path().c_str(), 0700);
-    }
-    ::chmod(path_.c_str(), 0700);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-  // The names in the folder, sorted.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
- private:
-  std::string path_;
-};
-
-inline void PutFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-inline std::string GetFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace quorix::test

@@ -12,20 +12,15 @@
 #include <vector>
 
 #include "core/settings/ini_file.h"
+#include "temp_folder.h"
 
 namespace quorix {
 
-class SettingsFolderTest : public ::testing::Test {
+class SettingsFolderTest : public test::TempFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorix-forms-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    ini_ = std::make_unique<IniFile>((folder_ / "Quorix.ini").string());
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    TempFolderTest::SetUp();
+    ini_ = std::make_unique<IniFile>(InDir("Quorix.ini"));
   }
 
   IniFile& Ini() { return *ini_; }
@@ -57,7 +52,6 @@ class SettingsFolderTest : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path folder_;
   std::unique_ptr<IniFile> ini_;
 };
 

@@ -17,28 +17,23 @@
 #include <tuple>
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace quorix {
 namespace {
 
 using namespace std::string_literals;  // "..."s keeps NUL bytes
 
-class IniFileTest : public ::testing::Test {
+class IniFileTest : public test::TempFolderTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/quorix-ini-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    path_ = dir_ + "/Quorix.ini";
+    TempFolderTest::SetUp();
+    dir_ = Dir();
+    path_ = InDir("Quorix.ini");
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  void Put(const std::string& bytes) const {
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
-  std::string Get() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  void Put(const std::string& bytes) const { test::PutFile(path_, bytes); }
+  std::string Get() const { return test::GetFile(path_); }
   // Every name in the folder other than the settings file and lock files.
   std::vector<std::string> Leftovers() const {
     std::vector<std::string> names;

@@ -13,28 +13,25 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace quorix {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public test::TempFolderTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/quorix-settings-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
+    TempFolderTest::SetUp();
+    dir_ = Dir();
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   void Put(const std::string& relative, const std::string& bytes) const {
     fs::create_directories(fs::path(dir_ + relative).parent_path());
-    std::ofstream(dir_ + relative, std::ios::binary) << bytes;
+    test::PutFile(dir_ + relative, bytes);
   }
-  std::string Get(const std::string& relative) const {
-    std::ifstream in(dir_ + relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string Get(const std::string& relative) const { return test::GetFile(dir_ + relative); }
 
   std::string dir_;
 };

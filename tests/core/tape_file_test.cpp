@@ -48,21 +48,16 @@ std::vector<std::string> Lines(const Tape& tape) {
   return lines;
 }
 
-class TapeFileTest : public ::testing::Test {
+class TapeFileTest : public test::TempFolderTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/quorix-tape-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    path_ = dir_ + "/tape.txt";
+    TempFolderTest::SetUp();
+    dir_ = Dir();
+    path_ = InDir("tape.txt");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  void Put(const std::string& bytes) const { std::ofstream(path_, std::ios::binary) << bytes; }
-  std::string Get() const {
-    std::ifstream in(path_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  void Put(const std::string& bytes) const { test::PutFile(path_, bytes); }
+  std::string Get() const { return test::GetFile(path_); }
   std::size_t Entries() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
