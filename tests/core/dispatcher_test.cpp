@@ -33,6 +33,12 @@ struct RecordingSink : CommandSink {
   std::string clipboard;
 };
 
+std::vector<std::string> Lines(const Tape& tape) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < tape.Count(); ++i) lines.emplace_back(tape.Line(i));
+  return lines;
+}
+
 struct Rig {
   explicit Rig(std::uint8_t grouping = 0) {
     calc.SetQuestion([](const std::string&, const std::string&) { return true; });
@@ -47,39 +53,47 @@ struct Rig {
 };
 
 TEST(Dispatcher, KeysRunTheirOperations) {
+  const std::string rule(26, '-');
   const struct {
     std::initializer_list<CommandId> ids;
     const char* display;
-    size_t tapeLines;
+    std::vector<std::string> tape;
   } rows[] = {
-      {{C::Key1, C::Key2, C::KeyAdd, C::Key3, C::KeyEquals}, "15", 5},
-      {{C::Key0, C::Key1, C::Key2, C::Key3, C::Key4, C::Key5, C::Key6, C::Key7, C::Key8, C::Key9}, "123456789", 0},
-      {{C::Key9, C::KeySubtract, C::Key4, C::KeyMultiply, C::Key2, C::KeyDivide, C::Key5, C::KeyEquals}, "2", 7},
-      {{C::Key1, C::KeyPoint, C::Key5, C::KeySign}, "-1.5", 0},
-      {{C::Key1, C::Key2, C::KeyBack}, "1", 0},
-      {{C::Key1, C::KeyAdd, C::Key2, C::KeyCE}, "0", 1},
-      {{C::Key1, C::KeyAdd, C::KeyClear}, "0", 2},
-      {{C::Key1, C::KeyAdd, C::KeyCT}, "1", 0},
-      {{C::Key2, C::Key0, C::Key0, C::KeyAdd, C::Key1, C::Key0, C::KeyPercent}, "220", 5},
-      {{C::Key4, C::KeyReciprocal}, "0.25", 0},
-      {{C::Key8, C::KeyEquals, C::Key2, C::Key0, C::KeyChg}, "12", 8},
-      {{C::Key5, C::KeyTax}, "5", 1},
-      {{C::Key5, C::KeyMS, C::KeyMC, C::KeyMR}, "0", 2},
-      {{C::Key5, C::KeyMPlus, C::KeyCE, C::KeyMR}, "5", 1},
-      {{C::KeySecond, C::Key5, C::KeyMS}, "5", 1},
-      {{C::KeyFeed}, "0", 1},
-      {{C::Key2, C::Key5, C::Key5, C::OptionHex}, "FF", 1},
-      {{C::OptionHex, C::KeyF, C::KeyA, C::OptionDec}, "250", 2},
-      {{C::OptionHex, C::KeyB, C::KeyC, C::KeyD, C::KeyE, C::OptionBin}, "1011110011011110", 2},
-      {{C::Key8, C::OptionOct}, "10", 1},
-      {{C::Key5, C::MenuDecimal2}, "5.00", 0},
-      {{C::Key1, C::Key2, C::Key3, C::Key4, C::MenuDigitGrouping}, "1,234", 0},
+      {{C::Key1, C::Key2, C::KeyAdd, C::Key3, C::KeyEquals}, "15", {"12  ", "3 +", rule, "15 =", ""}},
+      {{C::Key0, C::Key1, C::Key2, C::Key3, C::Key4, C::Key5, C::Key6, C::Key7, C::Key8, C::Key9}, "123456789", {}},
+      {{C::Key9, C::KeySubtract, C::Key4, C::KeyMultiply, C::Key2, C::KeyDivide, C::Key5, C::KeyEquals},
+       "2",
+       {"9  ", "4 -", "2 \xD7", "5 \xF7", rule, "2 =", ""}},
+      {{C::Key1, C::KeyPoint, C::Key5, C::KeySign}, "-1.5", {}},
+      {{C::Key1, C::Key2, C::KeyBack}, "1", {}},
+      {{C::Key1, C::KeyAdd, C::Key2, C::KeyCE}, "0", {"1  "}},
+      {{C::Key1, C::KeyAdd, C::KeyClear}, "0", {"1  ", "Clear"}},
+      {{C::Key1, C::KeyAdd, C::KeyCT}, "1", {}},
+      {{C::Key2, C::Key0, C::Key0, C::KeyAdd, C::Key1, C::Key0, C::KeyPercent},
+       "220",
+       {"200  ", "10% +", rule, "220 =", ""}},
+      {{C::Key4, C::KeyReciprocal}, "0.25", {}},
+      {{C::Key8, C::KeyEquals, C::Key2, C::Key0, C::KeyChg},
+       "12",
+       {"8  ", rule, "8 =", "", "20 - 8", rule, "12 CH", ""}},
+      {{C::Key5, C::KeyTax}, "5", {"5 Tx"}},
+      {{C::Key5, C::KeyMS, C::KeyMC, C::KeyMR}, "0", {"5 MS", "Mem 1 Clear"}},
+      {{C::Key5, C::KeyMPlus, C::KeyCE, C::KeyMR}, "5", {"5 M+"}},
+      {{C::KeySecond, C::Key5, C::KeyMS}, "5", {"5 MS"}},
+      {{C::KeyFeed}, "0", {""}},
+      {{C::Key2, C::Key5, C::Key5, C::OptionHex}, "FF", {"(Hex)"}},
+      {{C::OptionHex, C::KeyF, C::KeyA, C::OptionDec}, "250", {"(Hex)", "(Dec)"}},
+      {{C::OptionHex, C::KeyB, C::KeyC, C::KeyD, C::KeyE, C::OptionBin}, "1011110011011110", {"(Hex)", "(Bin)"}},
+      {{C::Key8, C::OptionOct}, "10", {"(Oct)"}},
+      {{C::Key5, C::MenuDecimal2}, "5.00", {}},
+      {{C::Key1, C::Key2, C::Key3, C::Key4, C::MenuDigitGrouping}, "1,234", {}},
   };
   for (const auto& row : rows) {
     Rig rig;
     rig.Run(row.ids);
-    EXPECT_EQ(rig.calc.DisplayText(), row.display) << "ending " << static_cast<int>(*(row.ids.end() - 1));
-    EXPECT_EQ(rig.tape.Count(), row.tapeLines) << "ending " << static_cast<int>(*(row.ids.end() - 1));
+    SCOPED_TRACE(::testing::Message() << "ending " << static_cast<int>(*(row.ids.end() - 1)));
+    EXPECT_EQ(rig.calc.DisplayText(), row.display);
+    EXPECT_EQ(Lines(rig.tape), row.tape);
   }
   Rig second;
   second.Run({C::KeySecond});
@@ -92,7 +106,7 @@ TEST(Dispatcher, DisabledKeysSendNothing) {
            C::KeyReciprocal, C::KeyChg, C::KeyCnv, C::KeyArea, C::KeyVol, C::KeyLoan});
   EXPECT_EQ(rig.calc.DisplayText(), "1");
   EXPECT_TRUE(rig.sink.calls.empty());
-  EXPECT_EQ(rig.tape.Count(), 1u);  // "(Bin)"
+  EXPECT_EQ(Lines(rig.tape), (std::vector<std::string>{"(Bin)"}));
 }
 
 TEST(Dispatcher, WindowsAndMenuCommandsGoToTheSink) {
@@ -111,7 +125,7 @@ TEST(Dispatcher, WindowsAndMenuCommandsGoToTheSink) {
     Rig rig;
     rig.Run({row.id});
     EXPECT_EQ(rig.sink.calls, row.calls) << static_cast<int>(row.id);
-    EXPECT_EQ(rig.tape.Count(), 0u);
+    EXPECT_EQ(Lines(rig.tape), std::vector<std::string>{}) << static_cast<int>(row.id);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -19,29 +21,58 @@ std::string Join(const std::vector<std::string>& lines) {
   return text;
 }
 
-TEST(HelpTopics, TreeInDisplayOrderWithParents) {
-  const std::vector<std::tuple<int, std::string, int>> expected{
-      {100, "Quorix Overview", 0},
-      {200, "Menu Items", 0},
-      {210, "File", 200},
-      {220, "Edit", 200},
-      {230, "View", 200},
-      {240, "Help", 200},
-      {300, "Buttons", 0},
-      {310, "Numeric Buttons", 300},
-      {320, "Operator Buttons", 300},
-      {330, "Clear Buttons", 300},
-      {340, "Memory Buttons", 300},
-      {350, "Function Buttons", 300},
-      {360, "Special Function Buttons", 300},
-      {370, "Conversion Button", 300},
-      {400, "Number System Option Buttons", 0},
-      {500, "Keyboard Equivalents", 0},
-      {900, "End User License Agreement", 0},
-  };
-  std::vector<std::tuple<int, std::string, int>> tree;
-  for (const HelpTopic& t : HelpTopics()) tree.emplace_back(t.number, std::string(t.title), t.parent);
-  EXPECT_EQ(tree, expected);
+// The tree as the help window shows it: one title a line, two spaces deeper per level. A
+// topic whose parent is not shown above it is marked "?".
+std::string Outline() {
+  std::map<int, std::string> indent;  // topic number -> the indent of its children
+  std::string out;
+  for (const HelpTopic& t : HelpTopics()) {
+    std::string own;
+    if (t.parent != 0) {
+      const auto parent = indent.find(t.parent);
+      own = parent == indent.end() ? "? " : parent->second;
+    }
+    out += own + std::string(t.title) + "\n";
+    indent[t.number] = own + "  ";
+  }
+  return out;
+}
+
+std::string_view TitleOf(int number) {
+  for (const HelpTopic& t : HelpTopics()) {
+    if (t.number == number) return t.title;
+  }
+  return "(none)";
+}
+
+TEST(HelpTopics, TreeAsTheWindowShowsIt) {
+  EXPECT_EQ(Outline(),
+            "Quorix Overview\n"
+            "Menu Items\n"
+            "  File\n"
+            "  Edit\n"
+            "  View\n"
+            "  Help\n"
+            "Buttons\n"
+            "  Numeric Buttons\n"
+            "  Operator Buttons\n"
+            "  Clear Buttons\n"
+            "  Memory Buttons\n"
+            "  Function Buttons\n"
+            "  Special Function Buttons\n"
+            "  Conversion Button\n"
+            "Number System Option Buttons\n"
+            "Keyboard Equivalents\n"
+            "End User License Agreement\n");
+  std::set<int> numbers;
+  for (const HelpTopic& t : HelpTopics()) EXPECT_TRUE(numbers.insert(t.number).second) << "twice: " << t.number;
+}
+
+TEST(HelpTopics, StartValuesOpenTheirTopics) {
+  // What the menu, the Help key and the about window ask for, and what the window selects.
+  EXPECT_EQ(TitleOf(HelpStartItem(0)), "Quorix Overview");
+  EXPECT_EQ(TitleOf(HelpStartItem(500)), "Keyboard Equivalents");
+  EXPECT_EQ(TitleOf(HelpStartItem(900)), "End User License Agreement");
 }
 
 TEST(HelpTopics, EveryTopicHasTextInItsForm) {

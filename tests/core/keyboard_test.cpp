@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "core/engine/dispatcher.h"
+#include "core/help/help_topics.h"
 #include "core/number/display_state.h"
 
 namespace quorix {
@@ -136,6 +140,52 @@ TEST(KeyUp, ReleasesTheDrawnKey) {
     // Key-up has no condition on the number system.
     KeyboardState state{row.shift, false};
     EXPECT_EQ(KeyUp(state, row.code), row.released) << "code " << row.code << " shift " << row.shift;
+  }
+}
+
+TEST(KeyDown, HelpListsWhatTheTableDoes) {
+  // Lines of Help > Keyboard Equivalents ("button<Tab>keys") that the classic table serves,
+  // each with a key press it names and the command that press must run.
+  constexpr NumberBase dec = NumberBase::Decimal;
+  const struct {
+    std::string_view line;
+    int code;
+    bool shift;
+    bool ctrl;
+    NumberBase system;
+    CommandId command;
+  } rows[] = {
+      {"0-9\t0-9", '0', false, false, dec, C::Key0},
+      {"0-9\t0-9", vk::Numpad0 + 9, false, false, dec, C::Key9},
+      {"A-F\tA-F", 'A', false, false, NumberBase::Hex, C::KeyA},
+      {"A-F\tA-F", 'F', false, false, NumberBase::Hex, C::KeyF},
+      {".\t.", vk::OemPeriod, false, false, dec, C::KeyPoint},
+      {"+/-\tF9", vk::F9, false, false, dec, C::KeySign},
+      {"Back\tBackspace", vk::Back, false, false, dec, C::KeyBack},
+      {"CE\tDelete", vk::Delete, false, false, dec, C::KeyCE},
+      {"Clear\tEsc", vk::Escape, false, false, dec, C::KeyClear},
+      {"CT\tShift + Esc", vk::Escape, true, false, dec, C::KeyCT},
+      {"+\t+", vk::OemPlus, true, false, dec, C::KeyAdd},
+      {"-\t-", vk::OemMinus, false, false, dec, C::KeySubtract},
+      {"\xD7\t*", '8', true, false, dec, C::KeyMultiply},
+      {"\xF7\t/", vk::OemSlash, false, false, dec, C::KeyDivide},
+      {"=\t= or Enter", vk::OemPlus, false, false, dec, C::KeyEquals},
+      {"=\t= or Enter", vk::Return, false, false, dec, C::KeyEquals},
+      {"%\t%", '5', true, false, dec, C::KeyPercent},
+      {"1/x\tr", 'R', false, false, dec, C::KeyReciprocal},
+      {"+Tax\tt", 'T', false, false, dec, C::KeyTax},
+      {"Chg\tg", 'G', false, false, dec, C::KeyChg},
+      {"Feed\t<UP ARROW>", vk::Up, false, false, dec, C::KeyFeed},
+      {"Help\tF1", vk::F1, false, false, dec, C::KeyHelp},
+      {"Copy\tCtrl-C", 'C', false, true, dec, C::MenuCopy},
+      {"Paste\tCtrl-V", 'V', false, true, dec, C::MenuPaste},
+  };
+  const std::string help = "\r\n" + std::string(HelpTopicText(500)) + "\r\n";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.line);
+    EXPECT_NE(help.find("\r\n" + std::string(row.line) + "\r\n"), std::string::npos) << "not in the help";
+    KeyboardState state{row.shift, row.ctrl};
+    EXPECT_EQ(KeyDown(state, row.system, row.code).command, row.command);
   }
 }
 
