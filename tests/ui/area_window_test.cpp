@@ -82,6 +82,8 @@ class AreaWindowTest : public QObject {
       QCOMPARE(w.CloseButton()->geometry(), QRect(232, 164, 60, 28));
       QCOMPARE(w.StandardButton()->geometry(), QRect(24, 16, 72, 16));
       QCOMPARE(w.MetricButton()->geometry(), QRect(104, 16, 56, 16));
+      QVERIFY(IsRadioButtonToAssistiveTechnology(w.StandardButton(), QSize(72, 16)));
+      QVERIFY(IsRadioButtonToAssistiveTechnology(w.MetricButton(), QSize(56, 16)));
       QCOMPARE(w.Field(MeasureField::Length)->font().pixelSize(), 12);
       QVERIFY(w.Field(MeasureField::Result)->isReadOnly());
       QCOMPARE(w.Field(MeasureField::Result)->palette().color(QPalette::Base), QPalette().color(QPalette::Button));
@@ -245,7 +247,13 @@ class AreaWindowTest : public QObject {
       QTest::mouseClick(w.StandardButton(), Qt::LeftButton);
       QCOMPARE(w.List(MeasureList::Length)->currentText(), QStringLiteral("Yards"));
       QCOMPARE(rig_->Setting(kAreaSection, "Metric"), QStringLiteral("0"));
-      QTest::mouseClick(w.MetricButton(), Qt::LeftButton);
+      // A screen reader's toggle action switches as a click does.
+      QAccessibleInterface* metric = QAccessible::queryAccessibleInterface(w.MetricButton());
+      QVERIFY(metric && metric->actionInterface());
+      QVERIFY(metric->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+      metric->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      QVERIFY(w.MetricButton()->isChecked() && !w.StandardButton()->isChecked());
+      QCOMPARE(rig_->Setting(kAreaSection, "Metric"), QStringLiteral("1"));
     });
     // The system is kept; the rows are not (no Calculate).
     OpenArea([&](MeasureWindow& w) {

@@ -2,6 +2,8 @@
 // acting on a modal window while its exec() runs, and the tape and settings as text.
 #pragma once
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,22 @@
 #include "ui_test_support.h"
 
 namespace quorix::test {
+
+// What assistive technology hears of a radio button: the role, checkable and checked, and
+// its place. QTest::qVerify, because QVERIFY returns from a void function only.
+inline bool IsRadioButtonToAssistiveTechnology(QAbstractButton* button, QSize size) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+  if (!face) return false;
+  const QAccessible::State state = face->state();
+  const bool ok = face->role() == QAccessible::RadioButton && state.checkable &&
+                  bool(state.checked) == button->isChecked() && face->rect().size() == size &&
+                  face->text(QAccessible::Name) == button->text();
+  if (!ok) {
+    qWarning("%s: role %d, checkable %d, checked %d, rect %dx%d", qPrintable(button->objectName()),
+             int(face->role()), int(state.checkable), int(state.checked), face->rect().width(), face->rect().height());
+  }
+  return ok;
+}
 
 // One run of the program: its own folder (so Quorix.ini lands there), session and main window.
 class Rig {

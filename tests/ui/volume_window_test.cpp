@@ -80,6 +80,9 @@ class VolumeWindowTest : public QObject {
       for (const auto field : {MeasureField::Length, MeasureField::Width, MeasureField::Depth, MeasureField::Result})
         QVERIFY(w.Field(field)->text().isEmpty());
       QVERIFY(w.StandardButton()->isChecked());
+      QCOMPARE(w.StandardButton()->geometry(), QRect(24, 16, 72, 16));
+      QVERIFY(IsRadioButtonToAssistiveTechnology(w.StandardButton(), QSize(72, 16)));
+      QVERIFY(IsRadioButtonToAssistiveTechnology(w.MetricButton(), QSize(56, 16)));
       QCOMPARE(w.List(MeasureList::Depth)->currentText(), QStringLiteral("Feet"));
       QCOMPARE(w.List(MeasureList::Result)->currentText(), QStringLiteral("Cu.Feet"));
       QCOMPARE(w.List(MeasureList::Result)->itemText(3), QStringLiteral("Cu.Miles"));

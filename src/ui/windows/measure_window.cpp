@@ -14,6 +14,7 @@
 #include "core/tape/tape.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/font_cache.h"
+#include "ui/toolkit/hand_exclusive_radio_button.h"
 #include "ui/toolkit/text_codec.h"
 #include "ui/windows/form_fields.h"
 #include "ui/windows/window_pictures.h"
@@ -141,10 +142,9 @@ void MeasureWindow::BuildControls() {
       case Item::Standard:
       case Item::Metric: {
         const bool metric = place.item == Item::Metric;
-        auto* button = new QRadioButton(metric ? QStringLiteral("Metric") : QStringLiteral("Standard"), this);
-        button->setObjectName(metric ? QStringLiteral("Metric") : QStringLiteral("Standard"));
         // Both buttons are tab stops; the window keeps exactly one of them checked.
-        button->setAutoExclusive(false);
+        auto* button = new HandExclusiveRadioButton(metric ? QStringLiteral("Metric") : QStringLiteral("Standard"), this);
+        button->setObjectName(metric ? QStringLiteral("Metric") : QStringLiteral("Standard"));
         // A click runs the switch even on the button already checked, as it writes the system.
         connect(button, &QRadioButton::clicked, this, [this, metric] { SwitchSystem(metric); });
         (metric ? metric_ : standard_) = button;
