@@ -15,7 +15,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QRadioButton>
-#include <QStyleOptionFrame>
+#include <qdrawutil.h>
 #include <QTimer>
 
 #include "core/engine/added_keys.h"
@@ -41,8 +41,11 @@ namespace {
 
 using Repaint = ThemedButton::Repaint;
 
-// The frame round the number-system options: drawn like an untitled group box, whose line
-// runs half a text height below its top; it takes no clicks.
+// The frame round the number-system options: an untitled group box, an etched rectangle
+// (a shadow line with a light line beside it) whose top runs half a text height below the
+// control's top. It is drawn here rather than by the style, which places a group box's frame
+// below room for a title and would leave only a band at the bottom of this 28-pixel control.
+// It takes no clicks.
 class OptionsFrame : public QWidget {
  public:
   using QWidget::QWidget;
@@ -50,13 +53,8 @@ class OptionsFrame : public QWidget {
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(0, fontMetrics().height() / 2, 0, 0);
-    option.features = QStyleOptionFrame::None;
-    option.lineWidth = 1;
-    option.midLineWidth = 0;
-    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
+    const QRect frame = rect().adjusted(0, fontMetrics().height() / 2, 0, 0);
+    qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
   }
 };
 

@@ -1,10 +1,14 @@
 #include "ui/main_window/tape_commands.h"
 
+#include <algorithm>
+
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -31,6 +35,35 @@ int Tell(QWidget& owner, QMessageBox::Icon icon, const QString& title, const QSt
   box.setObjectName(QString::fromLatin1(objectName));
   return box.exec();
 }
+
+// The widest the output file field is made, so that the dialog fits any screen; a longer
+// path scrolls in it.
+constexpr int kWidestFileField = 520;
+
+// The print dialog offers the choice of printer only: the page range, selection and page set
+// that Qt's dialog shows mean nothing for the one-page printout. It is made wide enough to
+// show the printer's name and the output file whole.
+void OfferPrinterChoiceOnly(QPrintDialog& dialog) {
+  if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->hide();
+  if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+    printers->setMinimumWidth(printers->sizeHint().width());
+  }
+  if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+    const QFontMetrics metrics = file->fontMetrics();
+    const int needed = metrics.horizontalAdvance(file->text()) + 4 * metrics.averageCharWidth();
+    file->setMinimumWidth(std::min(needed, kWidestFileField));
+  }
+}
+
+// Qt's dialog shows its page range again whenever it is shown, so it is hidden after that.
+class TapePrintDialog : public QPrintDialog {
+ public:
+  using QPrintDialog::QPrintDialog;
+  void setVisible(bool visible) override {
+    QPrintDialog::setVisible(visible);
+    if (visible) OfferPrinterChoiceOnly(*this);
+  }
+};
 
 }  // namespace
 
@@ -119,7 +152,7 @@ void TapeCommands::Print() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QDir::current().absoluteFilePath(QStringLiteral("Quorix tape.pdf")));
   }
-  QPrintDialog dialog(&printer, &owner_);
+  TapePrintDialog dialog(&printer, &owner_);
   dialog.setObjectName(QStringLiteral("PrintTapeDialog"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   if (RunModal(dialog, nullptr) != QDialog::Accepted) return;
