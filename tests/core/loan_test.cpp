@@ -24,7 +24,7 @@ std::vector<std::string> Lines(const Tape& tape) {
 // ---- CalculateLoan ----
 
 TEST(CalculateLoan, ThirtyYearsAtEightAndAQuarter) {
-  auto loan = CalculateLoan("100000", "8.25", "30", "");
+  auto loan = CalculateLoan({"100000", "8.25", "30", ""});
   ASSERT_TRUE(loan);
   EXPECT_EQ(loan->inputs.amount, 100000);
   EXPECT_EQ(loan->inputs.interest, 8.25f);
@@ -53,7 +53,7 @@ TEST(CalculateLoan, PayoffBalanceAfterPaymentsMade) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.made);
-    auto loan = CalculateLoan("$100,000.00", "8.25%", "30", c.made);
+    auto loan = CalculateLoan({"$100,000.00", "8.25%", "30", c.made});
     ASSERT_TRUE(loan);
     EXPECT_NEAR(loan->results.balance, c.balance, 0.01);
     EXPECT_EQ(loan->outputs[6], c.text);
@@ -62,7 +62,7 @@ TEST(CalculateLoan, PayoffBalanceAfterPaymentsMade) {
 
 TEST(CalculateLoan, EighthPointRateIsNotRoundedAway) {
   // The interest field shows 6.875 % as typed, so the payment is that of 6.875 %, not 6.88 %.
-  auto loan = CalculateLoan("$100,000.00", "6.875%", "30", "");
+  auto loan = CalculateLoan({"$100,000.00", "6.875%", "30", ""});
   ASSERT_TRUE(loan);
   EXPECT_EQ(loan->outputs[0], "$656.93");
 }
@@ -70,7 +70,7 @@ TEST(CalculateLoan, EighthPointRateIsNotRoundedAway) {
 TEST(CalculateLoan, DurationsRoundToEven) {
   const std::pair<const char*, int> cases[] = {{"2.5", 24}, {"3.5", 48}, {"1.4999", 12}, {"0.51", 12}};
   for (const auto& [duration, count] : cases) {
-    auto loan = CalculateLoan("1000", "5", duration, "");
+    auto loan = CalculateLoan({"1000", "5", duration, ""});
     ASSERT_TRUE(loan) << duration;
     EXPECT_EQ(loan->results.count, count) << duration;
     EXPECT_EQ(loan->outputs[1], std::to_string(count));
@@ -107,7 +107,7 @@ TEST(CalculateLoan, InputsThatDescribeNoLoan) {
       {longLetters, longLetters, longLetters, longLetters},
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(CalculateLoan(c.amount, c.interest, c.duration, c.made))
+    EXPECT_FALSE(CalculateLoan({c.amount, c.interest, c.duration, c.made}))
         << c.amount.substr(0, 20) << " / " << c.interest.substr(0, 20) << " / " << c.duration.substr(0, 20) << " / "
         << c.made.substr(0, 20);
   }
@@ -115,10 +115,10 @@ TEST(CalculateLoan, InputsThatDescribeNoLoan) {
 
 TEST(CalculateLoan, ExtremeButValidInputsGiveTexts) {
   // The longest term and a huge amount still give a text in every result field.
-  auto longest = CalculateLoan("100000", "8.25", "178956970", "2147483647");
+  auto longest = CalculateLoan({"100000", "8.25", "178956970", "2147483647"});
   ASSERT_TRUE(longest);
   EXPECT_EQ(longest->results.count, 2147483640);
-  auto huge = CalculateLoan("1e300", "8.25", "30", "");
+  auto huge = CalculateLoan({"1e300", "8.25", "30", ""});
   ASSERT_TRUE(huge);
   for (const std::string& text : huge->outputs) EXPECT_FALSE(text.empty());
   EXPECT_EQ(huge->outputs[0].substr(0, 6), "$7,512");

@@ -24,14 +24,13 @@ std::string Currency(Real v) { return FormatMask(v, kCurrencyMask); }
 
 }  // namespace
 
-std::optional<LoanCalculation> CalculateLoan(std::string_view amountText, std::string_view interestText,
-                                             std::string_view durationText, std::string_view madeText) {
+std::optional<LoanCalculation> CalculateLoan(const LoanInputTexts& texts) {
   LoanCalculation c;
   LoanInputs& in = c.inputs;
-  in.amount = static_cast<double>(TextToNumber(RemoveChars(amountText, ",$")));
-  in.interest = static_cast<float>(TextToNumber(RemoveChars(interestText, "%")));
-  const std::optional<std::int32_t> years = RoundToInt32(TextToNumber(durationText));
-  const std::optional<std::int32_t> made = RoundToInt32(TextToNumber(madeText));
+  in.amount = static_cast<double>(TextToNumber(RemoveChars(texts.amount, ",$")));
+  in.interest = static_cast<float>(TextToNumber(RemoveChars(texts.interest, "%")));
+  const std::optional<std::int32_t> years = RoundToInt32(TextToNumber(texts.duration));
+  const std::optional<std::int32_t> made = RoundToInt32(TextToNumber(texts.made));
 
   // A value too large for its type describes no loan either: an infinite amount or rate
   // would only be saved as an error text, and a payment count must fit its integer.

@@ -62,11 +62,18 @@ struct LoanCalculation {
   std::array<std::string, kLoanOutputCount> outputs;
 };
 
-// Reads the four input texts (amount, interest, duration, payments made) and computes the
-// loan. Nothing when the texts do not describe a loan: amount, interest or term not above 0,
-// a value that does not fit its type, or a term too long to count its payments.
-std::optional<LoanCalculation> CalculateLoan(std::string_view amountText, std::string_view interestText,
-                                             std::string_view durationText, std::string_view madeText);
+// The four input fields as typed.
+struct LoanInputTexts {
+  std::string_view amount;    // "$100,000.00"
+  std::string_view interest;  // "8.25%"
+  std::string_view duration;  // years
+  std::string_view made;      // payments made, may be empty
+};
+
+// Reads the four input texts and computes the loan. Nothing when the texts do not describe a
+// loan: amount, interest or term not above 0, a value that does not fit its type, or a term
+// too long to count its payments.
+std::optional<LoanCalculation> CalculateLoan(const LoanInputTexts& texts);
 
 // Appends the 16-line loan report, quoting the fields as they stand.
 void WriteLoanReport(Tape& tape, const LoanFieldTexts& fields);

@@ -46,8 +46,10 @@ bool LoanForm::Calculate(IniFile& ini, Tape& tape, bool report) { return Run(ini
 
 bool LoanForm::Run(IniFile& ini, Tape* reportTape) {
   std::optional<LoanCalculation> loan =
-      CalculateLoan(Text(LoanField::AmountFinanced), Text(LoanField::AnnualInterest), Text(LoanField::Duration),
-                    Text(LoanField::PaymentsMade));
+      CalculateLoan({.amount = Text(LoanField::AmountFinanced),
+                     .interest = Text(LoanField::AnnualInterest),
+                     .duration = Text(LoanField::Duration),
+                     .made = Text(LoanField::PaymentsMade)});
   if (!loan) return false;
   for (std::size_t i = 0; i < kLoanOutputCount; ++i) fields_[kLoanInputCount + i] = loan->outputs[i];
   if (reportTape) WriteLoanReport(*reportTape, fields_);

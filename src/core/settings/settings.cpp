@@ -40,12 +40,17 @@ std::uint32_t ReadColour(IniFile& ini, std::string_view key, std::uint32_t fallb
   return colour;
 }
 
-// Reads a byte-sized key, keeps values up to `highest` and replaces larger ones.
-std::uint8_t ReadByte(IniFile& ini, std::string_view key, std::uint8_t fallback, std::uint8_t highest,
-                      std::uint8_t replacement) {
+// The values a byte-sized key keeps, and what replaces a larger one.
+struct ByteRange {
+  std::uint8_t highest;
+  std::uint8_t replacement;
+};
+
+// Reads a byte-sized key (fallback when it is missing) and corrects it to its range.
+std::uint8_t ReadByte(IniFile& ini, std::string_view key, std::uint8_t fallback, ByteRange range) {
   const std::string text = ini.ReadValue(kMainSection, key, SettingNumberText(fallback));
   auto value = static_cast<std::uint8_t>(LowBits(TextToNumber(text), 256.0L));
-  if (value > highest) value = replacement;
+  if (value > range.highest) value = range.replacement;
   ini.WriteValue(kMainSection, key, SettingNumberText(value));
   return value;
 }
@@ -90,11 +95,13 @@ MainSettings LoadMainSettings(IniFile& ini) {
   for (std::size_t i = 0; i < kGroupColorKeys.size(); ++i) {
     s.groupColor[i] = ReadColour(ini, kGroupColorKeys[i], defaults.groupColor[i]);
   }
-  s.digitGrouping = ReadByte(ini, kDigitGroupingKey, defaults.digitGrouping, 1, 1);
-  s.decimalSetting1 = ReadByte(ini, kDecimalSetting1Key, defaults.decimalSetting1, kStateOct, kFloatingDecimals);
+  s.digitGrouping = ReadByte(ini, kDigitGroupingKey, defaults.digitGrouping, {.highest = 1, .replacement = 1});
+  s.decimalSetting1 = ReadByte(ini, kDecimalSetting1Key, defaults.decimalSetting1,
+                               {.highest = kStateOct, .replacement = kFloatingDecimals});
   s.decimalSetting2 =
-      ReadByte(ini, kDecimalSetting2Key, defaults.decimalSetting2, kFloatingDecimals, kFloatingDecimals);
-  s.autoDecimal = ReadByte(ini, kAutoDecimalKey, defaults.autoDecimal, 1, 0);
+      ReadByte(ini, kDecimalSetting2Key, defaults.decimalSetting2,
+               {.highest = kFloatingDecimals, .replacement = kFloatingDecimals});
+  s.autoDecimal = ReadByte(ini, kAutoDecimalKey, defaults.autoDecimal, {.highest = 1, .replacement = 0});
 
   const std::string rateText = ini.ReadValue(kMainSection, kTaxRateKey, SettingNumberText(defaults.taxRate));
   s.taxRate = TaxRateFromText(rateText).value_or(0.0f);
