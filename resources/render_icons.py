@@ -2,8 +2,9 @@
 """Renders an icon SVG made of <rect> elements (x, y, width, height, optional rx, fill as #rrggbb)
 into square PNGs, with 8 x 8 samples per pixel. Uses only the standard library.
 
-Usage: resources/render_icons.py icons/quorix.svg 48 32 16
-writes icons/quorix.png (the first size) and icons/quorix-32.png, icons/quorix-16.png."""
+Usage: resources/render_icons.py icons/quorix.svg 16 24 32 48 64 128 256
+writes icons/quorix-16.png ... icons/quorix-256.png: the program loads 16 to 64 (quorix.qrc),
+the hicolor icon theme gets them all."""
 import re
 import struct
 import sys
@@ -79,8 +80,8 @@ def main():
     svg_path, sizes = sys.argv[1], [int(s) for s in sys.argv[2:]]
     box, shapes = rects(svg_path)
     stem = svg_path[:-len(".svg")]
-    for index, size in enumerate(sizes):
-        out = f"{stem}.png" if index == 0 else f"{stem}-{size}.png"
+    for size in sizes:
+        out = f"{stem}-{size}.png"
         with open(out, "wb") as f:
             f.write(png(size, render(box, shapes, size)))
 

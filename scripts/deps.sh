@@ -6,7 +6,8 @@ set -euo pipefail
 need=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
       fonts-liberation fonts-wine libx11-dev)
 case "${1:-test}" in
-  test) need+=(xvfb xauth poppler-utils clang libclang-rt-14-dev) ;;
+  test) need+=(xvfb xauth x11-utils poppler-utils clang libclang-rt-14-dev
+              appstream desktop-file-utils dpkg-dev file) ;;
   run)  need+=(xvfb xauth) ;;
 esac
 

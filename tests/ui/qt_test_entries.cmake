@@ -3,7 +3,8 @@
 # list comes from the program's -functions output, read again whenever the program is rebuilt.
 #
 # Set by the including file: QUORIX_QT_TEST_PROGRAM, QUORIX_QT_TEST_NAME, QUORIX_QT_TEST_LIST,
-# QUORIX_QT_TEST_ENVIRONMENT (a list of NAME=value), QUORIX_QT_TEST_HOME, QUORIX_CMAKE.
+# QUORIX_QT_TEST_ENVIRONMENT (a list of NAME=value), QUORIX_QT_TEST_HOME, QUORIX_CMAKE, and
+# QUORIX_QT_TEST_LAUNCHER (what each entry runs the program through).
 if(NOT EXISTS "${QUORIX_QT_TEST_PROGRAM}")
   add_test(${QUORIX_QT_TEST_NAME}_NOT_BUILT ${QUORIX_QT_TEST_NAME}_NOT_BUILT)
   return()
@@ -31,7 +32,7 @@ file(STRINGS "${QUORIX_QT_TEST_LIST}" lines)
 foreach(line IN LISTS lines)
   if(line MATCHES "^([A-Za-z_][A-Za-z_0-9]*)\\(\\)$")
     set(entry "${QUORIX_QT_TEST_NAME}.${CMAKE_MATCH_1}")
-    add_test("${entry}" "${QUORIX_QT_TEST_PROGRAM}" "${CMAKE_MATCH_1}")
+    add_test("${entry}" ${QUORIX_QT_TEST_LAUNCHER} "${QUORIX_QT_TEST_PROGRAM}" "${CMAKE_MATCH_1}")
     set_tests_properties("${entry}" PROPERTIES ENVIRONMENT "${QUORIX_QT_TEST_ENVIRONMENT}" TIMEOUT 300)
   endif()
 endforeach()

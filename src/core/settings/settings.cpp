@@ -1,10 +1,13 @@
 #include "core/settings/settings.h"
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -31,6 +34,32 @@ Real LowBits(Real v, Real modulus) {
   Real r = std::fmod(RoundHalfEven(v), modulus);
   if (r < 0) r += modulus;
   return r;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return a == b;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir) return entry->pw_dir;
+  return {};
+}
+
+// Creates the folder and any missing parents, each with the given mode.
+void MakeFolders(const std::string& path, mode_t mode) {
+  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (!part.empty() && ::mkdir(part.c_str(), mode) != 0 && errno != EEXIST) return;
+    if (slash == std::string::npos) return;
+  }
 }
 
 std::uint32_t ReadColour(IniFile& ini, std::string_view key, std::uint32_t fallback) {
@@ -88,6 +117,44 @@ std::optional<float> TaxRateFromText(std::string_view text) {
 }
 
 std::string SettingNumberText(Real value, bool colour) { return NumberText(value, colour ? kDoubleDigits : kFloatDigits); }
+
+SettingsStart SettingsStartFromEnvironment() {
+  SettingsStart start;
+  start.workingDirectory = CurrentWorkingDirectory();
+  const std::string home = HomeFolder();
+  // The base directory specification ignores a relative $XDG_CONFIG_HOME.
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/') {
+    start.configHome = config;
+  } else if (!home.empty()) {
+    start.configHome = home + "/.config";
+  }
+  start.workingDirectoryIsHome = !home.empty() && !start.workingDirectory.empty() &&
+                                 SameFolder(start.workingDirectory, home);
+  start.workingDirectoryWritable =
+      !start.workingDirectory.empty() &&
+      ::faccessat(AT_FDCWD, start.workingDirectory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  return start;
+}
+
+std::string LocateSettingsFile(const SettingsStart& start) {
+  const bool haveFolder = !start.workingDirectory.empty();
+  if (haveFolder) {
+    const std::string found = LocateSettings(start.workingDirectory);
+    if (Exists(found)) return found;
+  }
+  if (start.configHome.empty()) {
+    return haveFolder ? start.workingDirectory + std::string(kPlaces.front()) : std::string(kPlaces.front().substr(1));
+  }
+  const std::string folder = start.configHome + "/Quorix";
+  const std::string perUser = folder + std::string(kPlaces.front());
+  if (Exists(perUser)) return perUser;
+  if (haveFolder && start.workingDirectoryWritable && !start.workingDirectoryIsHome) {
+    return start.workingDirectory + std::string(kPlaces.front());
+  }
+  MakeFolders(folder, 0700);
+  return perUser;
+}
+
 
 MainSettings LoadMainSettings(IniFile& ini) {
   MainSettings s;

@@ -25,6 +25,9 @@ inline constexpr std::string_view kDecimalSetting1Key = "Decimal Setting1";
 inline constexpr std::string_view kDecimalSetting2Key = "Decimal Setting2";
 inline constexpr std::string_view kAutoDecimalKey = "Auto Decimal";
 inline constexpr std::string_view kTaxRateKey = "TaxRate";
+// The folder Save Tape, Load Tape and printing to a file last used. Not read at start-up, so
+// files that never used it lack it.
+inline constexpr std::string_view kLastFolderKey = "Last Folder";
 
 // The process's working directory as the system reports it (empty when it cannot be read).
 std::string CurrentWorkingDirectory();
@@ -33,6 +36,25 @@ std::string CurrentWorkingDirectory();
 // "/Quorix/Quorix.ini", "/Program Files/Quorix/Quorix.ini" and
 // "/PortableApps/Quorix/Quorix.ini" below it that exists, else "<cwd>/Quorix.ini".
 std::string LocateSettings(const std::string& workingDirectory);
+
+// Where the settings search starts and the per-user folder it falls back to.
+struct SettingsStart {
+  std::string workingDirectory;  // as the system reports it; empty when it cannot be read
+  std::string configHome;        // $XDG_CONFIG_HOME, else <home>/.config; empty without a home
+  bool workingDirectoryIsHome = false;
+  bool workingDirectoryWritable = true;
+};
+
+// The start of this process: its working directory, $HOME (or the password entry's home) and
+// $XDG_CONFIG_HOME (ignored unless absolute).
+SettingsStart SettingsStartFromEnvironment();
+
+// The settings path: the first existing file of LocateSettings's four places, else
+// <configHome>/Quorix/Quorix.ini when that exists. With neither, <cwd>/Quorix.ini, unless the
+// working directory is the home folder or cannot be written: then the per-user file, whose
+// folder is created here (mode 0700), so that nothing lands at the top of home and no setting
+// is lost.
+std::string LocateSettingsFile(const SettingsStart& start);
 
 // The corrected values of "Main Settings".
 struct MainSettings {

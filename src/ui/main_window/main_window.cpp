@@ -36,10 +36,26 @@
 #include "ui/toolkit/modal.h"
 #include "ui/toolkit/text_codec.h"
 
+// The program's icon lives in this static library: registering it here keeps it linked in.
+static void RegisterApplicationIcon() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(quorix);
+    return true;
+  }();
+  (void)registered;
+}
+
 namespace quorix {
 namespace {
 
 using Repaint = ThemedButton::Repaint;
+// The application icon at 16 to 64 pixels; the window manager takes it from the main window.
+QIcon ApplicationIcon() {
+  RegisterApplicationIcon();
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64}) icon.addFile(QStringLiteral(":/icons/quorix-%1.png").arg(size));
+  return icon;
+}
 
 // The frame round the number-system options: an untitled group box, an etched rectangle
 // (a shadow line with a light line beside it) whose top runs half a text height below the
@@ -113,11 +129,7 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
       tapeCommands_(std::make_unique<TapeCommands>(*this, session)) {
   setObjectName(QStringLiteral("QUORIX_FORM1"));
   setWindowTitle(QStringLiteral("Quorix"));
-  QIcon icon;
-  for (const char* file : {":/icons/quorix.png", ":/icons/quorix-32.png", ":/icons/quorix-16.png"}) {
-    icon.addFile(QString::fromLatin1(file));
-  }
-  setWindowIcon(icon);
+  setWindowIcon(ApplicationIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   InstallApplicationFonts();
@@ -330,6 +342,13 @@ void MainWindow::Run(CommandId id) {
   // that was opened and closed) is shown here, so every command refreshes the window once.
   const int before = refreshes_;
   Dispatch(id, session_.calculator, *this);
+  if (refreshes_ == before) ShowCalculator();
+  GiveFocusBack();
+}
+
+void MainWindow::LoadTapeFile(const QString& path) {
+  const int before = refreshes_;
+  tapeCommands_->LoadFrom(path);
   if (refreshes_ == before) ShowCalculator();
   GiveFocusBack();
 }

@@ -55,6 +55,9 @@ class MainWindow : public QMainWindow, public CommandSink {
   // The one road of every command: runs it, shows the result, gives the focus back to the
   // keyboard input control.
   void Run(CommandId id);
+  // File > Load Tape with the file already chosen (a file given on the command line): the
+  // same loading, the same messages.
+  void LoadTapeFile(const QString& path);
 
   CalculatorSession& Session() { return session_; }
   WindowCommands& Windows() { return *windows_; }
