@@ -99,10 +99,11 @@ TEST(HelpTopics, TextsExactly) {
                   "along without it!",
                   "",
                   "Some of Quorix's Features include...",
-                  " * Completely portable - No installation needed",
-                  " * Small (under 500KB) and can run from a hard",
-                  "    drive, USB Flash drives, etc.",
-                  " * Compatable with Win98 SE, XP, & Vista",
+                  " * Easy to install - a Debian package puts it in",
+                  "    your desktop's application menu",
+                  " * Portable - started in a folder that holds its",
+                  "    Quorix.ini, it keeps its settings there",
+                  " * Runs on Linux desktops with Qt 6.4 or newer",
                   " * Decimal, Binary, Hexadecimal, and Octal number",
                   "    systems (with conversion)",
                   " * Printable & savable calculator tape",
@@ -122,11 +123,11 @@ TEST(HelpTopics, TextsExactly) {
             Join({"These are buttons +, -, \xD7, \xF7, and =. You may click on these buttons or use your "
                   "keyboard/keypad buttons.",
                   "",
-                  "1. Enter a number In your calculation.",
+                  "1. Enter a number in your calculation.",
                   "",
-                  "2. Use + To Add, - to subtract, \xD7 to multiply, \xF7 to divide.",
+                  "2. Use + to add, - to subtract, \xD7 to multiply, \xF7 to divide.",
                   "",
-                  "3. Enter the Next number In your calculation.  ",
+                  "3. Enter the next number in your calculation.  ",
                   "",
                   "4. When finished entering numbers and operators, hit = or Enter for result."}));
   EXPECT_EQ(HelpTopicText(500),
@@ -151,6 +152,21 @@ TEST(HelpTopics, SpacesAndQuotesInsideTexts) {
   EXPECT_NE(HelpTopicText(230).find("varies or \"floats\" based"), std::string_view::npos);
   EXPECT_NE(HelpTopicText(360).find("'Number of Payments Made'"), std::string_view::npos);
   EXPECT_TRUE(HelpTopicText(350).ends_with("of the current calculation window contents."));
+}
+
+TEST(HelpTopics, WordsForALinuxDesktop) {
+  // Nothing about Windows versions or a size the program does not have; the old misspellings
+  // are gone.
+  for (const HelpTopic& t : HelpTopics()) {
+    const std::string_view text = HelpTopicText(t.number);
+    for (std::string_view word : {"Win98", "Vista", "XP,", "500KB", "No installation", "Compatable", "separater",
+                                  "Thats ", "calculate.to", "ie. ", "clicking On", "blank Line", "Get cleared"}) {
+      EXPECT_EQ(text.find(word), std::string_view::npos) << t.number << ": " << word;
+    }
+  }
+  EXPECT_NE(HelpTopicText(100).find("Debian package"), std::string_view::npos);
+  EXPECT_NE(HelpTopicText(230).find("thousands separator"), std::string_view::npos);
+  EXPECT_NE(HelpTopicText(370).find("5. That's it!"), std::string_view::npos);
 }
 
 TEST(HelpTopics, LicenceIsTheProjectsMitLicence) {

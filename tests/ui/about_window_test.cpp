@@ -51,6 +51,8 @@ class AboutWindowTest : public QObject {
  private slots:
   void initTestCase() {
     for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(QLatin1String(scheme), &urls_, "Open");
+    // A build that names its web site (the default build names none: see withoutAnAddressNoLink).
+    AboutWindow::SetWebAddress(QStringLiteral("https://quorix.example.org/"));
   }
   void cleanupTestCase() {
     for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
@@ -142,6 +144,21 @@ class AboutWindowTest : public QObject {
       QVERIFY(w.isVisible());
     });
     QCOMPARE(urls_.opened, QList<QUrl>({QUrl(AboutWindow::WebAddress())}));
+  }
+
+  void withoutAnAddressNoLink() {
+    const QString configured = AboutWindow::WebAddress();
+    AboutWindow::SetWebAddress(QString());
+    OpenAbout([&](AboutWindow& w) {
+      QVERIFY(!w.WebLink()->isVisible());
+      QVERIFY(!w.WebLabel()->isVisible());
+      QVERIFY(w.LicenceLink()->isVisible());
+      QCOMPARE(w.VersionLine()->text(), QStringLiteral("Version " QUORIX_VERSION_TEXT));
+      QVERIFY(SaveScreenshot(w, QStringLiteral("about_window_no_address")));
+      QTest::mouseClick(w.OkButton(), Qt::LeftButton);
+    });
+    AboutWindow::SetWebAddress(configured);
+    QVERIFY(urls_.opened.isEmpty());
   }
 
   void viewEulaOpensHelpWindowsBesideIt() {

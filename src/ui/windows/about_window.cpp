@@ -15,7 +15,7 @@
 #include "ui/windows/window_pictures.h"
 
 #ifndef QUORIX_WEB_ADDRESS
-#define QUORIX_WEB_ADDRESS "https://quorix.example.org/"
+#define QUORIX_WEB_ADDRESS ""
 #endif
 
 namespace quorix {
@@ -74,7 +74,18 @@ QString ShownAddress(QString address) {
 
 }  // namespace
 
-QString AboutWindow::WebAddress() { return QStringLiteral(QUORIX_WEB_ADDRESS); }
+namespace {
+
+QString& ConfiguredAddress() {
+  static QString address = QStringLiteral(QUORIX_WEB_ADDRESS).trimmed();
+  return address;
+}
+
+}  // namespace
+
+QString AboutWindow::WebAddress() { return ConfiguredAddress(); }
+
+void AboutWindow::SetWebAddress(const QString& address) { ConfiguredAddress() = address.trimmed(); }
 
 AboutWindow::AboutWindow(std::function<void()> openLicence, QWidget* parent)
     : QDialog(parent), openLicence_(std::move(openLicence)) {
@@ -99,8 +110,8 @@ AboutWindow::AboutWindow(std::function<void()> openLicence, QWidget* parent)
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
-  QLabel* web = MakeLabel(new QLabel(QStringLiteral("Web:"), this), "WebLabel", {36, 76, 36, 16}, kFontWeb);
-  SetControlColours(*web, QPalette::WindowText, QPalette::Window);
+  webLabel_ = MakeLabel(new QLabel(QStringLiteral("Web:"), this), "WebLabel", {36, 76, 36, 16}, kFontWeb);
+  SetControlColours(*webLabel_, QPalette::WindowText, QPalette::Window);
 
   licenceLink_ = MakeLabel(new LinkLabel(QStringLiteral("View EULA"), [this] { if (openLicence_) openLicence_(); }, this),
                            "LicenceLink", {232, 104, 56, 16}, kFontLicence);
@@ -112,6 +123,9 @@ AboutWindow::AboutWindow(std::function<void()> openLicence, QWidget* parent)
   webLink_->setText(webLink_->fontMetrics().elidedText(ShownAddress(address), Qt::ElideRight, webLink_->width()));
   webLink_->setToolTip(address);
   SetFixedTextColour(*webLink_, QColor(0, 0, 255), QPalette::Window);
+  // No address configured: no line that would lead nowhere.
+  webLabel_->setVisible(!address.isEmpty());
+  webLink_->setVisible(!address.isEmpty());
 
   auto* separator = new QFrame(this);
   separator->setObjectName(QStringLiteral("Separator"));
