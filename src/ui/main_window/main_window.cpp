@@ -49,6 +49,7 @@ namespace quorix {
 namespace {
 
 using Repaint = ThemedButton::Repaint;
+
 // The application icon at 16 to 64 pixels; the window manager takes it from the main window.
 QIcon ApplicationIcon() {
   RegisterApplicationIcon();
