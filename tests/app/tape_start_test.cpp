@@ -1,13 +1,18 @@
-// The tape file roads of a start: a file given on the command line is loaded as File > Load
-// Tape loads it, with the same messages when it cannot be.
+// The tape file roads: a file given on the command line is loaded as File > Load Tape loads
+// it, with the same messages when it cannot be; Save Tape, Load Tape and printing to a file
+// start in the folder last used.
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "core/engine/command_id.h"
 #include "core/settings/settings.h"
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/main_window.h"
@@ -66,6 +71,33 @@ class TapeStartTest : public QObject {
     return message;
   }
 
+  QString LastFolder() {
+    return QString::fromStdString(session_->ini.ReadValue(kMainSection, kLastFolderKey, "(none)"));
+  }
+
+  // Opens File > Save Tape or Load Tape; returns the folder its dialog starts in, and, when
+  // `file` is given, enters it and accepts (answering the message a save ends with).
+  QString RunFileDialog(CommandId command, const QString& file = {}) {
+    QString folder;
+    auto done = AnswerNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (!dialog) return;
+      folder = QDir(dialog->directory()).canonicalPath();
+      if (file.isEmpty()) {
+        dialog->reject();
+        return;
+      }
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+      if (command == CommandId::MenuSaveTape) {
+        AnswerNextModal([](QWidget* box) { qobject_cast<QDialog*>(box)->accept(); }, dialog);
+      }
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    W().Run(command);
+    if (!*done) qWarning("no file dialog");
+    return folder;
+  }
+
  private slots:
   void init() {
     dir_ = std::make_unique<TemporaryCurrentDir>();
@@ -113,6 +145,61 @@ class TapeStartTest : public QObject {
     // The calculator works on.
     TypeScript(W().Input(), QStringLiteral("2 + 2 Enter"));
     QCOMPARE(W().Display()->text(), QStringLiteral("4"));
+  }
+
+  void theDialogsStartInTheFolderLastUsed() {
+    const QString here = QDir::current().canonicalPath();
+    QDir().mkpath(QStringLiteral("tapes/march"));
+    const QString tapes = QDir(QStringLiteral("tapes")).canonicalPath();
+    const QString march = QDir(QStringLiteral("tapes/march")).canonicalPath();
+    // A settings file from before knows no last folder: the current folder, and no key yet.
+    QCOMPARE(RunFileDialog(CommandId::MenuSaveTape), here);
+    QCOMPARE(LastFolder(), QStringLiteral("(none)"));
+
+    TypeScript(W().Input(), QStringLiteral("5 + 3 Enter"));
+    RunFileDialog(CommandId::MenuSaveTape, tapes + QStringLiteral("/monday.txt"));
+    QVERIFY(QFile::exists(tapes + QStringLiteral("/monday.txt")));
+    QCOMPARE(LastFolder(), tapes);
+    QCOMPARE(RunFileDialog(CommandId::MenuLoadTape), tapes);
+    QCOMPARE(RunFileDialog(CommandId::MenuSaveTape), tapes);
+
+    // Loading from elsewhere moves it; a failed load does not.
+    QFile::copy(tapes + QStringLiteral("/monday.txt"), march + QStringLiteral("/tuesday.txt"));
+    RunFileDialog(CommandId::MenuLoadTape, march + QStringLiteral("/tuesday.txt"));
+    QCOMPARE(LastFolder(), march);
+    QCOMPARE(LoadAtStart(tapes + QStringLiteral("/nothing.txt")).section(QLatin1Char('|'), 0, 0),
+             QStringLiteral("LoadTapeFailed"));
+    QCOMPARE(LastFolder(), march);
+    // So does a file given at start.
+    QCOMPARE(LoadAtStart(tapes + QStringLiteral("/monday.txt")), QString());
+    QCOMPARE(LastFolder(), tapes);
+
+    // The next run starts there too; once the folder is gone, in the current folder again.
+    window_.reset();
+    session_.reset();
+    Open();
+    QCOMPARE(RunFileDialog(CommandId::MenuLoadTape), tapes);
+    QDir(tapes).removeRecursively();
+    QCOMPARE(RunFileDialog(CommandId::MenuLoadTape), here);
+  }
+
+  void printingToAFileStartsThereAndIsRemembered() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed; the test prints to a file");
+    QDir().mkpath(QStringLiteral("prints"));
+    const QString prints = QDir(QStringLiteral("prints")).canonicalPath();
+    session_->ini.WriteValue(kMainSection, kLastFolderKey, prints.toStdString());
+    TypeScript(W().Input(), QStringLiteral("1 2 + 3 Enter"));
+    QString offered;
+    auto done = AnswerNextModal([&](QWidget* modal) {
+      if (auto* file = modal->findChild<QLineEdit*>(QStringLiteral("filename"))) offered = file->text();
+      qobject_cast<QDialog*>(modal)->accept();
+    });
+    W().Run(CommandId::MenuPrintTape);
+    QVERIFY(*done);
+    QCOMPARE(offered, prints + QStringLiteral("/Quorix tape.pdf"));
+    QVERIFY(QFile::exists(prints + QStringLiteral("/Quorix tape.pdf")));
+    QVERIFY(!QFile::exists(QStringLiteral("Quorix tape.pdf")));
+    QCOMPARE(LastFolder(), prints);
   }
 };
 

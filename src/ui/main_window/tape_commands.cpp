@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/settings/settings.h"
 #include "core/tape/tape_file.h"
 #include "core/tape/tape_print.h"
 #include "ui/main_window/main_window.h"
@@ -67,8 +69,24 @@ class TapePrintDialog : public QPrintDialog {
 
 }  // namespace
 
+QString TapeCommands::StartFolder() const {
+  const QString last = QFile::decodeName(QByteArray::fromStdString(session_.ini.ReadValue(kMainSection, kLastFolderKey, "")));
+  if (!last.isEmpty() && QDir::isAbsolutePath(last) && QFileInfo(last).isDir()) return last;
+  return QDir::currentPath();
+}
+
+void TapeCommands::RememberFolderOf(const QString& path) {
+  const std::string folder = QFile::encodeName(QFileInfo(path).absolutePath()).toStdString();
+  // A folder the file could not give back whole (a line break, or longer than a value is read)
+  // is not written; the one before stays.
+  if (folder.size() >= 512 || folder.find_first_of("\r\n") != std::string::npos) return;
+  if (session_.ini.ReadValue(kMainSection, kLastFolderKey, "") != folder) {
+    session_.ini.WriteValue(kMainSection, kLastFolderKey, folder);
+  }
+}
+
 bool TapeCommands::Save() {
-  QFileDialog dialog(&owner_, QStringLiteral("Save File As"), QDir::currentPath(), kTapeFilter);
+  QFileDialog dialog(&owner_, QStringLiteral("Save File As"), StartFolder(), kTapeFilter);
   dialog.setObjectName(QStringLiteral("SaveTapeDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -90,13 +108,14 @@ bool TapeCommands::SaveTo(const QString& path) {
     return false;
   }
   session_.tape.MarkSaved();
+  RememberFolderOf(path);
   Tell(owner_, QMessageBox::Information, QStringLiteral("Save Tape"),
        QStringLiteral("File was saved as: ") + QDir::toNativeSeparators(path), "TapeSaved");
   return true;
 }
 
 void TapeCommands::Load() {
-  QFileDialog dialog(&owner_, QStringLiteral("Open Tape File"), QDir::currentPath(), kTapeFilter);
+  QFileDialog dialog(&owner_, QStringLiteral("Open Tape File"), StartFolder(), kTapeFilter);
   dialog.setObjectName(QStringLiteral("LoadTapeDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -140,6 +159,7 @@ bool TapeCommands::LoadFrom(const QString& path) {
     return false;
   }
   session_.tape.MarkSaved();
+  RememberFolderOf(path);
   session_.calculator.RestoreFromTape(result.display, result.lastTotal);
   return true;
 }
@@ -148,15 +168,16 @@ void TapeCommands::Print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QString::fromLatin1(kPrintDocumentName));
   if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    // Only printing to a file is possible: offer a file in the current folder.
+    // Only printing to a file is possible: offer a file in the folder last used.
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir::current().absoluteFilePath(QStringLiteral("Quorix tape.pdf")));
+    printer.setOutputFileName(QDir(StartFolder()).absoluteFilePath(QStringLiteral("Quorix tape.pdf")));
   }
   TapePrintDialog dialog(&printer, &owner_);
   dialog.setObjectName(QStringLiteral("PrintTapeDialog"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   if (RunModal(dialog, nullptr) != QDialog::Accepted) return;
   PaintPrintout(printer, PrintoutLines(session_.tape, CurrentLocalDateTime()));
+  if (!printer.outputFileName().isEmpty()) RememberFolderOf(printer.outputFileName());
 }
 
 bool TapeCommands::MayClose() {

@@ -38,7 +38,14 @@ class TapeCommands {
   // (Cancel, or Yes and the save did not happen).
   bool MayClose();
 
+  // The folder Save Tape, Load Tape and printing to a file start in: the last one a tape was
+  // saved to, loaded from or printed to ("Last Folder" in "Main Settings") while it is still a
+  // folder, else the current folder.
+  QString StartFolder() const;
+
  private:
+  void RememberFolderOf(const QString& path);
+
   QWidget& owner_;
   CalculatorSession& session_;
   int progressDelayMs_ = kDefaultProgressDelayMs;
