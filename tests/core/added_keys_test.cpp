@@ -6,9 +6,11 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "calculator_script.h"
 #include "core/engine/dispatcher.h"
+#include "recording_sink.h"
 
 namespace quorix {
 namespace {
@@ -98,22 +100,7 @@ TEST(KeyDescriptions, EveryKeyAndOptionOnceWithANameAndAKey) {
 // Each added key, typed as the window hands it over, reaches its operation.
 TEST(AddedKeys, ReachTheEngine) {
   script::Rig rig;
-  struct NoWindows : CommandSink {
-    void SaveTape() override {}
-    void LoadTape() override {}
-    void PrintTape() override {}
-    void OpenOptions() override {}
-    void Exit() override {}
-    void PutClipboardText(const std::string&) override {}
-    std::string ClipboardText() override { return {}; }
-    void OpenConversion() override { opened += "Cnv "; }
-    void OpenArea() override { opened += "Area "; }
-    void OpenVolume() override { opened += "Vol "; }
-    void OpenLoan() override { opened += "Loan "; }
-    void OpenHelp(HelpStart) override {}
-    void OpenAbout() override {}
-    std::string opened;
-  } sink;
+  test::RecordingSink sink;
   const auto press = [&](int code, HeldModifiers held) {
     Dispatch(AddedKeyDown(code, held, NumberSystemOf(rig.calc.State().displayState)).command, rig.calc, sink);
   };
@@ -138,7 +125,7 @@ TEST(AddedKeys, ReachTheEngine) {
   press(vk::F6, {});
   EXPECT_EQ(rig.calc.SelectedBase(), 0);
   for (const int code : {1, 2, 3, 4}) press('0' + code, {.alt = true});
-  EXPECT_EQ(sink.opened, "Cnv Area Vol Loan ");
+  EXPECT_EQ(sink.calls, (std::vector<std::string>{"conversion", "area", "volume", "loan"}));
 }
 
 // One table of pasted texts and locales: what the display shows, and what + then takes.

@@ -6,32 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "recording_sink.h"
+
 namespace quorix {
 namespace {
 
 using C = CommandId;
 
-// Records what the windows were asked to do.
-struct RecordingSink : CommandSink {
-  void SaveTape() override { calls.push_back("save"); }
-  void LoadTape() override { calls.push_back("load"); }
-  void PrintTape() override { calls.push_back("print"); }
-  void OpenOptions() override { calls.push_back("options"); }
-  void Exit() override { calls.push_back("exit"); }
-  void PutClipboardText(const std::string& text) override { calls.push_back("put " + text); }
-  std::string ClipboardText() override {
-    calls.push_back("get");
-    return clipboard;
-  }
-  void OpenConversion() override { calls.push_back("conversion"); }
-  void OpenArea() override { calls.push_back("area"); }
-  void OpenVolume() override { calls.push_back("volume"); }
-  void OpenLoan() override { calls.push_back("loan"); }
-  void OpenHelp(HelpStart start) override { calls.push_back("help " + std::to_string(static_cast<int>(start))); }
-  void OpenAbout() override { calls.push_back("about"); }
-  std::vector<std::string> calls;
-  std::string clipboard;
-};
+using test::RecordingSink;
 
 std::vector<std::string> Lines(const Tape& tape) {
   std::vector<std::string> lines;

@@ -10,6 +10,7 @@
 #include "core/engine/dispatcher.h"
 #include "core/help/help_topics.h"
 #include "core/number/display_state.h"
+#include "recording_sink.h"
 
 namespace quorix {
 namespace {
@@ -189,22 +190,7 @@ TEST(KeyDown, HelpListsWhatTheTableDoes) {
   }
 }
 
-struct NoWindows : CommandSink {
-  void SaveTape() override {}
-  void LoadTape() override {}
-  void PrintTape() override {}
-  void OpenOptions() override {}
-  void Exit() override {}
-  void PutClipboardText(const std::string& text) override { clipboard = text; }
-  std::string ClipboardText() override { return clipboard; }
-  void OpenConversion() override {}
-  void OpenArea() override {}
-  void OpenVolume() override {}
-  void OpenLoan() override {}
-  void OpenHelp(HelpStart) override {}
-  void OpenAbout() override {}
-  std::string clipboard;
-};
+using NoWindows = test::RecordingSink;
 
 // A keyboard in front of a calculator: key codes pressed and released in turn, in the number
 // system the calculator shows; Shift and Ctrl stay down until released.
