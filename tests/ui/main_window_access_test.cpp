@@ -368,6 +368,46 @@ class MainWindowAccessTest : public QObject {
     about.close();
   }
 
+  // Tab walks a visible mark over the options and keys; Space and Enter press the marked
+  // key and the mark stays; typed keys still reach the calculator; Esc puts the mark away.
+  void tabWalksTheKeys() {
+    QVERIFY(QApplication::focusWidget() == W().Input());
+    PressKey(W().Input(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), W().Option(0));
+    PressKey(W().Option(0), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), W().Key(CommandId::KeyMPlus));  // A to F are off in decimal
+    for (int i = 0; i < 4; ++i) PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), W().Option(3));  // it wraps round
+    PressKey(QApplication::focusWidget(), Qt::Key_Tab);  // Backspace
+    for (int i = 0; i < 6; ++i) PressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    ThemedButton* seven = W().Key(CommandId::Key7);
+    QCOMPARE(QApplication::focusWidget(), seven);
+    QVERIFY(seven->hasFocus());
+    QVERIFY(SaveScreenshot(W(), QStringLiteral("access_tab_mark")));
+    PressKey(seven, Qt::Key_Space);
+    QCOMPARE(Display(), QStringLiteral("7"));
+    QCOMPARE(QApplication::focusWidget(), seven);
+    TypeScript(seven, QStringLiteral("8"));  // typed digits reach the calculator
+    PressKey(seven, Qt::Key_Return);
+    QCOMPARE(Display(), QStringLiteral("787"));
+    QCOMPARE(QApplication::focusWidget(), seven);
+    // Enter selects a marked number system.
+    PressKey(seven, Qt::Key_Backtab, Qt::ShiftModifier);
+    for (int i = 0; i < 8; ++i) PressKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), W().Option(1));
+    PressKey(W().Option(1), Qt::Key_Return);
+    QVERIFY(W().Option(1)->isChecked());
+    QCOMPARE(Display(), QStringLiteral("313"));
+    PressKey(W().Option(1), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), W().Input());
+    QCOMPARE(Display(), QStringLiteral("313"));  // Esc only put the mark away
+    TypeScript(W().Input(), QStringLiteral("Esc"));
+    QVERIFY(Display() != QStringLiteral("313"));  // the next Esc clears
+    // A click is no walk: the focus goes back to the keyboard input.
+    QTest::mouseClick(W().Key(CommandId::Key1), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), W().Input());
+  }
+
   // Names and descriptions as a screen reader gets them, in the order of the screen.
   void screenReaderNamesAndOrder() {
     QAccessibleInterface* client = QAccessible::queryAccessibleInterface(W().centralWidget());

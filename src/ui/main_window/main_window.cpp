@@ -262,6 +262,8 @@ void MainWindow::NameControls() {
     if (entry.id == CommandId::KeyCnv) mem2Label_->raise();  // it stands above the second row
     control->setAccessibleName(QLatin1String(entry.spokenName));
     control->raise();
+    control->installEventFilter(this);
+    tabRing_.append(control);
   }
   tapeView_->raise();
   menuBar()->raise();
@@ -359,7 +361,59 @@ void MainWindow::GiveFocusBack() {
   // A modal window that just closed hands the activation back to its owner.
   const QWidget* active = QApplication::activeWindow();
   if (active == nullptr || !active->isVisible()) activateWindow();
+  // While the user walks the keys with Tab, the mark stays where it is.
+  if (marked_ && marked_->isEnabled()) {
+    marked_->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  marked_ = nullptr;
   input_->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::MoveMark(int step) {
+  if (tabRing_.isEmpty()) return;
+  int at = marked_ ? static_cast<int>(tabRing_.indexOf(marked_.data())) : -1;
+  if (at < 0) at = step > 0 ? -1 : 0;
+  const int count = static_cast<int>(tabRing_.size());
+  for (int tries = 0; tries < count; ++tries) {
+    at = (at + step + count) % count;
+    if (tabRing_[at]->isEnabled()) break;
+  }
+  marked_ = tabRing_[at];
+  marked_->setFocus(Qt::TabFocusReason);
+}
+
+void MainWindow::LeaveMark() {
+  marked_ = nullptr;
+  input_->setFocus(Qt::OtherFocusReason);
+}
+
+// Keys reaching a marked key or option: Tab and Shift+Tab move the mark, Esc puts it away,
+// Space and Enter press the marked control; every other key goes to the calculator.
+bool MainWindow::FilterMarkedKey(QWidget* control, QKeyEvent& key) {
+  const bool press = key.type() == QEvent::KeyPress;
+  const bool plain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      if (!plain) break;
+      if (press) MoveMark(key.key() == Qt::Key_Backtab || key.modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1);
+      return true;
+    case Qt::Key_Escape:
+      if (press) LeaveMark();
+      return true;
+    case Qt::Key_Space: return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        if (press && !key.isAutoRepeat()) option->click();
+        return true;
+      }
+      return false;
+    default: break;
+  }
+  input_->Deliver(key, press);
+  return true;
 }
 
 void MainWindow::ShowCalculator() {
@@ -418,6 +472,11 @@ auto WithShift(KeyboardState& held, std::optional<bool> shift, Fn fn) {
 
 void MainWindow::OnKey(QKeyEvent& event, bool down) {
   if (down && IsLockKey(event.key())) ShowNumLock(NumLockAfterKey(event));
+  if ((event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
+      !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (down) MoveMark(event.key() == Qt::Key_Backtab || event.modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1);
+    return;
+  }
   const auto mapped = MapKey(event, decimalComma_);
   if (!mapped) return;
   const quint32 identity = event.nativeScanCode() != 0 ? 0x10000u + event.nativeScanCode()
@@ -470,6 +529,13 @@ void MainWindow::ReleaseHeldKeys() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
+      tabRing_.contains(static_cast<QWidget*>(watched))) {
+    return FilterMarkedKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+  }
+  if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+    marked_ = nullptr;  // a click is not a walk over the keys
+  }
   if (watched == display_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
     auto* key = static_cast<QKeyEvent*>(event);
     input_->setFocus(Qt::OtherFocusReason);

@@ -2,7 +2,9 @@
 // shows what the calculator says and forwards every click, menu item and key to it.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <map>
 #include <memory>
@@ -105,6 +107,10 @@ class MainWindow : public QMainWindow, public CommandSink {
   void OnInputFocus(bool in);
   void ReleaseHeldKeys();
   void GiveFocusBack();
+  // Tab and Shift+Tab walk a visible mark over the number systems and keys (step +1 / -1).
+  void MoveMark(int step);
+  void LeaveMark();
+  bool FilterMarkedKey(QWidget* control, QKeyEvent& key);
 
   CalculatorSession& session_;
   std::unique_ptr<WindowCommands> windows_;
@@ -121,7 +127,9 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::map<CommandId, ThemedButton*> keyButtons_;
   std::map<CommandId, QAction*> actions_;
   QTimer* clock_ = nullptr;
-  bool decimalComma_ = false;  // the desktop's decimal separator is ","
+  bool decimalComma_ = false;
+  QList<QWidget*> tabRing_;   // the options and keys in reading order
+  QPointer<QWidget> marked_;  // the control the Tab mark is on, if any  // the desktop's decimal separator is ","
 };
 
 }  // namespace quorix
