@@ -234,7 +234,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("binary: only 0 and 1") << 2 << "1 0 2 3 4 5 6 7 8 9 1" << "101" << "(Bin)";
     QTest::newRow("binary: Shift+8 multiplies") << 2 << "1 1 * 1 0 Enter" << "110" << "(Bin) 110 =";
     QTest::newRow("octal: 8 and 9 do nothing") << 3 << "7 8 9 1" << "71" << "(Oct)";
-    QTest::newRow("Tab stays in the calculator") << 0 << "1 Tab 2" << "12" << "";
+    QTest::newRow("Tab marks a key, typing still reaches the calculator") << 0 << "1 Tab 2" << "12" << "";
   }
   void keyboardTable() {
     QFETCH(int, system);
@@ -245,7 +245,11 @@ class MainWindowTest : public QObject {
     Type(script);
     QCOMPARE(Display(), display);
     QCOMPARE(LastWrittenLine(), lastLine);
-    QVERIFY(InputHasFocus());
+    if (script.contains(QLatin1String("Tab"))) {
+      QCOMPARE(QApplication::focusWidget(), W().Option(0));  // the mark is on the first control
+    } else {
+      QVERIFY(InputHasFocus());
+    }
   }
 
   void shiftEscAsksBeforeClearingTheTape() {
