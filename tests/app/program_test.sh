@@ -117,7 +117,9 @@ settings_case() {
 }
 
 new_home
-settings_case "started in a folder" "$top/work" "$top/work/Quorix.ini"
+mkdir -p "$top/fresh"
+settings_case "started in a new folder" "$top/fresh" "$top/fresh/Quorix.ini"
+[ ! -e "$HOME/.config/Quorix" ] && pass "no per-user folder then" || fail "a per-user folder was made"
 
 new_home
 settings_case "started in home" "$HOME" "$HOME/.config/Quorix/Quorix.ini"
