@@ -32,6 +32,7 @@ constexpr std::size_t kMaxLineBytes = 8192;
 constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 constexpr std::size_t kMaxFileLines = 4'000'000;
 constexpr std::size_t kReadBlock = std::size_t{1} << 17;
+constexpr std::size_t kWritePiece = std::size_t{1} << 16;
 
 constexpr const char* kReadOnlyText = "The file is read-only.";
 constexpr const char* kNotRegularText = "It is not a regular file.";
@@ -90,22 +91,32 @@ bool WriteTape(FileReplacement& out, const Tape& tape, const std::string& displa
                const LocalDateTime& when) {
   // The lines a load keeps: the tape's and the empty line before "** ".
   if (tape.Count() + 1 > kMaxFileLines) return false;
+  // The lines are gathered into large pieces first: far fewer, larger writes.
+  std::string piece;
+  piece.reserve(kWritePiece + kPaddedWidth + kMaxLineBytes + kLineEnd.size());
   std::size_t bytes = 0;
   auto put = [&](std::string_view text) {
     bytes += text.size();
-    out.Write(text);
+    piece.append(text);
+    if (piece.size() >= kWritePiece) {
+      out.Write(piece);
+      piece.clear();
+    }
   };
   put(TapeHeading(when));
   put(kLineEnd);
   put(kLineEnd);
   put(kLineEnd);
-  const std::string padding(kPaddedWidth, ' ');
   for (std::size_t i = 0; i < tape.Count() && bytes <= kMaxFileBytes; ++i) {
     const std::string_view line = tape.Line(i);
-    if (line.size() < kPaddedWidth) put(std::string_view(padding).substr(line.size()));
+    if (line.size() < kPaddedWidth) {
+      piece.append(kPaddedWidth - line.size(), ' ');
+      bytes += kPaddedWidth - line.size();
+    }
     const char* const end = line.data() + line.size();
     if (line.size() <= kMaxLineBytes && FindLineEnd(line.data(), end) == end) {
-      put(line);
+      piece.append(line);
+      bytes += line.size();
     } else {
       put(OneLine(line));
     }
@@ -118,6 +129,7 @@ bool WriteTape(FileReplacement& out, const Tape& tape, const std::string& displa
   put("*** ");
   put(NumberText(lastTotal, kDoubleDigits, PositiveSign::Space));
   put(kLineEnd);
+  out.Write(piece);
   return bytes <= kMaxFileBytes;
 }
 
