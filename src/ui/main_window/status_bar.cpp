@@ -43,7 +43,10 @@ void StatusBar::resizeEvent(QResizeEvent* event) {
 void StatusBar::PlaceParts() {
   int left = 0;
   for (std::size_t i = 0; i < parts_.size(); ++i) {
-    parts_[i]->setGeometry(left, 2, kRightEdges[i] - left - 2, height() - 2);
+    // A fixed size: a new text then repaints its own part and does not ask the bar to lay
+    // itself out again (which would repaint all five).
+    parts_[i]->setFixedSize(kRightEdges[i] - left - 2, height() - 2);
+    parts_[i]->move(left, 2);
     left = kRightEdges[i];
   }
 }
