@@ -75,6 +75,8 @@ TEST(CalculatorEntry, AutoDecimalPlacesThePoint) {
       {autoTwo, "1.5", "1.5", {}},
       {autoTwo, "123 Back", "0.12", {}},
       {{.displayState = 2, .grouping = 1, .autoDecimal = 1}, "1234567", "12,345.67", {}},
+      {{.displayState = 4, .autoDecimal = 1}, "12345", "1.2345", {}},
+      {{.displayState = 4, .autoDecimal = 1}, "12345 +", "1.2345", {"1.2345  "}},
       {{.displayState = 0, .autoDecimal = 1}, "123", "123", {}},
       {{.autoDecimal = 1}, "123", "123", {}},
   });
@@ -151,6 +153,9 @@ TEST(CalculatorOperators, OtherNumberSystems) {
       {hex, "A / 0 + 5 =", "5", {"A  ", "0 \xF7", "5 +", kRule, "(Hex) 5 =", ""}},
       {{.displayState = kStateBin}, "101 * 11 =", "1111", {"101  ", "11 \xD7", kRule, "(Bin) 1111 =", ""}},
       {{.displayState = kStateOct}, "7 + 1 =", "10", {"7  ", "1 +", kRule, "(Oct) 10 =", ""}},
+      // A two-digit octal number read back: 17 is fifteen.
+      {{.displayState = kStateOct}, "17 + 1 =", "20", {"17  ", "1 +", kRule, "(Oct) 20 =", ""}},
+      {{.displayState = kStateOct}, "17 + 1 = Dec", "16", {"17  ", "1 +", kRule, "(Oct) 20 =", "", "(Dec)"}},
       {{.displayState = kStateBin}, std::string(32, '1').append(" + = Dec").c_str(), "4294967295",
        {std::string(32, '1') + "  ", kRule, "(Bin) " + std::string(32, '1') + " =", "", "(Dec)"}},
       // A calculation started in one system can end in another.
@@ -191,6 +196,9 @@ TEST(CalculatorMemory, BanksStatusAndTape) {
       {kFloat, "5 MS 3 M+", "3", {"5 MS", "3 M+"}, "Mem 1 = 8", "Mem 2 "},
       {kFloat, "5 MS 3 M+ MR", "8", {"5 MS", "3 M+"}},
       {kFloat, "5 MS MR + 1 =", "6", {"5 MS", "5  ", "1 +", kRule, "6 =", ""}},
+      // Clear leaves the memory; MR is the last number of the calculation.
+      {kFloat, "5 MS Clear 2 + 3 + MR =", "10", {"5 MS", "Clear", "2  ", "3 +", "5 +", kRule, "10 =", ""},
+       "Mem 1 = 5"},
       {kTwo, "2.5 MS", "2.50", {"2.50 MS"}, "Mem 1 = 2.50"},
       {kFloatGrouped, "1234567 M+", "1,234,567", {"1,234,567 M+"}, "Mem 1 = 1,234,567"},
       {kFloat, "5 MS MC", "5", {"5 MS", "Mem 1 Clear"}, "Mem 1"},

@@ -207,6 +207,32 @@ TEST(CalculatorClipboard, PasteAndCopy) {
   EXPECT_EQ(rig.calc.State().entryText, "0");
 }
 
+// A long paste, then a typed digit, point or Back. A pasted number keeps its 15-digit text as
+// the entry; when that text needs an exponent no key may edit it (a 7 after "1E+30" would
+// make 1E+307), so it is as full as an entry can be, and Back leaves the number as a result.
+TEST(CalculatorClipboard, LongPasteThenAKey) {
+  const Start hex{.displayState = kStateHex};
+  const std::string nines(30, '9'), ones(100, '1');
+  const std::string pasteNines = "paste:" + nines, pasteOnes = "paste:" + ones;
+  const std::string ninesThen7 = pasteNines + " 7", ninesThenPoint = pasteNines + " .";
+  const std::string onesThen1 = pasteOnes + " 1", onesThenBack = pasteOnes + " Back";
+  const std::string ones63(63, '1');
+  RunCases({
+      {kFloat, "paste:123456789012345 6", "1234567890123456", {}},
+      {kFloat, "paste:1234567890123456 7", "1234567890123456", {}},
+      {kFloat, ninesThen7.c_str(), nines.c_str(), {}},
+      {kFloat, ninesThenPoint.c_str(), nines.c_str(), {}},
+      {kFloat, "paste:1E+30 5 =", "1000000000000000000000000000000",
+       {"1000000000000000000000000000000  ", kRule, "1000000000000000000000000000000 =", ""}},
+      {{.displayState = 7}, "paste:0.0000000000015 7 +", ".00000000000157", {".00000000000157  "}},
+      {{.displayState = 7}, "paste:1.5E-20 7 +", "1.5E-20", {"1.5E-20  "}},
+      {kFloat, "paste:1234567890123456 7 Back", "1234567890123456", {}},
+      {kFloatGrouped, "paste:1E+30 Back 2 =", "2", {"2  ", kRule, "2 =", ""}},
+      {hex, onesThen1.c_str(), ones.c_str(), {}},
+      {hex, onesThenBack.c_str(), ones63.c_str(), {}},
+  });
+}
+
 TEST(CalculatorTapeFile, RestoreEndsTheCalculation) {
   Rig rig;
   rig.Run("5 + 3");

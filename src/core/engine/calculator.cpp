@@ -21,6 +21,12 @@ Real ReadDecimal(std::string_view text) {
   return TextToNumber(RemoveChars(text, ","));
 }
 
+// A pasted number whose text needs an exponent ("1E+30", "1.5E-12") is an entry that typing
+// cannot extend, nor Back shorten, digit by digit: a digit would land in the exponent.
+bool IsExponentEntry(bool decimal, std::string_view entry) {
+  return decimal && entry.find('E') != std::string_view::npos;
+}
+
 }  // namespace
 
 Calculator::Calculator(Tape& tape) : tape_(tape) {}
@@ -67,6 +73,7 @@ void Calculator::WriteSetting(std::string_view key, Real value) {
 void Calculator::PressDigit(int value) {
   Operation op(*this, StepKind::Digit, value);
   if (value < 0 || value > 15) return;
+  if (IsExponentEntry(IsDecimal(), state_.entryText)) return;  // as full as an entry can be
   const auto length = static_cast<std::int64_t>(state_.entryText.size());
   const bool letter = value >= 10;
   const bool accepted = letter ? length <= state_.entryLimit : length < state_.entryLimit;
@@ -84,6 +91,7 @@ void Calculator::PressDigit(int value) {
 void Calculator::PressPoint() {
   Operation op(*this, StepKind::Point);
   if (static_cast<std::int64_t>(state_.entryText.size()) > state_.entryLimit) return;
+  if (IsExponentEntry(IsDecimal(), state_.entryText)) return;
   if (state_.entryText == "0") state_.entryText.clear();
   state_.entryText += '.';
   display_ = state_.entryText;
@@ -107,7 +115,9 @@ void Calculator::PressSign() {
 
 void Calculator::PressBack() {
   Operation op(*this, StepKind::Back);
-  if (!state_.entryText.empty()) {
+  if (IsExponentEntry(IsDecimal(), state_.entryText)) {
+    state_.entryText.clear();  // the pasted number stays, reformatted, as after a result
+  } else if (!state_.entryText.empty()) {
     state_.entryText.pop_back();
     display_ = state_.entryText;
   }
