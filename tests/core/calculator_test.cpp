@@ -46,6 +46,27 @@ TEST(CalculatorEntry, TypingSignBackAndClearing) {
   });
 }
 
+// CT answered Yes leaves an empty tape with nothing to save; No leaves the lines unsaved.
+TEST(CalculatorEntry, ClearTapeLeavesNothingUnsaved) {
+  Rig yes;
+  yes.Run("5 + 3");
+  EXPECT_TRUE(yes.tape.HasUnsavedLines());
+  yes.Run("CT");
+  EXPECT_EQ(yes.tape.Count(), 0u);
+  EXPECT_FALSE(yes.tape.HasUnsavedLines());
+  yes.Run("=");
+  EXPECT_TRUE(yes.tape.HasUnsavedLines());
+
+  Rig no({.answerYes = false});
+  no.Run("5 + 3");
+  no.tape.MarkSaved();
+  no.Run("CT");
+  EXPECT_FALSE(no.tape.HasUnsavedLines());
+  no.Run("2 +");
+  no.Run("CT");
+  EXPECT_TRUE(no.tape.HasUnsavedLines()) << "a CT answered No keeps the new lines unsaved";
+}
+
 TEST(CalculatorEntry, EntryTextAndLimits) {
   Rig grouped(kFloatGrouped);
   grouped.Run("1234");

@@ -456,6 +456,7 @@ TEST(TapePrint, HeadingThenPaddedLinesInRedOrBlack) {
       {"2 -", TapeColour::Red},       {"-5 =", TapeColour::Red},        {"-3 CH", TapeColour::Red},
       {"(Hex)", TapeColour::Default}, {"Clear", TapeColour::Default},   {"5 M+", TapeColour::Default},
       {"5 +", TapeColour::Default},   {"Copy (5)", TapeColour::Default}, {"", TapeColour::Default},
+      {"--------------------------", TapeColour::Default},  // the rule is never red
   };
   for (const auto& [text, colour] : lines) tape.AppendTapeLine(text);
   const std::vector<PrintLine> printout = PrintoutLines(tape, kWhen);

@@ -65,14 +65,15 @@ class TapeViewTest : public QObject {
 
   void linesAreDrawnInTheColourTheirTextCallsFor() {
     const char* lines[] = {"5 +", "2 -", "-2 +", "(Hex)", "(Hex) 1F =", "Loan Analysis...", "Copy (5)",
-                           "5 MS", "-5 M+", "Clear", "-3 CH"};
+                           "5 MS", "-5 M+", "Clear", "-3 CH", "--------------------------"};
     for (const char* line : lines) tape_.AppendTapeLine(line);
     const QImage image = view_->viewport()->grab().toImage();
     const struct {
       bool red, blue, black;
     } expected[] = {{false, false, true}, {true, false, false}, {true, false, false}, {false, true, false},
                     {false, false, true}, {false, true, false}, {false, true, false}, {false, true, false},
-                    {false, true, false}, {false, true, false}, {true, false, false}};
+                    {false, true, false}, {false, true, false}, {true, false, false},
+                    {false, false, true}};  // the rule is never red
     for (std::size_t row = 0; row < std::size(lines); ++row) {
       // The top of a row may hold the descenders of the row above.
       const RowInk ink = InkOfRow(image, view_->RowRect(row).adjusted(0, 3, 0, 0));
