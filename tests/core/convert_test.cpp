@@ -52,7 +52,7 @@ std::vector<std::string> Convert(int code, const std::string& unit, const std::s
   Tape tape;
   const UnitCategory& category = *CategoryByCode(code);
   const std::uint32_t tag = UnitTags()[static_cast<std::size_t>(code - 1)][static_cast<std::size_t>(UnitIndex(category, unit) - 1)];
-  ConvertToAllUnits(tape, UnitTagCode(tag), UnitTagRowStart(tag), unit, from);
+  ConvertToAllUnits(tape, tag, unit, from);
   return Lines(tape);
 }
 
@@ -313,7 +313,8 @@ TEST(ConvertToAllUnits, CurrentLineAfterTheBlock) {
     const std::size_t header = tape.Count();
     const UnitCategory& category = *CategoryByCode(row.code);
     const int rowStart = row.code == kTemperatureCode ? 1 : RowStart(category, row.unit);
-    ConvertToAllUnits(tape, static_cast<std::uint16_t>(row.code), static_cast<std::uint16_t>(rowStart), row.unit, "2");
+    ConvertToAllUnits(tape, UnitTag(static_cast<std::uint16_t>(row.code), static_cast<std::uint16_t>(rowStart)), row.unit,
+                      "2");
     const std::size_t expected = row.onHeader ? header : tape.Count() - 1;
     EXPECT_EQ(tape.CurrentLine(), expected) << row.unit;
     if (row.onHeader) {
@@ -324,15 +325,15 @@ TEST(ConvertToAllUnits, CurrentLineAfterTheBlock) {
 
 TEST(ConvertToAllUnits, UnknownCategoryOrTemperatureUnitWritesNothing) {
   Tape tape;
-  ConvertToAllUnits(tape, 0, 1, "Feet", "1");
-  ConvertToAllUnits(tape, 8, 1, "Feet", "1");
-  ConvertToAllUnits(tape, 1, 1, "Rankine", "1");
+  ConvertToAllUnits(tape, UnitTag(0, 1), "Feet", "1");
+  ConvertToAllUnits(tape, UnitTag(8, 1), "Feet", "1");
+  ConvertToAllUnits(tape, UnitTag(1, 1), "Rankine", "1");
   EXPECT_EQ(tape.Count(), 0u);
 }
 
 TEST(ConvertToAllUnits, RowStartOutsideTheTableReadsZero) {
   Tape tape;
-  ConvertToAllUnits(tape, 7, 65535, "Seconds", "5");
+  ConvertToAllUnits(tape, UnitTag(7, 65535), "Seconds", "5");
   const std::vector<std::string> block = Lines(tape);
   // No factor reads as 1 there, so no unit is skipped: seven results.
   ASSERT_EQ(block.size(), 10u);
@@ -388,7 +389,7 @@ TEST(ConversionTree, RootCategoriesAndUnits) {
   EXPECT_EQ(yards.tag, UnitTag(2, 21));
   // Picking a unit from the tree converts the root's number.
   Tape tape;
-  ConvertToAllUnits(tape, UnitTagCode(yards.tag), UnitTagRowStart(yards.tag), yards.name, tree.fromText);
+  ConvertToAllUnits(tape, yards.tag, yards.name, tree.fromText);
   EXPECT_EQ(tape.Line(0), "(Length) Yards: 5");
   EXPECT_EQ(tape.Line(2), "Inches: 180");
 }

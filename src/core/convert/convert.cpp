@@ -61,9 +61,9 @@ std::string ConversionFromText(std::string_view display) {
   return std::string(display);
 }
 
-void ConvertToAllUnits(Tape& tape, std::uint16_t categoryCode, std::uint16_t rowStart,
-                       const std::string& unitName, const std::string& fromText) {
-  const UnitCategory* category = CategoryByCode(categoryCode);
+void ConvertToAllUnits(Tape& tape, std::uint32_t unitTag, const std::string& unitName, const std::string& fromText) {
+  const std::uint16_t rowStart = UnitTagRowStart(unitTag);
+  const UnitCategory* category = CategoryByCode(UnitTagCode(unitTag));
   if (category == nullptr) return;
   const bool temperature = category->code == kTemperatureCode;
   if (temperature && !IsTemperatureUnit(unitName)) return;

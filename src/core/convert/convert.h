@@ -17,14 +17,13 @@ inline constexpr std::string_view kConversionMask = "###,###,###,###.####";
 // The text a conversion starts from: the display text without a trailing ".".
 std::string ConversionFromText(std::string_view display);
 
-// Writes the block for a quantity of `fromText` (grouping commas allowed) in `unitName`:
-// the header "(Category) Unit: fromText", a rule of 26 "-", one line per other unit of the
-// category, then an empty line. `rowStart` is the unit's first factor position (ignored for
-// Temperature). After a Volume block the header line becomes the tape's current line; otherwise
+// Writes the block for a quantity of `fromText` (grouping commas allowed) in `unitName`, the
+// unit whose tag (UnitTag: category code and first factor position, the latter ignored for
+// Temperature) is `unitTag`: the header "(Category) Unit: fromText", a rule of 26 "-", one
+// line per other unit of the category, then an empty line. After a Volume block the header line becomes the tape's current line; otherwise
 // the empty line stays current. An unknown category code, or a temperature unit name that is
 // not one of the three, writes nothing. Ending the calculator's entry is the caller's business.
-void ConvertToAllUnits(Tape& tape, std::uint16_t categoryCode, std::uint16_t rowStart,
-                       const std::string& unitName, const std::string& fromText);
+void ConvertToAllUnits(Tape& tape, std::uint32_t unitTag, const std::string& unitName, const std::string& fromText);
 
 // A unit item's tag: the category code in the low 16 bits, the row start in the high 16 bits.
 std::uint32_t UnitTag(std::uint16_t code, std::uint16_t rowStart);

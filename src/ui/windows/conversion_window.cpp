@@ -60,7 +60,7 @@ void ConversionWindow::OnCurrentItem(QTreeWidgetItem* item) {
   // Only units sit below the top level: the "Convert from" line and the categories convert nothing.
   if (!item || converted_ || !item->parent()) return;
   const auto tag = static_cast<std::uint32_t>(item->data(0, kTagRole).toUInt());
-  ConvertToAllUnits(tape_, UnitTagCode(tag), UnitTagRowStart(tag), ToCp1252(item->text(0)), model_.fromText);
+  ConvertToAllUnits(tape_, tag, ToCp1252(item->text(0)), model_.fromText);
   converted_ = true;
   armed_ = false;
   accept();
