@@ -1,7 +1,5 @@
 #include "ui/main_window/tape_commands.h"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -36,6 +34,30 @@ int Tell(QWidget& owner, QMessageBox::Icon icon, const QString& title, const QSt
   QMessageBox box(icon, title, text, QMessageBox::Ok, &owner);
   box.setObjectName(QString::fromLatin1(objectName));
   return box.exec();
+}
+
+// "The tape could not be saved to <path>:\n<the system's reason>", and the same for loading.
+void TellFailure(QWidget& owner, const QString& title, const QString& what, const QString& path,
+                 const std::string& reason, const char* objectName) {
+  Tell(owner, QMessageBox::Warning, title,
+       QStringLiteral("The tape could not be %1 %2:\n%3")
+           .arg(what, QDir::toNativeSeparators(path), QString::fromLocal8Bit(reason)),
+       objectName);
+}
+
+// The tape's file dialog, for saving (any name, "txt" added) or opening (an existing file).
+// The chosen file, empty when none was chosen.
+enum class TapeDialog { Save, Open };
+QString AskForTapeFile(QWidget& owner, TapeDialog kind, const QString& folder) {
+  const bool save = kind == TapeDialog::Save;
+  QFileDialog dialog(&owner, save ? QStringLiteral("Save File As") : QStringLiteral("Open Tape File"), folder,
+                     kTapeFilter);
+  dialog.setObjectName(save ? QStringLiteral("SaveTapeDialog") : QStringLiteral("LoadTapeDialog"));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
 }
 
 // The widest the output file field is made, so that the dialog fits any screen; a longer
@@ -86,13 +108,8 @@ void TapeCommands::RememberFolderOf(const QString& path) {
 }
 
 bool TapeCommands::Save() {
-  QFileDialog dialog(&owner_, QStringLiteral("Save File As"), StartFolder(), kTapeFilter);
-  dialog.setObjectName(QStringLiteral("SaveTapeDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
-  if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  return SaveTo(dialog.selectedFiles().constFirst());
+  const QString path = AskForTapeFile(owner_, TapeDialog::Save, StartFolder());
+  return !path.isEmpty() && SaveTo(path);
 }
 
 bool TapeCommands::SaveTo(const QString& path) {
@@ -101,10 +118,7 @@ bool TapeCommands::SaveTo(const QString& path) {
                                              calculator.DisplayText(), calculator.State().lastTotal,
                                              CurrentLocalDateTime());
   if (!result.ok) {
-    Tell(owner_, QMessageBox::Warning, QStringLiteral("Save Tape"),
-         QStringLiteral("The tape could not be saved to %1:\n%2")
-             .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(result.error)),
-         "SaveTapeFailed");
+    TellFailure(owner_, QStringLiteral("Save Tape"), QStringLiteral("saved to"), path, result.error, "SaveTapeFailed");
     return false;
   }
   session_.tape.MarkSaved();
@@ -115,13 +129,8 @@ bool TapeCommands::SaveTo(const QString& path) {
 }
 
 void TapeCommands::Load() {
-  QFileDialog dialog(&owner_, QStringLiteral("Open Tape File"), StartFolder(), kTapeFilter);
-  dialog.setObjectName(QStringLiteral("LoadTapeDialog"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
-  if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  LoadFrom(dialog.selectedFiles().constFirst());
+  const QString path = AskForTapeFile(owner_, TapeDialog::Open, StartFolder());
+  if (!path.isEmpty()) LoadFrom(path);
 }
 
 bool TapeCommands::LoadFrom(const QString& path) {
@@ -152,10 +161,8 @@ bool TapeCommands::LoadFrom(const QString& path) {
   progress.reset();
   if (result.cancelled) return false;
   if (!result.ok) {
-    Tell(owner_, QMessageBox::Warning, QStringLiteral("Load Tape"),
-         QStringLiteral("The tape could not be loaded from %1:\n%2")
-             .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(result.error)),
-         "LoadTapeFailed");
+    TellFailure(owner_, QStringLiteral("Load Tape"), QStringLiteral("loaded from"), path, result.error,
+                "LoadTapeFailed");
     return false;
   }
   session_.tape.MarkSaved();
