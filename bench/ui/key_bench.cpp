@@ -99,11 +99,10 @@ double TypePluses(Subject& s, int keys) {
 double CallgrindInstructionsPerKey(const QString& valgrind, const char* kind, int keys, const QString& folder) {
   const QString out = folder + QStringLiteral("/callgrind.") + QLatin1String(kind);
   QProcess child;
-  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.setStandardErrorFile(QProcess::nullDevice());  // valgrind's own report
   child.start(valgrind, {QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
                          QStringLiteral("--callgrind-out-file=") + out, QCoreApplication::applicationFilePath(),
                          QStringLiteral("--child"), QLatin1String(kind), QString::number(keys)});
-  child.setStandardErrorFile(QProcess::nullDevice());
   if (!child.waitForFinished(600000)) return 0;
   QFile file(out);
   if (!file.open(QIODevice::ReadOnly)) return 0;
