@@ -1,6 +1,7 @@
 // The area calculator through the main window: opening, layout, the worked examples, the
 // system switch, Clear, the ways to close it, and bad input.
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "core/settings/settings.h"
 #include "modal_window_fixture.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/status_bar.h"
 #include "ui/themed_button/themed_button.h"
 #include "ui/windows/measure_window.h"
 
@@ -110,8 +112,13 @@ class AreaWindowTest : public QObject {
         if (timer->interval() == 1000 && timer->isActive()) clock = timer;
       }
       QVERIFY(clock);
+      // Driven: the clock ticks every 10 ms for a moment, and its tick writes the date.
       connect(clock, &QTimer::timeout, &w, [&] { ++ticks; });
-      QTest::qWait(1100);
+      rig_->Main().Status()->SetPartText(3, QString());
+      clock->setInterval(10);
+      QVERIFY(QTest::qWaitFor([&] { return ticks >= 1; }, 5000));
+      clock->setInterval(1000);
+      QVERIFY(!rig_->Main().Status()->PartText(3).isEmpty());
       QVERIFY(SaveScreenshot(w, QStringLiteral("area_window_empty")));
     });
     QVERIFY(ticks >= 1);
@@ -288,6 +295,58 @@ class AreaWindowTest : public QObject {
     for (const char* key : {"Length", "Width", "Result", "L1", "W1", "R1"})
       QCOMPARE(rig_->Setting(kAreaSection, key), QStringLiteral("(missing)"));
     OpenArea(showsCleared);
+  }
+
+  // Calculate by a click while another window is active: the field being edited gets no
+  // focus events then, and is still formatted before it is read.
+  void calculateWhileInactiveFormatsTheField() {
+    QWidget other;
+    OpenArea([&](MeasureWindow& w) {
+      Type(w.Field(MeasureField::Width), QStringLiteral("10"));
+      Type(w.Field(MeasureField::Length), QStringLiteral("012abc"));
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+      QVERIFY(!w.isActiveWindow());
+      w.CalculateButton()->click();
+      QCOMPARE(w.Field(MeasureField::Length)->text(), QStringLiteral("12"));
+      QCOMPARE(w.Field(MeasureField::Result)->text(), QStringLiteral("120"));
+      // Also when there is nothing to calculate (no width), which shows no new result.
+      w.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&w));
+      w.Field(MeasureField::Width)->setText(QString());
+      Type(w.Field(MeasureField::Length), QStringLiteral("0x5"));
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+      w.CalculateButton()->click();
+      QCOMPARE(w.Field(MeasureField::Length)->text(), QStringLiteral("0"));
+      QCOMPARE(w.Field(MeasureField::Result)->text(), QStringLiteral("120"));
+      other.hide();
+      w.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&w));
+      QTest::mouseClick(w.CloseButton(), Qt::LeftButton);
+    });
+    QCOMPARE(rig_->Setting(kAreaSection, "Length"), QStringLiteral("12"));
+  }
+
+  // The field's own context menu takes the focus for a moment; that does not end the visit,
+  // so the text stays as typed. Leaving the field formats it.
+  void contextMenuDoesNotReformatTheField() {
+    OpenArea([&](MeasureWindow& w) {
+      QLineEdit* length = w.Field(MeasureField::Length);
+      Type(length, QStringLiteral("007"));
+      QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5), length->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(length, &menu);
+      QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
+      QCOMPARE(length->text(), QStringLiteral("007"));
+      QApplication::activePopupWidget()->close();
+      QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+      QCOMPARE(length->text(), QStringLiteral("007"));
+      QCOMPARE(QApplication::focusWidget(), length);
+      QTest::keyClick(length, Qt::Key_Tab);
+      QCOMPARE(length->text(), QStringLiteral("7"));
+      QTest::mouseClick(w.CloseButton(), Qt::LeftButton);
+    });
   }
 
   void closingWays_data() {

@@ -282,12 +282,16 @@ class MainWindowTest : public QObject {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
     QApplication::sendEvent(W().Input(), &down);
     QCOMPARE(five->CurrentDrawState(), ThemedButton::DrawState::Pressed);
-    // Auto-repeat: more key-downs, each typing again, and Qt's repeat releases change nothing.
+    // Auto-repeat: more key-downs, each typing again, and Qt's repeat releases change nothing:
+    // between the release and the press of a pair the key stays drawn down.
+    const std::string& entry = session_->calculator.State().entryText;
     for (int i = 0; i < 200; ++i) {
       QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), true);
       QApplication::sendEvent(W().Input(), &repeatUp);
+      QCOMPARE(five->CurrentDrawState(), ThemedButton::DrawState::Pressed);
       QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), true);
       QApplication::sendEvent(W().Input(), &repeatDown);
+      QCOMPARE(entry.size(), std::min<std::size_t>(i + 2, 18));
     }
     QCOMPARE(five->CurrentDrawState(), ThemedButton::DrawState::Pressed);
     QCOMPARE(Display().size(), 18 + 5);  // the entry limit of 18 digits, grouped
@@ -306,6 +310,25 @@ class MainWindowTest : public QObject {
     QApplication::sendEvent(W().Input(), &percentUp);
     QCOMPARE(percent->CurrentDrawState(), ThemedButton::DrawState::Normal);
     QCOMPARE(Display(), QStringLiteral("220"));
+    // An operator held: each repeat runs it again, as a key-down does ("5 + + +").
+    Type(QStringLiteral("Esc 5"));
+    ThemedButton* plus = W().Key(CommandId::KeyAdd);
+    ModifierKey(W().Input(), Qt::Key_Shift, true, Qt::ShiftModifier);
+    QKeyEvent plusDown(QEvent::KeyPress, Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+"));
+    QApplication::sendEvent(W().Input(), &plusDown);
+    for (int i = 0; i < 2; ++i) {
+      QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+"), true);
+      QApplication::sendEvent(W().Input(), &repeatUp);
+      QCOMPARE(plus->CurrentDrawState(), ThemedButton::DrawState::Pressed);
+      QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+"), true);
+      QApplication::sendEvent(W().Input(), &repeatDown);
+    }
+    QKeyEvent plusUp(QEvent::KeyRelease, Qt::Key_Plus, Qt::ShiftModifier, QStringLiteral("+"));
+    QApplication::sendEvent(W().Input(), &plusUp);
+    ModifierKey(W().Input(), Qt::Key_Shift, false, Qt::NoModifier);
+    QCOMPARE(plus->CurrentDrawState(), ThemedButton::DrawState::Normal);
+    QCOMPARE(Display(), QStringLiteral("15"));
+    QCOMPARE(Lines(T()).mid(Lines(T()).size() - 3), QStringList({"5  ", "5 +", "5 +"}));
   }
 
   void otherLayoutsTypeWhatTheyShow() {
