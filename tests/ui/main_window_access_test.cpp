@@ -1,6 +1,7 @@
 // The main window for everyone: the added keyboard equivalents and menu shortcut texts,
 // decimal-comma locales, the Tab road over the keys, screen-reader names and reading order,
 // and readable colours on a dark palette.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -462,6 +463,50 @@ class MainWindowAccessTest : public QObject {
       QVERIFY(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
     }
     qInfo("field names: %s", qPrintable(names.join(QStringLiteral(" | "))));
+  }
+
+  // Each secondary window: Alt+letter reaches every button and field (the captions keep
+  // their written look, so the keys are told in each control's description); Esc closes.
+  void windowsHaveAltKeys() {
+    QStringList table, problems;
+    for (const auto& [key, window] : {std::pair{Qt::Key_1, "QUORIX_FORM7"}, std::pair{Qt::Key_2, "QUORIX_FORM6"},
+                                      std::pair{Qt::Key_3, "QUORIX_FORM5"}, std::pair{Qt::Key_4, "QUORIX_FORM4"}}) {
+      const auto done = AnswerNextModal([&, window = window](QWidget* modal) {
+        if (modal->objectName() != QLatin1String(window)) problems << modal->objectName();
+        QStringList keys;
+        for (QWidget* control : modal->findChildren<QWidget*>()) {
+          const bool field = qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control->parentWidget()) &&
+                             (control->focusPolicy() & Qt::TabFocus);
+          const bool button = qobject_cast<QAbstractButton*>(control) != nullptr;
+          if ((!field && !button) || !control->isVisible()) continue;
+          const QString name = button ? static_cast<QAbstractButton*>(control)->text() : control->accessibleName();
+          const QString description = control->accessibleDescription();
+          const int at = description.indexOf(QStringLiteral("Alt+"));
+          if (at < 0) {
+            problems << QStringLiteral("%1: no key for %2").arg(QLatin1String(window), name);
+            continue;
+          }
+          const QChar letter = description.at(at + 4);
+          if (keys.contains(letter)) problems << QStringLiteral("%1: Alt+%2 twice").arg(QLatin1String(window), letter);
+          keys << letter;
+          table << QStringLiteral("%1: Alt+%2 %3").arg(QLatin1String(window), letter, name);
+          if (!field) continue;
+          // The field's key moves the focus there.
+          QTest::keyClick(modal->focusWidget(), static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
+          if (modal->focusWidget() != control) {
+            problems << QStringLiteral("Alt+%1 missed %2 (focus on %3 %4)")
+                            .arg(letter, name, modal->focusWidget()->objectName(), modal->focusWidget()->accessibleName());
+          }
+        }
+        SaveScreenshot(*modal, QStringLiteral("access_window_%1").arg(QLatin1String(window)));
+        QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+      });
+      Chord(key, Qt::AltModifier);
+      QVERIFY(QTest::qWaitFor([&] { return *done; }, 5000));
+      QVERIFY(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    }
+    qInfo("window keys:\n%s", qPrintable(table.join(QLatin1Char('\n'))));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
   }
 
   void statusDateIsOneFormat_data() {

@@ -1,11 +1,12 @@
 #include "ui/toolkit/modal.h"
 
-#include "ui/toolkit/accessible_names.h"
-
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include "ui/toolkit/accessible_names.h"
+#include "ui/toolkit/mnemonics.h"
 
 namespace quorix {
 
@@ -20,6 +21,7 @@ void CentreOnScreen(QWidget& window) {
 int RunModal(QDialog& dialog, QWidget* focusAfter) {
   dialog.setWindowModality(Qt::WindowModal);
   NameFieldsFromLabels(dialog);
+  AddHiddenMnemonics(dialog);
   dialog.adjustSize();
   CentreOnScreen(dialog);
   const int result = dialog.exec();
