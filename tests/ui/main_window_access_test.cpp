@@ -473,6 +473,8 @@ class MainWindowAccessTest : public QObject {
                                       std::pair{Qt::Key_3, "QUORIX_FORM5"}, std::pair{Qt::Key_4, "QUORIX_FORM4"}}) {
       const auto done = AnswerNextModal([&, window = window](QWidget* modal) {
         if (modal->objectName() != QLatin1String(window)) problems << modal->objectName();
+        // The window's keys work once it is the active window.
+        if (!QTest::qWaitForWindowActive(modal)) problems << QStringLiteral("%1 not active").arg(QLatin1String(window));
         QStringList keys;
         for (QWidget* control : modal->findChildren<QWidget*>()) {
           const bool field = qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control->parentWidget()) &&
