@@ -6,7 +6,7 @@
 // under callgrind, counting only the measured keys, and prints instructions per key: these
 // counts hardly move between runs, unlike times on a shared machine.
 // Usage: key_bench [keys]   (default 200; 20 under callgrind)
-//        key_bench --paints   (lists what one key repaints)
+//        key_bench --paints [tape lines]   (lists what one key repaints)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +24,7 @@
 
 #include "bench_support.h"
 #include "core/settings/settings.h"
+#include "core/tape/tape.h"
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/main_window.h"
 
@@ -51,10 +52,14 @@ struct Subject {
   QWidget* target = nullptr;
 };
 
-Subject Make(bool quorix, const QString& folder) {
+// `tapeLines` lines are on the tape before the first key (a long working session).
+Subject Make(bool quorix, const QString& folder, std::size_t tapeLines = 0) {
   Subject s;
   if (quorix) {
     s.session = std::make_unique<CalculatorSession>(LocateSettings(folder.toStdString()));
+    TapeLines lines;
+    for (std::size_t i = 0; i < tapeLines; ++i) lines.Append("1,234.56 +");
+    s.session->tape.AppendLines(std::move(lines));
     auto window = std::make_unique<MainWindow>(*s.session);
     s.target = window->Input();
     s.window = std::move(window);
@@ -131,8 +136,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QTemporaryDir dir;
   QDir::setCurrent(dir.path());
-  if (argc == 2 && std::strcmp(argv[1], "--paints") == 0) {
-    Subject s = Make(true, dir.path());
+  if (argc >= 2 && std::strcmp(argv[1], "--paints") == 0) {
+    Subject s = Make(true, dir.path(), argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 0);
     TypePluses(s, 2);
     Key(s.target, Qt::Key_5, QStringLiteral("5"));
     QApplication::processEvents();
@@ -144,7 +149,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
-    Subject s = Make(std::strcmp(argv[2], "quorix") == 0, dir.path());
+    const bool longTape = std::strcmp(argv[2], "quorix-long") == 0;
+    Subject s = Make(longTape || std::strcmp(argv[2], "quorix") == 0, dir.path(), longTape ? 10'000 : 0);
     TypePluses(s, std::atoi(argv[3]));
     return 0;
   }
@@ -173,9 +179,13 @@ int main(int argc, char** argv) {
   const int counted = 20;
   const double floorInstructions = CallgrindInstructionsPerKey(valgrind, "floor", counted, dir.path());
   const double quorixInstructions = CallgrindInstructionsPerKey(valgrind, "quorix", counted, dir.path());
-  if (floorInstructions > 0 && quorixInstructions > 0) {
-    std::printf("  instructions per key (callgrind, %d keys): floor %.2f M, Quorix %.2f M   ratio %.2f (aim <= 1.5)\n",
-                counted, floorInstructions / 1e6, quorixInstructions / 1e6, quorixInstructions / floorInstructions);
+  const double longInstructions = CallgrindInstructionsPerKey(valgrind, "quorix-long", counted, dir.path());
+  if (floorInstructions > 0 && quorixInstructions > 0 && longInstructions > 0) {
+    std::printf("  instructions per key (callgrind, %d keys): floor %.2f M\n", counted, floorInstructions / 1e6);
+    std::printf("    Quorix, a new tape:        %.2f M   ratio %.2f (aim <= 1.5)\n", quorixInstructions / 1e6,
+                quorixInstructions / floorInstructions);
+    std::printf("    Quorix, 10,000 tape lines: %.2f M   ratio %.2f\n", longInstructions / 1e6,
+                longInstructions / floorInstructions);
   }
   return 0;
 }

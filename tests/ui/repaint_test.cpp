@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -73,11 +74,39 @@ class RepaintTest : public QObject {
     QVERIFY(view->viewport()->height() > 10 * view->RowHeight());
     QVERIFY2(log.tallestTapePaint <= 3 * view->RowHeight() + TapeView::kTextTop,
              qPrintable(QString::number(log.tallestTapePaint)));
+    // Forty lines in, the slider still moves with each line; it is repainted.
+    QVERIFY(log.paints[view->verticalScrollBar()] > 0);
     for (const auto& [widget, count] : log.paints) {
       if (widget->objectName() == QLatin1String("XP_PUSHBUTTON")) {
         QCOMPARE(static_cast<QObject*>(widget), static_cast<QObject*>(window.Key(CommandId::KeyAdd)));
       }
     }
+  }
+
+  // On a long tape the slider stays where it is, pixel for pixel: the bar is not repainted.
+  void aLongTapeKeepsItsScrollBar() {
+    TemporaryCurrentDir dir;
+    CalculatorSession session(LocateSettings(dir.Path().toStdString()));
+    TapeLines lines;
+    for (int i = 0; i < 10'000; ++i) lines.Append("1,234.56 +");
+    session.tape.AppendLines(std::move(lines));
+    MainWindow window(session);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* view = qobject_cast<TapeView*>(window.TapeList());
+    TypeScript(window.Input(), QStringLiteral("5 KP+ 7"));
+    QApplication::processEvents();
+    QScrollBar* bar = view->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
+
+    PaintLog log;
+    qApp->installEventFilter(&log);
+    TypeScript(window.Input(), QStringLiteral("KP+"));
+    QApplication::processEvents();
+    qApp->removeEventFilter(&log);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(log.paints[view->viewport()] > 0);
+    QCOMPARE(log.paints[bar], 0);
   }
 };
 

@@ -107,17 +107,18 @@ class TapeViewTest : public QObject {
   void partialRepaintsMatchAFullRepaint() {
     const auto onScreenMatchesFullPaint = [&](const char* step) {
       QApplication::processEvents();
-      const QPoint at = view_->viewport()->mapTo(window_.get(), QPoint(0, 0));
+      // The whole view: the rows, the frame and the scroll bar.
+      const QPoint at = view_->mapTo(window_.get(), QPoint(0, 0));
       const qreal ratio = window_->devicePixelRatioF();
       const QImage shown = window_->screen()
                                ->grabWindow(window_->winId(), qRound(at.x() * ratio), qRound(at.y() * ratio),
-                                            view_->viewport()->width(), view_->viewport()->height())
+                                            view_->width(), view_->height())
                                .toImage()
                                .convertToFormat(QImage::Format_RGB32);
-      const QImage full = view_->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage full = view_->grab().toImage().convertToFormat(QImage::Format_RGB32);
       QVERIFY2(shown == full, step);
     };
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 300; ++i) {  // the slider shrinks and moves, then stays put
       tape_.AppendTapeLine(std::to_string(i * 7919), i % 3 ? "+" : "-");
       onScreenMatchesFullPaint("single appends");
     }
@@ -130,7 +131,9 @@ class TapeViewTest : public QObject {
     tape_.SetCurrentLine(tape_.Count() - 1);
     onScreenMatchesFullPaint("jump to the end");
     tape_.AppendTapeLine("Clear");
-    onScreenMatchesFullPaint("append at 1,000,041 lines");
+    onScreenMatchesFullPaint("append at 1,000,301 lines");
+    tape_.SetCurrentLine(5);
+    onScreenMatchesFullPaint("back to the top");
     tape_.TruncateTo(30);
     onScreenMatchesFullPaint("cut");
     QCOMPARE(view_->verticalScrollBar()->maximum(), 30 - view_->FullyVisibleRows());

@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
@@ -14,6 +16,54 @@
 #include "ui/toolkit/text_codec.h"
 
 namespace quorix {
+namespace {
+
+// A scroll bar that repaints only when what it shows changes. A tape of thousands of lines
+// that grows by a line keeps the slider where it was, pixel for pixel; without this every
+// appended line would repaint the whole bar. An append changes the range and then the value,
+// so the bar looks once both are done (queued) and repaints if it must.
+class TapeScrollBar : public QScrollBar {
+ public:
+  explicit TapeScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+ protected:
+  void sliderChange(SliderChange change) override {
+    if (change == SliderOrientationChange || isSliderDown()) {
+      QScrollBar::sliderChange(change);
+      return;
+    }
+    if (checkQueued_) return;
+    checkQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          checkQueued_ = false;
+          if (CurrentLook() != shown_) update();
+        },
+        Qt::QueuedConnection);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    shown_ = CurrentLook();
+    QScrollBar::paintEvent(event);
+  }
+
+ private:
+  struct Look {
+    QRect slider;
+    bool atMinimum = false, atMaximum = false;
+    bool operator==(const Look&) const = default;
+  };
+  Look CurrentLook() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+            value() == minimum(), value() == maximum()};
+  }
+  Look shown_;
+  bool checkQueued_ = false;
+};
+
+}  // namespace
 
 TapeView::TapeView(Tape& tape, QWidget* parent) : QAbstractScrollArea(parent), tape_(tape) {
   InstallTapeViewAccessibility();
@@ -21,6 +71,7 @@ TapeView::TapeView(Tape& tape, QWidget* parent) : QAbstractScrollArea(parent), t
   viewport()->setFocusPolicy(Qt::NoFocus);
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
+  setVerticalScrollBar(new TapeScrollBar(this));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
