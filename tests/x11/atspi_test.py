@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 program, workdir = os.path.abspath(sys.argv[1]), os.environ["QUORIX_TEST_WORK"]
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", LC_ALL="C")
@@ -64,9 +65,27 @@ tape = next((n for n in nodes if n.getRole() == pyatspi.ROLE_LIST and n.name == 
 if display is None or tape is None:
     fail("display or tape not found")
 
+announced = []
+
+
+def on_description(event):
+    if event.source is not None and event.source.name == "Tape":
+        announced.append(event.source.description)
+
+
+def pump(seconds):
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
 for name in ("1", "Plus", "2", "Equals"):
     buttons[name].queryAction().doAction(0)
-    time.sleep(0.2)
+    pump(0.2)
 
 
 def display_text():
@@ -83,7 +102,10 @@ lines = [tape.getChildAtIndex(i).name for i in range(tape.childCount)]
 written = [line for line in lines if line]
 if not written or written[-1] != "3 =":
     fail("tape reads %r" % lines)
-print("atspi: keys %d, display %s, tape %s" % (len(buttons), display_text(), written))
+pump(1.0)
+if "Newest line: 3 =" not in announced:
+    fail("the tape announced %r" % announced)
+print("atspi: keys %d, display %s, tape %s, announced %s" % (len(buttons), display_text(), written, announced))
 quorix.terminate()
 quorix.wait(timeout=10)
 print("atspi: 1 passed, 0 failed")

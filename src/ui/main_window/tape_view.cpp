@@ -147,6 +147,7 @@ void TapeView::LinesAppended(std::size_t first, std::size_t count) {
   UpdateRange();
   UpdateRows(first, count);
   NotifyAccessibility();
+  AnnounceLines(first, count);
 }
 
 void TapeView::LinesRemoved(std::size_t /*count*/) {
@@ -176,6 +177,23 @@ void TapeView::NotifyAccessibility() {
   if (!QAccessible::isActive()) return;
   QAccessibleEvent event(this, QAccessible::ObjectReorder);
   QAccessible::updateAccessibility(&event);
+}
+
+void TapeView::AnnounceLines(std::size_t first, std::size_t count) {
+  if (!QAccessible::isActive() || count == 0) return;
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+  if (!list) return;
+  // Each new row is announced as a new child (the last few of a bulk append), then the list's
+  // description names the newest line.
+  const std::size_t from = count > 4 ? first + count - 4 : first;
+  for (std::size_t row = from; row < first + count && row < static_cast<std::size_t>(INT_MAX); ++row) {
+    if (QAccessibleInterface* child = list->child(static_cast<int>(row))) {
+      QAccessibleEvent created(child, QAccessible::ObjectCreated);
+      QAccessible::updateAccessibility(&created);
+    }
+  }
+  QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&described);
 }
 
 void TapeView::paintEvent(QPaintEvent* event) {

@@ -57,6 +57,7 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   void ScrollTo(std::size_t row);
   void GiveFocusAway();
   void NotifyAccessibility();
+  void AnnounceLines(std::size_t first, std::size_t count);
 
   Tape& tape_;
   QPointer<QWidget> focusTarget_;

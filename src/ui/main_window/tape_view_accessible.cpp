@@ -89,6 +89,16 @@ class TapeViewAccessible : public QAccessibleWidget {
   }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return QStringLiteral("Tape");
+    if (t == QAccessible::Description) {
+      // The newest written line, so that a screen reader can say what the tape just printed.
+      const Tape& tape = View()->GetTape();
+      for (std::size_t row = tape.Count(); row > 0; --row) {
+        const QString line = ToQString(tape.Line(row - 1).substr(0, kMostReadBytes)).trimmed();
+        if (!line.isEmpty()) return QStringLiteral("Newest line: %1").arg(line);
+        if (tape.Count() - row > 64) break;  // only feeds and rules at the end
+      }
+      return {};
+    }
     return QAccessibleWidget::text(t);
   }
 
