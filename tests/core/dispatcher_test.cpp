@@ -102,6 +102,7 @@ TEST(Dispatcher, WindowsAndMenuCommandsGoToTheSink) {
       {C::KeyHelp, {"help 0"}},        {C::MenuHelpTopics, {"help 0"}},    {C::MenuKeyboardEquivalents, {"help 500"}},
       {C::MenuAbout, {"about"}},       {C::MenuFile, {}},                  {C::TapeList, {}},
       {C::MainDisplay, {}},            {C::None, {}},                      {static_cast<CommandId>(4321), {}},
+      {C::MenuCorrectEntry, {"correct"}}, {C::MenuUndoCorrection, {"undo"}}, {C::MenuRememberTape, {"remember"}},
   };
   for (const auto& row : rows) {
     Rig rig;

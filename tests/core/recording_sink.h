@@ -29,6 +29,9 @@ struct RecordingSink : CommandSink {
   void OpenLoan() override { calls.push_back("loan"); }
   void OpenHelp(HelpStart start) override { calls.push_back("help " + std::to_string(static_cast<int>(start))); }
   void OpenAbout() override { calls.push_back("about"); }
+  void CorrectEntry() override { calls.push_back("correct"); }
+  void UndoCorrection() override { calls.push_back("undo"); }
+  void ToggleRememberTape() override { calls.push_back("remember"); }
 
   std::vector<std::string> calls;
   std::string clipboard;

@@ -34,33 +34,6 @@ using namespace quorix::test;
 
 namespace {
 
-// Two dark desktop palettes: a common dark scheme (grey faces) and a near-black one.
-QPalette DarkPalette(const QColor& window, const QColor& base) {
-  QPalette p;
-  const QColor text(235, 235, 235);
-  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-    p.setColor(group, QPalette::Window, window);
-    p.setColor(group, QPalette::WindowText, text);
-    p.setColor(group, QPalette::Base, base);
-    p.setColor(group, QPalette::AlternateBase, window);
-    p.setColor(group, QPalette::Text, text);
-    p.setColor(group, QPalette::Button, window);
-    p.setColor(group, QPalette::ButtonText, text);
-    p.setColor(group, QPalette::Light, window.lighter(150));
-    p.setColor(group, QPalette::Midlight, window.lighter(125));
-    p.setColor(group, QPalette::Mid, window.darker(120));
-    p.setColor(group, QPalette::Dark, window.darker(150));
-    p.setColor(group, QPalette::Shadow, Qt::black);
-    p.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
-    p.setColor(group, QPalette::HighlightedText, Qt::white);
-  }
-  p.setColor(QPalette::Disabled, QPalette::Button, window);
-  p.setColor(QPalette::Disabled, QPalette::Window, window);
-  p.setColor(QPalette::Disabled, QPalette::Light, window.lighter(150));
-  p.setColor(QPalette::Disabled, QPalette::Dark, window.darker(150));
-  return p;
-}
-
 // The face and the text colour of a rendered caption: the face is the commonest colour of
 // the middle band, the text the pixel of that band farthest from it in contrast.
 std::pair<QColor, QColor> FaceAndText(const QImage& image, const QRect& band) {

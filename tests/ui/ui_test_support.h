@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,33 @@ inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> actio
   });
   timer->start(10);
   return done;
+}
+
+// A dark desktop palette of a window face and a base (text field) colour.
+inline QPalette DarkPalette(const QColor& window, const QColor& base) {
+  QPalette p;
+  const QColor text(235, 235, 235);
+  for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::Window, window);
+    p.setColor(group, QPalette::WindowText, text);
+    p.setColor(group, QPalette::Base, base);
+    p.setColor(group, QPalette::AlternateBase, window);
+    p.setColor(group, QPalette::Text, text);
+    p.setColor(group, QPalette::Button, window);
+    p.setColor(group, QPalette::ButtonText, text);
+    p.setColor(group, QPalette::Light, window.lighter(150));
+    p.setColor(group, QPalette::Midlight, window.lighter(125));
+    p.setColor(group, QPalette::Mid, window.darker(120));
+    p.setColor(group, QPalette::Dark, window.darker(150));
+    p.setColor(group, QPalette::Shadow, Qt::black);
+    p.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  p.setColor(QPalette::Disabled, QPalette::Button, window);
+  p.setColor(QPalette::Disabled, QPalette::Window, window);
+  p.setColor(QPalette::Disabled, QPalette::Light, window.lighter(150));
+  p.setColor(QPalette::Disabled, QPalette::Dark, window.darker(150));
+  return p;
 }
 
 inline QString ScreenshotPath(const QString& name) {

@@ -245,9 +245,12 @@ Calculator::CorrectionResult Calculator::UndoCorrection(const Progress& progress
     refused.message = "There is no correction to undo.";
     return refused;
   }
-  UndoStep undo = undo_.back();
-  CorrectionResult result = Rerun(std::move(undo.splice), progress, &undo);
-  if (result.ok) undo_.pop_back();
+  // Off the list first, so that what the window shows when the replay ends is up to date.
+  UndoStep undo = std::move(undo_.back());
+  undo_.pop_back();
+  const Splice splice = undo.splice;
+  CorrectionResult result = Rerun(splice, progress, &undo);
+  if (!result.ok) undo_.push_back(std::move(undo));
   return result;
 }
 

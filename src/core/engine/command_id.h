@@ -86,6 +86,10 @@ enum class CommandId : std::uint16_t {
   MenuHelpTopics = 6044,
   MenuKeyboardEquivalents = 6045,
   MenuAbout = 6047,
+  // The tape as a working record.
+  MenuRememberTape = 6060,
+  MenuCorrectEntry = 6061,
+  MenuUndoCorrection = 6062,
 };
 
 // The digit key of a value 0..15 (0-9, A-F), and the value of a digit key (-1 for others).

@@ -69,6 +69,9 @@ void Dispatch(CommandId id, Calculator& calc, CommandSink& sink) {
     case CommandId::MenuHelpTopics: sink.OpenHelp(HelpStart::Overview); break;
     case CommandId::MenuKeyboardEquivalents: sink.OpenHelp(HelpStart::KeyboardEquivalents); break;
     case CommandId::MenuAbout: sink.OpenAbout(); break;
+    case CommandId::MenuRememberTape: sink.ToggleRememberTape(); break;
+    case CommandId::MenuCorrectEntry: sink.CorrectEntry(); break;
+    case CommandId::MenuUndoCorrection: sink.UndoCorrection(); break;
     default: break;
   }
 }

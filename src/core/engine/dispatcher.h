@@ -28,6 +28,10 @@ class CommandSink {
   virtual void OpenLoan() = 0;
   virtual void OpenHelp(HelpStart start) = 0;
   virtual void OpenAbout() = 0;
+  // Corrections of the tape, and keeping the tape from one run to the next.
+  virtual void CorrectEntry() {}
+  virtual void UndoCorrection() {}
+  virtual void ToggleRememberTape() {}
 };
 
 // Runs the operation of a command; identifiers without one do nothing.

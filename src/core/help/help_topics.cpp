@@ -294,6 +294,10 @@ constexpr std::string_view kTopic500 =
     "Vol\tAlt-3\r\n"
     "Loan\tAlt-4\r\n"
     "\r\n"
+    "Pick a tape line\tCtrl-Up, Ctrl-Down\r\n"
+    "Correct Entry...\tF2\r\n"
+    "Undo Correction\tCtrl-Z\r\n"
+    "\r\n"
     "Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses "
     "the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the "
     "comma key types the point.";

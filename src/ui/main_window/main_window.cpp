@@ -28,6 +28,7 @@
 #include "ui/main_window/num_lock.h"
 #include "ui/main_window/status_bar.h"
 #include "ui/main_window/tape_commands.h"
+#include "ui/main_window/tape_corrections.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/main_window/window_commands.h"
 #include "ui/themed_button/themed_button.h"
@@ -95,6 +96,9 @@ const MenuItem kMenu[] = {
     {CommandId::MenuEdit, "&Edit", 0},
     {CommandId::MenuCopy, "&Copy", 1, false, QKeySequence::UnknownKey, "Ctrl+C"},
     {CommandId::MenuPaste, "&Paste", 1, false, QKeySequence::UnknownKey, "Ctrl+V"},
+    {CommandId::None, nullptr, 1},
+    {CommandId::MenuCorrectEntry, "Correct &Entry...", 1, false, QKeySequence::UnknownKey, "F2"},
+    {CommandId::MenuUndoCorrection, "&Undo Correction", 1, false, QKeySequence::UnknownKey, "Ctrl+Z"},
     {CommandId::MenuView, "&View", 0},
     {CommandId::MenuDigitGrouping, "Digit &grouping", 1, true},
     {CommandId::None, nullptr, 1},
@@ -135,6 +139,20 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   InstallApplicationFonts();
   BuildControls();
+  corrections_ = std::make_unique<TapeCorrections>(*this, session_, *tapeView_, *statusBar_, [this] { ShowDate(); });
+  connect(tapeView_, &TapeView::RowActivated, this, [this](std::size_t row) {
+    corrections_->CorrectLine(row);
+    ShowCalculator();
+    GiveFocusBack();
+  });
+  // Ctrl+Up and Ctrl+Down move the line picked for a correction.
+  for (const auto& [keys, step] : {std::pair{"Ctrl+Up", -1}, std::pair{"Ctrl+Down", 1}}) {
+    auto* move = new QAction(this);
+    move->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+    move->setShortcutContext(Qt::WindowShortcut);
+    connect(move, &QAction::triggered, this, [this, step = step] { corrections_->MoveSelection(step); });
+    addAction(move);
+  }
   ConnectEngine();
   clock_ = new QTimer(this);
   clock_->setInterval(1000);
@@ -444,9 +462,11 @@ void MainWindow::ShowCalculator() {
     const bool checked = calculator.MenuChecked(item.id);
     if (action->isChecked() != checked) action->setChecked(checked);
   }
+  if (QAction* undo = MenuAction(CommandId::MenuUndoCorrection)) undo->setEnabled(calculator.CanUndoCorrection());
 }
 
 void MainWindow::ShowDate() {
+  if (corrections_ && corrections_->MessageShown()) return;
   statusBar_->SetPartText(3, StatusDate(QLocale(), QDate::currentDate()));
 }
 
@@ -580,5 +600,7 @@ void MainWindow::OpenVolume() { windows_->OpenVolume(); }
 void MainWindow::OpenLoan() { windows_->OpenLoan(); }
 void MainWindow::OpenHelp(HelpStart start) { windows_->OpenHelp(start); }
 void MainWindow::OpenAbout() { windows_->OpenAbout(); }
+void MainWindow::CorrectEntry() { corrections_->Correct(); }
+void MainWindow::UndoCorrection() { corrections_->Undo(); }
 
 }  // namespace quorix

@@ -28,6 +28,7 @@ namespace quorix {
 class KeyboardInput;
 class StatusBar;
 class TapeCommands;
+class TapeCorrections;
 class TapeView;
 class ThemedButton;
 class WindowCommands;
@@ -64,6 +65,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   CalculatorSession& Session() { return session_; }
   WindowCommands& Windows() { return *windows_; }
   TapeCommands& TapeFiles() { return *tapeCommands_; }
+  TapeCorrections& Corrections() { return *corrections_; }
   QLineEdit* Display() const { return display_; }
   KeyboardInput* Input() const { return input_; }
   TapeView* TapeList() const { return tapeView_; }
@@ -89,6 +91,8 @@ class MainWindow : public QMainWindow, public CommandSink {
   void OpenLoan() override;
   void OpenHelp(HelpStart start) override;
   void OpenAbout() override;
+  void CorrectEntry() override;
+  void UndoCorrection() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -115,6 +119,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   CalculatorSession& session_;
   std::unique_ptr<WindowCommands> windows_;
   std::unique_ptr<TapeCommands> tapeCommands_;
+  std::unique_ptr<TapeCorrections> corrections_;
   int refreshes_ = 0;
   KeyboardState keys_;                     // Shift and Ctrl as the keyboard input has seen them
   std::map<quint32, CommandId> heldKeys_;  // keyboard key -> calculator key drawn pressed

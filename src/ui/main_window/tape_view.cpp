@@ -150,7 +150,8 @@ void TapeView::LinesAppended(std::size_t first, std::size_t count) {
   AnnounceLines(first, count);
 }
 
-void TapeView::LinesRemoved(std::size_t /*count*/) {
+void TapeView::LinesRemoved(std::size_t count) {
+  if (selected_ >= count) selected_ = SIZE_MAX;
   UpdateRange();
   viewport()->update();
   NotifyAccessibility();
@@ -160,6 +161,7 @@ void TapeView::LinesChanged(std::size_t first, std::size_t count) { UpdateRows(f
 
 void TapeView::Cleared() {
   shownCurrent_ = 0;
+  selected_ = SIZE_MAX;
   UpdateRange();
   verticalScrollBar()->setValue(0);
   viewport()->update();
@@ -212,6 +214,17 @@ void TapeView::paintEvent(QPaintEvent* event) {
     const std::string_view line = tape_.Line(row);
     const std::string_view shown = line.size() > kMostDrawnBytes ? line.substr(line.size() - kMostDrawnBytes) : line;
     const QRect rowRect = RowRect(row);
+    if (row == selected_) {
+      // A frame and a faint tint of the selection colour, so the line's own colour stays.
+      QColor tint = palette().color(QPalette::Highlight);
+      tint.setAlpha(48);
+      painter.fillRect(rowRect, tint);
+      painter.setPen(palette().color(QPalette::Highlight));
+      painter.drawRect(rowRect.adjusted(0, 0, -1, -1));
+    }
+    if ((tape_.LineFlags(row) & kLineCorrected) != 0) {
+      painter.fillRect(QRect(rowRect.left() + 1, rowRect.top() + 1, kMarkWidth, rowHeight_ - 2), CorrectedMarkColour());
+    }
     painter.setPen(ShownColour(LineColour(line)));
     painter.drawText(QRect(kTextRight - wide, rowRect.top() + kTextTop, wide, rowHeight_ + kTextTop),
                      Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, ToQString(shown));
@@ -240,6 +253,49 @@ void TapeView::GiveFocusAway() {
 void TapeView::mousePressEvent(QMouseEvent* event) {
   GiveFocusAway();
   event->accept();
+}
+
+std::size_t TapeView::RowAt(int y) const {
+  if (y < 0) return SIZE_MAX;
+  const std::size_t row = TopRow() + static_cast<std::size_t>(y / rowHeight_);
+  return row < tape_.Count() ? row : SIZE_MAX;
+}
+
+void TapeView::mouseDoubleClickEvent(QMouseEvent* event) {
+  GiveFocusAway();
+  event->accept();
+  const std::size_t row = RowAt(event->position().toPoint().y());
+  if (row == SIZE_MAX) return;
+  SelectRow(row);
+  emit RowActivated(row);
+}
+
+void TapeView::SelectRow(std::size_t row) {
+  if (row == selected_) return;
+  UpdateRows(selected_, 1);
+  selected_ = row;
+  if (row < tape_.Count()) {
+    ScrollTo(row);
+    UpdateRows(row, 1);
+  }
+}
+
+void TapeView::MoveSelection(int step) {
+  const std::size_t count = tape_.Count();
+  if (count == 0) return;
+  std::size_t from = HasSelection() ? selected_ : std::min(tape_.CurrentLine(), count - 1);
+  if (!HasSelection()) {
+    SelectRow(from);
+    return;
+  }
+  if (step < 0 && from > 0) --from;
+  if (step > 0 && from + 1 < count) ++from;
+  SelectRow(from);
+}
+
+QColor TapeView::CorrectedMarkColour() const {
+  // Amber on both palettes: it reads as a mark, not as a red (negative) or blue line.
+  return IsDarkPalette(palette()) ? QColor(255, 196, 64) : QColor(214, 140, 0);
 }
 
 void TapeView::changeEvent(QEvent* event) {

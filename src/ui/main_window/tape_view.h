@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/tape/tape.h"
 
@@ -13,6 +14,10 @@ namespace quorix {
 
 class TapeView : public QAbstractScrollArea, public TapeListener {
   Q_OBJECT
+
+ signals:
+  // A line was double-clicked.
+  void RowActivated(std::size_t row);
 
  public:
   static constexpr int kTextRight = 200;  // where each line ends, from the list's left edge
@@ -36,6 +41,18 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   // The colour a line is drawn in on screen: TextColour on a light palette; on a dark one the
   // palette's text for plain lines and readable variants of red and blue.
   QColor ShownColour(TapeColour colour) const;
+  // The margin mark of a line a correction changed.
+  QColor CorrectedMarkColour() const;
+
+  // The line picked for a correction (double-click, Ctrl+Up/Down), drawn framed; none when
+  // it is Count() or beyond.
+  void SelectRow(std::size_t row);
+  std::size_t SelectedRow() const { return selected_; }
+  bool HasSelection() const { return selected_ < tape_.Count(); }
+  // Moves the selection by one line (from the current line when there is none).
+  void MoveSelection(int step);
+  // The width of the margin mark of a line that a correction changed.
+  static constexpr int kMarkWidth = 3;
 
   // TapeListener.
   void LinesAppended(std::size_t first, std::size_t count) override;
@@ -49,6 +66,7 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -59,8 +77,11 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   void NotifyAccessibility();
   void AnnounceLines(std::size_t first, std::size_t count);
 
+  std::size_t RowAt(int y) const;
+
   Tape& tape_;
   QPointer<QWidget> focusTarget_;
+  std::size_t selected_ = SIZE_MAX;
   int rowHeight_ = 14;
   std::size_t shownCurrent_ = 0;  // the current line as last drawn
 };

@@ -1,0 +1,138 @@
+#include "ui/main_window/tape_corrections.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+#include <memory>
+
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/status_bar.h"
+#include "ui/main_window/tape_view.h"
+#include "ui/toolkit/modal.h"
+#include "ui/toolkit/text_codec.h"
+#include "ui/windows/correct_entry_window.h"
+
+namespace quorix {
+namespace {
+
+// A replay shorter than this shows no progress bar.
+constexpr int kProgressAfterMilliseconds = 200;
+
+QString SystemName(NumberBase base) {
+  switch (base) {
+    case NumberBase::Hex: return QStringLiteral("Hex");
+    case NumberBase::Bin: return QStringLiteral("Bin");
+    case NumberBase::Oct: return QStringLiteral("Oct");
+    case NumberBase::Decimal: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+TapeCorrections::TapeCorrections(QWidget& owner, CalculatorSession& session, TapeView& view, StatusBar& status,
+                                 std::function<void()> restoreStatus)
+    : owner_(owner), session_(session), view_(view), status_(status), restoreStatus_(std::move(restoreStatus)) {
+  messageTimer_ = new QTimer(&owner_);
+  messageTimer_->setSingleShot(true);
+  messageTimer_->setInterval(kMessageMilliseconds);
+  QObject::connect(messageTimer_, &QTimer::timeout, &owner_, [this] {
+    if (restoreStatus_) restoreStatus_();
+  });
+}
+
+TapeCorrections::~TapeCorrections() = default;
+
+bool TapeCorrections::MessageShown() const { return messageTimer_->isActive(); }
+
+void TapeCorrections::MoveSelection(int step) { view_.MoveSelection(step); }
+
+void TapeCorrections::Correct() {
+  const Tape& tape = session_.tape;
+  if (tape.Count() == 0) {
+    Refuse(QStringLiteral("The tape is empty: there is no entry to correct."));
+    return;
+  }
+  CorrectLine(view_.HasSelection() ? view_.SelectedRow() : std::min(tape.CurrentLine(), tape.Count() - 1));
+}
+
+void TapeCorrections::CorrectLine(std::size_t line) {
+  Calculator& calc = session_.calculator;
+  view_.SelectRow(line);
+  const Calculator::EntryInfo info = calc.EntryAtLine(line);
+  if (info.access != Calculator::EntryAccess::Correctable) {
+    Refuse(ToQString(info.reason));
+    return;
+  }
+  const NumberBase base = info.base;
+  CorrectEntryWindow window(ToQString(session_.tape.Line(line)), ToQString(info.number), SystemName(base),
+                            [base](const QString& number) {
+                              return Calculator::EntryTextFor(ToCp1252(number), base).has_value();
+                            },
+                            &owner_);
+  RunModal(window, nullptr);
+  switch (window.Chosen()) {
+    case CorrectEntryWindow::Choice::Cancel: return;
+    case CorrectEntryWindow::Choice::Correct: {
+      const std::string number = ToCp1252(window.NewNumber());
+      Report(WithProgress([&](const Calculator::Progress& p) { return calc.CorrectEntry(line, number, p); }),
+             QStringLiteral("Correction"));
+      return;
+    }
+    case CorrectEntryWindow::Choice::Remove:
+      Report(WithProgress([&](const Calculator::Progress& p) { return calc.RemoveEntry(line, p); }),
+             QStringLiteral("Entry removed"));
+      return;
+  }
+}
+
+void TapeCorrections::Undo() {
+  Calculator& calc = session_.calculator;
+  if (!calc.CanUndoCorrection()) return;
+  Report(WithProgress([&](const Calculator::Progress& p) { return calc.UndoCorrection(p); }),
+         QStringLiteral("Undone"));
+}
+
+Calculator::CorrectionResult TapeCorrections::WithProgress(
+    const std::function<Calculator::CorrectionResult(const Calculator::Progress&)>& run) {
+  std::unique_ptr<QProgressDialog> dialog;
+  const auto progress = [&](std::size_t done, std::size_t total) {
+    if (!dialog) {
+      dialog = std::make_unique<QProgressDialog>(QStringLiteral("Recalculating the tape..."),
+                                                 QStringLiteral("Cancel"), 0, 1000, &owner_);
+      dialog->setObjectName(QStringLiteral("ReplayProgress"));
+      dialog->setWindowTitle(QStringLiteral("Correct Entry"));
+      dialog->setWindowModality(Qt::WindowModal);
+      dialog->setMinimumDuration(kProgressAfterMilliseconds);
+      dialog->setValue(0);
+    }
+    dialog->setValue(total == 0 ? 1000 : static_cast<int>(done * 1000 / total));
+    return !dialog->wasCanceled();
+  };
+  Calculator::CorrectionResult result = run(progress);
+  if (dialog) dialog->reset();
+  return result;
+}
+
+void TapeCorrections::Report(const Calculator::CorrectionResult& result, const QString& what) {
+  if (!result.ok) {
+    // A cancelled replay has no message: nothing changed, as asked.
+    if (!result.message.empty()) Refuse(ToQString(result.message));
+    return;
+  }
+  view_.SelectRow(result.firstLine);
+  status_.SetPartText(kMessagePart, result.changedLines == 1
+                                        ? QStringLiteral("1 line changed")
+                                        : QStringLiteral("%1 lines changed").arg(result.changedLines));
+  status_.Part(kMessagePart)->setToolTip(what);
+  messageTimer_->start();
+}
+
+void TapeCorrections::Refuse(const QString& text) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Correct Entry"), text, QMessageBox::Ok, &owner_);
+  box.setObjectName(QStringLiteral("CorrectEntryRefused"));
+  RunModal(box, nullptr);
+}
+
+}  // namespace quorix
