@@ -219,7 +219,9 @@ TEST(SettingNumberText, PlainNumberText) {
       {10, false, "10"},            {8.25f, false, "8.25"},              {8.1f, false, "8.1"},
       {1.0L / 3, false, ".3333333"}, {-2, false, "-2"},                   {0, false, "0"},
   };
-  for (const Case& c : cases) EXPECT_EQ(SettingNumberText(c.value, c.colour), c.expected);
+  for (const Case& c : cases) {
+    EXPECT_EQ(SettingNumberText(c.value, c.colour ? SettingKind::Colour : SettingKind::Number), c.expected);
+  }
 }
 
 }  // namespace

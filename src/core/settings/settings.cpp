@@ -63,9 +63,9 @@ void MakeFolders(const std::string& path, mode_t mode) {
 }
 
 std::uint32_t ReadColour(IniFile& ini, std::string_view key, std::uint32_t fallback) {
-  const std::string text = ini.ReadValue(kMainSection, key, SettingNumberText(fallback, true));
+  const std::string text = ini.ReadValue(kMainSection, key, SettingNumberText(fallback, SettingKind::Colour));
   const auto colour = static_cast<std::uint32_t>(LowBits(TextToNumber(text), 4294967296.0L));
-  ini.WriteValue(kMainSection, key, SettingNumberText(colour, true));
+  ini.WriteValue(kMainSection, key, SettingNumberText(colour, SettingKind::Colour));
   return colour;
 }
 
@@ -116,7 +116,9 @@ std::optional<float> TaxRateFromText(std::string_view text) {
   return static_cast<float>(value);
 }
 
-std::string SettingNumberText(Real value, bool colour) { return NumberText(value, colour ? kDoubleDigits : kFloatDigits); }
+std::string SettingNumberText(Real value, SettingKind kind) {
+  return NumberText(value, kind == SettingKind::Colour ? kDoubleDigits : kFloatDigits);
+}
 
 SettingsStart SettingsStartFromEnvironment() {
   SettingsStart start;

@@ -77,6 +77,7 @@ MainSettings LoadMainSettings(IniFile& ini);
 std::optional<float> TaxRateFromText(std::string_view text);
 
 // A settings value as plain number text: 15 significant digits for colours, 7 otherwise.
-std::string SettingNumberText(Real value, bool colour = false);
+enum class SettingKind : bool { Number, Colour };
+std::string SettingNumberText(Real value, SettingKind kind = SettingKind::Number);
 
 }  // namespace quorix
