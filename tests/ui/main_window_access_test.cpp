@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -26,6 +28,7 @@
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/text_codec.h"
 #include "ui/windows/about_window.h"
+#include "ui/windows/help_window.h"
 #include "ui/windows/loan_window.h"
 #include "ui_test_support.h"
 
@@ -203,6 +206,25 @@ class MainWindowAccessTest : public QObject {
     TypeScript(W().Input(), QStringLiteral("7 Ctrl+C"));
     QCOMPARE(LastLine(), QStringLiteral("Copy (7)"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
+  }
+
+  // Help > Keyboard Equivalents lists the added keys after the classic ones.
+  void keyboardEquivalentsList() {
+    W().MenuAction(CommandId::MenuKeyboardEquivalents)->trigger();
+    HelpWindow* help = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<HelpWindow*>(top); found && found->isVisible()) help = found;
+      }
+      return help != nullptr;
+    }, 5000));
+    const QString text = help->TextArea()->toPlainText();
+    for (const char* line : {"MC\tCtrl-L", "M+\tCtrl-Shift-P", "2nd\tCtrl-N", "Hex\tF5", "Loan\tAlt-4"}) {
+      QVERIFY2(text.contains(QLatin1String(line)), line);
+    }
+    help->TextArea()->verticalScrollBar()->setValue(help->TextArea()->verticalScrollBar()->maximum());
+    QVERIFY(SaveScreenshot(*help, QStringLiteral("access_keyboard_equivalents")));
+    help->close();
   }
 
   void decimalCommaLocale() {

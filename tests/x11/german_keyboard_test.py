@@ -10,6 +10,10 @@ import pyatspi
 
 program, workdir = os.path.abspath(sys.argv[1]), os.environ["QUORIX_TEST_WORK"]
 subprocess.run(["setxkbmap", "de"], check=True)
+layout = subprocess.run(["setxkbmap", "-query"], check=True, capture_output=True, text=True).stdout
+if "layout:     de" not in layout:
+    print("german keyboard: FAIL: the layout is not German:\n" + layout)
+    sys.exit(1)
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8")
 app_dir = os.path.join(workdir, "app")
 os.makedirs(app_dir, exist_ok=True)
