@@ -31,8 +31,9 @@ new_home() {
   unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
 }
 
-# The X server of this test, on a display it picks itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$top/display" 2>/dev/null &
+# The X server of this test, on a display it picks itself. -noreset: the server would otherwise
+# reset when its last client goes, and refuse the next copy started during the reset.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$top/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$top/display" ] && break; sleep 0.1; done
 [ -s "$top/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
