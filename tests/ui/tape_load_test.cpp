@@ -110,6 +110,7 @@ class TapeLoadTest : public QObject {
     QVERIFY(!seen);
     QCOMPARE(T().Count(), std::size_t{1001});
     QVERIFY(Progress() == nullptr);
+    QVERIFY(!T().HasUnsavedLines());  // everything on the tape is in the file
   }
 
   void aLongLoadShowsProgressAndCancelChangesNothing() {
@@ -146,6 +147,7 @@ class TapeLoadTest : public QObject {
     QCOMPARE(T().Count(), before.size() + std::size_t{200'001});
     QCOMPARE(Display(), QStringLiteral("7"));
     QVERIFY(Progress() == nullptr);
+    QVERIFY2(T().HasUnsavedLines(), "the typed lines were never saved: closing must still ask");
   }
 
   // A million lines: the view shows the top and the bottom in their colours and scrolls.

@@ -165,7 +165,8 @@ bool TapeCommands::LoadFrom(const QString& path) {
                 "LoadTapeFailed");
     return false;
   }
-  session_.tape.MarkSaved();
+  // The loaded lines count as saved; lines the tape had and never saved still do not
+  // (LoadTapeFile keeps that), so closing still asks about them.
   RememberFolderOf(path);
   session_.calculator.RestoreFromTape(result.display, result.lastTotal);
   return true;
