@@ -1,6 +1,8 @@
 // Corrections in the window: the double-click and keyboard roads, the dialog, the marks of
 // changed lines, the status bar's message, Undo, refusals and the progress bar.
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +15,7 @@
 #include "core/settings/settings.h"
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/remember_tape.h"
 #include "ui/main_window/status_bar.h"
 #include "ui/main_window/tape_corrections.h"
 #include "ui/main_window/tape_view.h"
@@ -106,6 +109,7 @@ class CorrectionUiTest : public QObject {
  private slots:
   void init() {
     dir_ = std::make_unique<TemporaryCurrentDir>();
+    qputenv("XDG_DATA_HOME", dir_->File(QStringLiteral("data")).toLocal8Bit());
     QApplication::setPalette(QApplication::style()->standardPalette());
     Open();
   }
@@ -226,6 +230,61 @@ class CorrectionUiTest : public QObject {
     QCOMPARE(ToQString(T().Line(1)), QStringLiteral("5 +"));
     // Whether the bar appears depends on how fast this machine replays: past 200 ms it must.
     Q_UNUSED(seen);
+  }
+
+  void rememberTapeKeepsTheTapeAndItsRecord() {
+    QAction* remember = W().MenuAction(CommandId::MenuRememberTape);
+    QVERIFY(remember && remember->isCheckable() && !remember->isChecked());
+    QCOMPARE(QString::fromStdString(session_->ini.ReadValue(kMainSection, kRememberTapeKey, "(none)")),
+             QStringLiteral("(none)"));
+    remember->trigger();
+    QVERIFY(remember->isChecked());
+    QCOMPARE(QString::fromStdString(session_->ini.ReadValue(kMainSection, kRememberTapeKey, "")), QStringLiteral("1"));
+    TypeInvoices();
+    TypeScript(W().Input(), QStringLiteral("5 +"));  // a calculation still open
+    const QStringList lines = Lines(T());
+    const QString display = W().Display()->text();
+    // Closing asks nothing: the tape is kept.
+    QVERIFY(W().close());
+    QVERIFY(QFile::exists(RememberTape::FilePath()));
+    window_.reset();
+    session_.reset();
+
+    Open();
+    QCOMPARE(Lines(T()), lines);
+    QCOMPARE(W().Display()->text(), display);
+    QVERIFY(W().MenuAction(CommandId::MenuRememberTape)->isChecked());
+    // The third invoice can still be corrected, and the open calculation goes on.
+    QCOMPARE(session_->calculator.EntryAtLine(2).access, Calculator::EntryAccess::Correctable);
+    QVERIFY(session_->calculator.CorrectEntry(2, "13.10").ok);
+    TypeScript(W().Input(), QStringLiteral("Enter"));
+    QCOMPARE(ToQString(T().Line(T().Count() - 2)), QStringLiteral("5.00 ="));
+    QVERIFY(W().close());
+    window_.reset();
+    session_.reset();
+
+    // A damaged file: an empty tape, a one-line message, and the file kept aside.
+    {
+      QFile file(RememberTape::FilePath());
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write("Quorix remembered tape 1\nlines 3\nL damaged\n");
+    }
+    QString message;
+    auto answered = AnswerNextModal([&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+      modal->close();
+    });
+    Open();
+    QTRY_VERIFY(*answered);
+    QVERIFY(message.contains(QStringLiteral("could not be read")));
+    QVERIFY(!message.contains(QLatin1Char('\n')));
+    QCOMPARE(T().Count(), std::size_t{0});
+    const QFileInfo kept(RememberTape::FilePath());
+    const QStringList aside = kept.dir().entryList({kept.fileName() + QStringLiteral(".damaged-*")});
+    QCOMPARE(aside.size(), 1);
+    QFile keptFile(kept.dir().filePath(aside.first()));
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QVERIFY(keptFile.readAll().contains("L damaged"));
   }
 
   void darkPalette() {

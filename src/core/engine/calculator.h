@@ -146,6 +146,8 @@ class Calculator {
   // Remember Tape: puts back a calculator whose tape has just been restored, with its
   // record. False (and nothing changed) when the record does not replay to that tape.
   bool RestoreRecord(EntryRecord record, std::size_t loadedLines);
+  // The same with the calculator's whole state as it was kept; nothing changes on false.
+  bool RestoreRemembered(const EngineSnapshot& state, EntryRecord record, std::size_t loadedLines);
   std::size_t LoadedLines() const { return loadedLines_; }
 
  private:

@@ -430,4 +430,13 @@ bool Calculator::RestoreRecord(EntryRecord record, std::size_t loadedLines) {
   return true;
 }
 
+bool Calculator::RestoreRemembered(const EngineSnapshot& state, EntryRecord record, std::size_t loadedLines) {
+  Operation op(*this);
+  const EngineSnapshot before = Snapshot();
+  RestoreSnapshot(state);
+  if (RestoreRecord(std::move(record), loadedLines)) return true;
+  RestoreSnapshot(before);
+  return false;
+}
+
 }  // namespace quorix

@@ -135,11 +135,6 @@ class EntryRecord {
   // Bytes held (steps and texts), to show what a long tape costs.
   std::size_t BytesReserved() const { return steps_.capacity() * sizeof(Step) + texts_.capacity(); }
 
-  // The record as text lines and back (the remembered tape file); Read gives false for a
-  // damaged description and leaves the record as it was.
-  void Write(std::string& out) const;
-  bool Read(std::string_view in);
-
  private:
   std::vector<Step> steps_;
   std::string texts_;

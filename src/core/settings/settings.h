@@ -28,6 +28,9 @@ inline constexpr std::string_view kTaxRateKey = "TaxRate";
 // The folder Save Tape, Load Tape and printing to a file last used. Not read at start-up, so
 // files that never used it lack it.
 inline constexpr std::string_view kLastFolderKey = "Last Folder";
+// File > Remember Tape: "1" keeps the tape from one run to the next. Written only when the
+// menu item is used, so files that never used it lack it (and it is off).
+inline constexpr std::string_view kRememberTapeKey = "Remember Tape";
 
 // The process's working directory as the system reports it (empty when it cannot be read).
 std::string CurrentWorkingDirectory();

@@ -28,6 +28,7 @@
 #include "ui/main_window/num_lock.h"
 #include "ui/main_window/status_bar.h"
 #include "ui/main_window/tape_commands.h"
+#include "ui/main_window/remember_tape.h"
 #include "ui/main_window/tape_corrections.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/main_window/window_commands.h"
@@ -91,6 +92,7 @@ const MenuItem kMenu[] = {
     {CommandId::MenuSaveTape, "&Save Tape", 1, false, QKeySequence::Save},
     {CommandId::MenuLoadTape, "&Load Tape", 1, false, QKeySequence::Open},
     {CommandId::MenuPrintTape, "&Print Tape", 1, false, QKeySequence::Print},
+    {CommandId::MenuRememberTape, "&Remember Tape", 1, true},
     {CommandId::MenuOptions, "&Options", 1},
     {CommandId::MenuExit, "E&xit", 1, false, QKeySequence::UnknownKey, "Ctrl+Q"},
     {CommandId::MenuEdit, "&Edit", 0},
@@ -139,6 +141,7 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   InstallApplicationFonts();
   BuildControls();
+  remember_ = std::make_unique<RememberTape>(*this, session_);
   corrections_ = std::make_unique<TapeCorrections>(*this, session_, *tapeView_, *statusBar_, [this] { ShowDate(); });
   connect(tapeView_, &TapeView::RowActivated, this, [this](std::size_t row) {
     corrections_->CorrectLine(row);
@@ -345,6 +348,7 @@ void MainWindow::LoadSettings() {
   session_.calculator.ApplySettings(CalculatorSettings{settings.digitGrouping, settings.decimalSetting1,
                                                        settings.decimalSetting2, settings.autoDecimal,
                                                        settings.taxRate});
+  remember_->RestoreAtStart();
   ShowCalculator();
 }
 
@@ -459,7 +463,8 @@ void MainWindow::ShowCalculator() {
   for (const MenuItem& item : kMenu) {
     if (!item.checkable) continue;
     QAction* action = MenuAction(item.id);
-    const bool checked = calculator.MenuChecked(item.id);
+    const bool checked =
+        item.id == CommandId::MenuRememberTape ? remember_->On() : calculator.MenuChecked(item.id);
     if (action->isChecked() != checked) action->setChecked(checked);
   }
   if (QAction* undo = MenuAction(CommandId::MenuUndoCorrection)) undo->setEnabled(calculator.CanUndoCorrection());
@@ -566,7 +571,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!tapeCommands_->MayClose()) {
+  // A remembered tape loses nothing, so there is nothing to ask.
+  if (!remember_->KeepAtClose() && !tapeCommands_->MayClose()) {
     event->ignore();
     GiveFocusBack();
     return;
@@ -602,5 +608,6 @@ void MainWindow::OpenHelp(HelpStart start) { windows_->OpenHelp(start); }
 void MainWindow::OpenAbout() { windows_->OpenAbout(); }
 void MainWindow::CorrectEntry() { corrections_->Correct(); }
 void MainWindow::UndoCorrection() { corrections_->Undo(); }
+void MainWindow::ToggleRememberTape() { remember_->Toggle(); }
 
 }  // namespace quorix

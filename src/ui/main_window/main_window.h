@@ -28,6 +28,7 @@ namespace quorix {
 class KeyboardInput;
 class StatusBar;
 class TapeCommands;
+class RememberTape;
 class TapeCorrections;
 class TapeView;
 class ThemedButton;
@@ -66,6 +67,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   WindowCommands& Windows() { return *windows_; }
   TapeCommands& TapeFiles() { return *tapeCommands_; }
   TapeCorrections& Corrections() { return *corrections_; }
+  RememberTape& Remembered() { return *remember_; }
   QLineEdit* Display() const { return display_; }
   KeyboardInput* Input() const { return input_; }
   TapeView* TapeList() const { return tapeView_; }
@@ -93,6 +95,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   void OpenAbout() override;
   void CorrectEntry() override;
   void UndoCorrection() override;
+  void ToggleRememberTape() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -120,6 +123,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::unique_ptr<WindowCommands> windows_;
   std::unique_ptr<TapeCommands> tapeCommands_;
   std::unique_ptr<TapeCorrections> corrections_;
+  std::unique_ptr<RememberTape> remember_;
   int refreshes_ = 0;
   KeyboardState keys_;                     // Shift and Ctrl as the keyboard input has seen them
   std::map<quint32, CommandId> heldKeys_;  // keyboard key -> calculator key drawn pressed

@@ -1,0 +1,104 @@
+// Remember Tape's file: the tape, the state and the record come back byte for byte, and a
+// damaged file changes nothing.
+#include "core/engine/remembered_tape.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "calculator_script.h"
+
+namespace quorix {
+namespace {
+
+using script::Rig;
+
+void ExpectSameCalculator(const Rig& got, const Rig& want) {
+  EXPECT_EQ(got.Lines(), want.Lines());
+  EXPECT_TRUE(Identical(got.calc.Snapshot(), want.calc.Snapshot()));
+  EXPECT_EQ(got.calc.Record().Size(), want.calc.Record().Size());
+  EXPECT_EQ(got.calc.LoadedLines(), want.calc.LoadedLines());
+}
+
+constexpr const char* kWork = "12.5 + 7 * 3 = 100 Chg 5 MS 2nd 7 M+ Hex 1F + Dec paste:42 Copy 9 / 4 %";
+
+TEST(RememberedTape, EverythingComesBackAndCanStillBeCorrected) {
+  Rig rig({.grouping = 1, .taxRate = 8.25f});
+  rig.tape.AddLineKeepCurrent("loaded from a file");
+  rig.calc.RestoreFromTape(std::string("3"), Real{3});
+  rig.Run(kWork);
+  rig.Run("50 Tax +");  // a calculation still open
+  const std::string text = RememberedTapeText(rig.calc);
+
+  Rig next;
+  ASSERT_TRUE(RestoreRememberedTape(text, next.calc));
+  ExpectSameCalculator(next, rig);
+  // The same text once more: the file is a function of what it keeps.
+  EXPECT_EQ(RememberedTapeText(next.calc), text);
+  // Corrections go on where they stopped; the loaded line still cannot be corrected.
+  EXPECT_EQ(next.calc.EntryAtLine(0).access, Calculator::EntryAccess::NotRecorded);
+  ASSERT_TRUE(next.calc.CorrectEntry(1, "2.5").ok);
+  ASSERT_TRUE(rig.calc.CorrectEntry(1, "2.5").ok);
+  ExpectSameCalculator(next, rig);
+  // Typing goes on too.
+  next.Run("= 3 +");
+  rig.Run("= 3 +");
+  ExpectSameCalculator(next, rig);
+}
+
+TEST(RememberedTape, ADamagedTextChangesNothing) {
+  Rig rig;
+  rig.Run(kWork);
+  const std::string text = RememberedTapeText(rig.calc);
+  std::vector<std::string> damaged = {"", "Quorix remembered tape 2\n", text.substr(0, text.size() - 1),
+                                      text + "more\n"};
+  for (std::size_t cut = 1; cut < text.size(); cut += 37) damaged.push_back(text.substr(0, cut));
+  // A line of the tape that its record does not give.
+  std::string edited = text;
+  edited.replace(edited.find("L 12.5  "), 8, "L 13.5  ");
+  damaged.push_back(edited);
+  // A bad escape, a number out of range.
+  std::string escape = text;
+  escape.replace(escape.find("L 12.5  "), 8, "L 12\\xZ5");
+  damaged.push_back(escape);
+  std::string range = text;
+  range.replace(range.find("now.displayState "), 19, "now.displayState 99");
+  damaged.push_back(range);
+  for (const std::string& bad : damaged) {
+    SCOPED_TRACE(bad.substr(0, 60));
+    Rig next;
+    next.Run("1 + 2");
+    const auto before = next.calc.Snapshot();
+    next.tape.Clear();
+    EXPECT_FALSE(RestoreRememberedTape(bad, next.calc));
+    EXPECT_EQ(next.tape.Count(), 0u);
+    EXPECT_TRUE(Identical(next.calc.Snapshot(), before));
+  }
+}
+
+TEST(RememberedTape, FileWrittenReadMissingAndDamaged) {
+  char pattern[] = "/tmp/quorix-remembered-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir(pattern);
+  const std::string path = (dir / "tape").string();
+  Rig rig;
+  rig.Run(kWork);
+  ASSERT_EQ(WriteRememberedTape(path, rig.calc), 0);
+  Rig next;
+  EXPECT_EQ(ReadRememberedTape(path, next.calc), RememberedRead::Restored);
+  ExpectSameCalculator(next, rig);
+
+  Rig none;
+  EXPECT_EQ(ReadRememberedTape((dir / "missing").string(), none.calc), RememberedRead::Missing);
+  { std::ofstream(path, std::ios::trunc) << "Quorix remembered tape 1\nlines 1\n"; }
+  Rig broken;
+  EXPECT_EQ(ReadRememberedTape(path, broken.calc), RememberedRead::Damaged);
+  EXPECT_EQ(broken.tape.Count(), 0u);
+  EXPECT_EQ(ReadRememberedTape(dir.string(), broken.calc), RememberedRead::Damaged);  // a folder
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quorix
