@@ -68,6 +68,10 @@ constexpr std::string_view kTopic210 =
     "Print Tape\r\n"
     "Prints the current tape to any installed printer.\r\n"
     "\r\n"
+    "Remember Tape\r\n"
+    "When checked, closing Quorix keeps the tape, the display and what is needed to correct its entries, "
+    "and the next start puts them back; closing then does not ask whether to save the tape.\r\n"
+    "\r\n"
     "Options\r\n"
     "Brings up the Options screen.  This allows you to change the current tax rate.  In future "
     "versions this will include color options, etc. \r\n"
@@ -81,7 +85,16 @@ constexpr std::string_view kTopic220 =
     "Copies value from calculator window to clipboard to paste in another program, etc.\r\n"
     "\r\n"
     "Paste\r\n"
-    "Pastes clipboard value to calculator window.";
+    "Pastes clipboard value to calculator window.\r\n"
+    "\r\n"
+    "Correct Entry...\r\n"
+    "Changes or removes a number you entered on the tape (double-click its line, or pick it with "
+    "Ctrl-Up and Ctrl-Down).  Everything after it is recalculated: totals, memory, the display.  "
+    "Entries before a report of a secondary window or before a paste of text that is not a number "
+    "cannot be corrected, nor lines of a loaded tape file.\r\n"
+    "\r\n"
+    "Undo Correction\r\n"
+    "Takes back the last correction; all corrections since the tape was last cleared can be taken back.";
 
 constexpr std::string_view kTopic230 =
     "Digit Grouping\r\n"
