@@ -1,15 +1,24 @@
 # The program stays small: every function and datum in a section of its own, so the linker drops
-# what nothing uses, and cold code built for size. Cold code is the user interface (Qt does the
-# work there) and the parts of the core that run once per command or window: settings, help,
-# conversion tables, loan, area and volume, the file writer. The number texts, the engine and the
-# tape keep the build type's optimisation. Sanitizer and fuzz builds are left as they are.
+# what nothing uses, and cold code built for size. Cold code is everything that runs once per key,
+# command or window, where the time goes to Qt's painting: the user interface, the engine, the
+# number texts (a key formats a few numbers; -Os costs them about 20 ns each), settings, help,
+# conversion tables, loan, area and volume, the file writer, and the tape's printout. The tape's
+# storage and its file reading and writing keep the build type's optimisation. Sanitizer and
+# fuzz builds are left as they are.
 option(QUORIX_SMALL "Build the program for size (unused code dropped, cold code with -Os)" ON)
-set(QUORIX_COLD_LIBRARIES quorix_engine quorix_settings quorix_help quorix_convert quorix_loan quorix_measure quorix_files
+set(QUORIX_COLD_LIBRARIES quorix_number quorix_engine quorix_settings quorix_help quorix_convert quorix_loan quorix_measure quorix_files
     quorix_ui_toolkit quorix_ui_key quorix_ui_windows quorix_ui quorix_app)
 
 if(QUORIX_SMALL AND NOT QUORIX_SANITIZE AND NOT QUORIX_FUZZ)
   add_compile_options(-ffunction-sections -fdata-sections)
   add_link_options(LINKER:--gc-sections LINKER:-O1 LINKER:--as-needed)
+  # Relative relocations packed into a bitmap (DT_RELR, glibc 2.36 and later) instead of 24
+  # bytes each: a position-independent program holds thousands of them.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" QUORIX_LINKER_PACKS_RELOCS)
+  if(QUORIX_LINKER_PACKS_RELOCS)
+    add_link_options(LINKER:-z,pack-relative-relocs)
+  endif()
 endif()
 
 # Called once every library exists.
@@ -22,4 +31,7 @@ function(quorix_cold_code_for_size)
       target_compile_options(${library} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os>)
     endif()
   endforeach()
+  # The tape's printout runs once per command; the tape file keeps its speed (a million lines).
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/src/core/tape/tape_print.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/src/core
+                              PROPERTIES COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-Os>)
 endfunction()
