@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +56,9 @@ std::optional<int> Answer(const quorix::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit then fails with EFBIG, which the settings and tape writers
+  // report, instead of killing the program with the tape unsaved.
+  std::signal(SIGXFSZ, SIG_IGN);
   // --help and --version need no display. A mistake is only sure once Qt has taken its own
   // options (-platform, -style, ...) out of the arguments, which needs a display.
   const quorix::CommandLine early = quorix::ReadCommandLine(Arguments(argc, argv));

@@ -168,6 +168,10 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  // The child widgets outlive this object's own part: the focus leaving the input while they are
+  // destroyed must not call back into a window that is no longer there.
+  input_->SetKeyHandler(nullptr);
+  input_->SetFocusHandler(nullptr);
   session_.calculator.SetObserver(nullptr);
   session_.calculator.SetQuestion(nullptr);
 }
