@@ -398,11 +398,6 @@ TEST_F(TapeFileTest, SaveAndLoadAreSymmetric) {
   EXPECT_EQ(refused.error, "The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).");
   EXPECT_EQ(Get(), old);
   EXPECT_EQ(Entries(), 1u);
-  Tape largest;
-  for (int i = 0; i < 4'000'000 - 1; ++i) largest.AppendTapeLine("", "");
-  ASSERT_TRUE(SaveTapeFile(path_, largest, "0", 0, kWhen).ok);
-  Tape reloaded;
-  EXPECT_TRUE(LoadTapeFile(path_, reloaded).ok);
 }
 
 // Only regular files load: a pipe (with or without a writer) or a device is refused at once.

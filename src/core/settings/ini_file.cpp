@@ -11,9 +11,17 @@
 // lines, junk) never matches anything. Of two sections or two keys with the same name the first
 // is the one that counts. Names compare without regard to ASCII case.
 //
-// Writing: the whole file is read, changed and written to a temporary file in the same folder,
-// flushed and renamed over the old one, under an exclusive flock on "<path>.lock" so that two
-// writers never lose each other's keys. A write that would not change what a read gives leaves
+// Writing: the whole file is read, changed and written whole through FileReplacement (an
+// unnamed file linked over the old one; in place when the folder cannot be written), under an
+// exclusive lock so that two writers never lose each other's keys. The lock leaves no file
+// beside the settings: it is a file in $XDG_RUNTIME_DIR named after the folder's device and
+// inode, or the folder itself where there is no private runtime folder. The wait for it is
+// bounded; a write that cannot get it is skipped, as any failed write is.
+//
+// Links: a settings file that is a symlink is followed only to a regular file of this user that
+// already holds the section the owner of the IniFile names (anyone who can write the folder
+// the program starts in could otherwise aim the name at any of the user's files). Any other
+// link reads as an unreadable file: defaults, and nothing written. A write that would not change what a read gives leaves
 // the file alone. A changed value replaces the old one where it stands (the key's spelling,
 // the blanks round it and the line end stay); new lines end the way the file's first line
 // does (CR LF in a new file or a file of one line without a line end).
@@ -27,8 +35,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <string>
 #include <string_view>
 
@@ -126,12 +141,12 @@ void ForEachLine(std::string_view text, F&& f) {
 
 enum class ReadStatus { Ok, Missing, Failed };
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& out) {
+ReadStatus ReadWholeFile(const std::string& path, std::string& out, bool mustBeOwn = false) {
   out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (mustBeOwn && st.st_uid != ::geteuid())) {
     ::close(fd);
     return ReadStatus::Failed;
   }
@@ -159,31 +174,111 @@ bool ReplaceFile(const std::string& path, std::string_view data) {
   return replacement.Commit(FileReplacement::FolderSync::Skip) == 0;
 }
 
-// Holds an exclusive advisory lock on "<path>.lock" for as long as it lives.
-class WriteLock {
- public:
-  explicit WriteLock(const std::string& path) {
-    fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) return;
-    int rc;
-    do {
-      rc = ::flock(fd_, LOCK_EX);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
+// The file a settings path stands for: the path itself, or the target of a link. False for a
+// link that leads nowhere.
+bool ResolveSettingsPath(const std::string& path, std::string& real) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+    real = path;
+    return true;
   }
-  ~WriteLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-  }
-  WriteLock(const WriteLock&) = delete;
-  WriteLock& operator=(const WriteLock&) = delete;
-  bool Held() const { return fd_ >= 0; }
+  char* target = ::realpath(path.c_str(), nullptr);
+  if (target == nullptr) return false;
+  real = target;
+  std::free(target);
+  return true;
+}
 
- private:
-  int fd_ = -1;
-};
+bool HasSection(const ProfileText& file, std::string_view section) {
+  const std::string name = ToProfileText(section, file.encoding);
+  bool found = false;
+  ForEachLine(file.text, [&](const Line& line) {
+    found = line.kind == LineKind::Section && SameName(line.name, name);
+    return !found;
+  });
+  return found;
+}
+
+// Reads the settings file at path, by the rule for links above. `real` receives the file that
+// was read (the one to write).
+ReadStatus ReadSettings(const std::string& path, std::string_view linkSection, std::string& bytes,
+                        std::string& real) {
+  bytes.clear();
+  if (!ResolveSettingsPath(path, real)) return ReadStatus::Failed;
+  if (real == path) return ReadWholeFile(path, bytes);
+  const ReadStatus status = ReadWholeFile(real, bytes, true);
+  if (status != ReadStatus::Ok) return ReadStatus::Failed;  // a link to nothing is not followed
+  if (!linkSection.empty() && !HasSection(DecodeProfile(bytes), linkSection)) {
+    bytes.clear();
+    return ReadStatus::Failed;
+  }
+  return ReadStatus::Ok;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// The runtime folder when it is this user's alone.
+bool PrivateRuntimeFolder(std::string& folder) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr || runtime[0] != '/') return false;
+  struct stat st {};
+  if (::stat(runtime, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+    return false;
+  folder = runtime;
+  return true;
+}
+
+// Set while a writer that holds the lock has kept others waiting out their time: later writes
+// of this run then wait only briefly, until one gets the lock.
+std::atomic<bool> lockStalled{false};
+
+// Waits up to `wait` for an exclusive flock on fd's open file. A blocking flock in a helper
+// thread queues this process behind the holder as a plain blocking lock would (polling with
+// LOCK_NB loses the race to a writer that locks again at once); when the time runs out the
+// helper is left to take the lock whenever it comes and let it go at once.
+bool WaitForLock(int fd, std::chrono::milliseconds wait) {
+  struct Waiter {
+    std::mutex mutex;
+    std::condition_variable done;
+    int fd = -1;
+    bool finished = false;
+    bool locked = false;
+    bool abandoned = false;
+  };
+  auto waiter = std::make_shared<Waiter>();
+  waiter->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);  // the same open file, so the same lock
+  if (waiter->fd < 0) return false;
+  try {
+    std::thread([waiter] {
+      int rc;
+      do {
+        rc = ::flock(waiter->fd, LOCK_EX);
+      } while (rc != 0 && errno == EINTR);
+      std::lock_guard<std::mutex> hold(waiter->mutex);
+      waiter->finished = true;
+      waiter->locked = rc == 0;
+      // Given up on: closing the last descriptor of the open file lets the lock go.
+      if (waiter->abandoned) ::close(waiter->fd);
+      waiter->done.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {
+    ::close(waiter->fd);
+    return false;
+  }
+  std::unique_lock<std::mutex> hold(waiter->mutex);
+  waiter->done.wait_for(hold, wait, [&] { return waiter->finished; });
+  if (waiter->finished) {
+    ::close(waiter->fd);  // fd still holds the open file and with it the lock
+    return waiter->locked;
+  }
+  waiter->abandoned = true;
+  return false;
+}
 
 // Names that could not be written as one well-formed line, or would never be read back.
 bool HasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
@@ -198,17 +293,19 @@ bool UsableKey(std::string_view key) {
 // Runs edit(old text, new text) on the file's text under the lock and writes the result, in
 // the file's encoding, when it differs.
 template <typename Edit>
-bool RewriteFile(const std::string& path, Edit&& edit) {
-  WriteLock lock(path);
+bool RewriteFile(const std::string& path, std::string_view linkSection, Edit&& edit) {
+  std::string real;
+  if (!ResolveSettingsPath(path, real)) return false;
+  IniWriteLock lock(real);
   if (!lock.Held()) return false;
   std::string bytes;
-  const ReadStatus status = ReadWholeFile(path, bytes);
+  const ReadStatus status = ReadSettings(path, linkSection, bytes, real);
   if (status == ReadStatus::Failed) return false;
   const ProfileText old = DecodeProfile(bytes);
   ProfileText updated{old.encoding, {}, old.tail};
   if (!edit(old, updated.text)) return false;
   if (updated.text == old.text) return true;  // also when both are empty and the file is missing
-  return ReplaceFile(path, EncodeProfile(updated));
+  return ReplaceFile(real, EncodeProfile(updated));
 }
 
 // The line end of the text's first line, or CR LF when it has none.
@@ -225,9 +322,38 @@ void AppendLineEndIfMissing(std::string& text, std::string_view lineEnd) {
 
 }  // namespace
 
+IniWriteLock::IniWriteLock(const std::string& path, std::chrono::milliseconds wait) {
+  const std::string folder = FolderOf(path);
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) return;
+  std::string runtime;
+  if (PrivateRuntimeFolder(runtime)) {
+    const std::string name = runtime + "/quorix-settings-" + std::to_string(st.st_dev) + "-" +
+                             std::to_string(st.st_ino) + ".lock";
+    fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  }
+  if (fd_ < 0) fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) return;
+  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+  if (errno != EWOULDBLOCK || wait.count() <= 0 || !WaitForLock(fd_, wait)) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+IniWriteLock::IniWriteLock(const std::string& path)
+    : IniWriteLock(path, lockStalled ? kWaitWhileStalled : kWait) {
+  lockStalled = fd_ < 0;
+}
+
+IniWriteLock::~IniWriteLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+}
+
 std::string IniFile::ReadValue(std::string_view section, std::string_view key, std::string_view defaultText) const {
   std::string bytes;
-  if (ReadWholeFile(path_, bytes) != ReadStatus::Ok) return std::string(Unquote(defaultText));
+  std::string real;
+  if (ReadSettings(path_, linkSection_, bytes, real) != ReadStatus::Ok) return std::string(Unquote(defaultText));
   const ProfileText file = DecodeProfile(bytes);
   const std::string sectionName = ToProfileText(Trim(section), file.encoding);
   const std::string keyName = ToProfileText(Trim(key), file.encoding);
@@ -262,7 +388,7 @@ bool IniFile::WriteValue(std::string_view section, std::string_view key, std::st
   // A value is one line: it ends at its first line break.
   value = value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
 
-  return RewriteFile(path_, [&](const ProfileText& file, std::string& out) {
+  return RewriteFile(path_, linkSection_, [&](const ProfileText& file, std::string& out) {
     const std::string_view old = file.text;
     const std::string sectionName = ToProfileText(section, file.encoding);
     const std::string keyName = ToProfileText(key, file.encoding);
@@ -320,7 +446,7 @@ bool IniFile::WriteValue(std::string_view section, std::string_view key, std::st
 bool IniFile::DeleteSection(std::string_view section) {
   section = Trim(section);
   if (section.empty()) return false;
-  return RewriteFile(path_, [&](const ProfileText& file, std::string& out) {
+  return RewriteFile(path_, linkSection_, [&](const ProfileText& file, std::string& out) {
     const std::string sectionName = ToProfileText(section, file.encoding);
     const std::string_view old = file.text;
     bool inSection = false;

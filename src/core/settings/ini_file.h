@@ -1,6 +1,7 @@
 // Profile-style INI file: read value with default, write value, delete section.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,10 @@ namespace quorix {
 
 class IniFile {
  public:
-  explicit IniFile(std::string path) : path_(std::move(path)) {}
+  // `linkSection`: when the path is a symlink, the section its target must already hold for
+  // the link to be followed (the target must also be this user's regular file).
+  explicit IniFile(std::string path, std::string linkSection = {})
+      : path_(std::move(path)), linkSection_(std::move(linkSection)) {}
 
   const std::string& Path() const { return path_; }
 
@@ -16,14 +20,36 @@ class IniFile {
   // text when the file, the section or the key is missing. Names match regardless of case.
   std::string ReadValue(std::string_view section, std::string_view key, std::string_view defaultText) const;
   // Replaces the key's value in place or appends the key at the end of its section, creating
-  // the section and the file when missing. Atomic (temporary file + rename) under an advisory
-  // lock. Returns false on failure; callers of the settings ignore it.
+  // the section and the file when missing. Written whole (or in place where the folder cannot
+  // be written) under the writers' lock. Returns false on failure (a read-only file, a lock
+  // not got in time, ...); callers of the settings ignore it.
   bool WriteValue(std::string_view section, std::string_view key, std::string_view value);
   // Removes the section's header and keys.
   bool DeleteSection(std::string_view section);
 
  private:
   std::string path_;
+  std::string linkSection_;
+};
+
+// The lock every writer of the settings file at `path` (a real file, not a link) holds while it
+// reads, changes and writes it, held for as long as this lives. It leaves no file beside the
+// settings file. Not got when the wait runs out (Held() false).
+class IniWriteLock {
+ public:
+  static constexpr std::chrono::milliseconds kWait{2000};
+  static constexpr std::chrono::milliseconds kWaitWhileStalled{200};
+  // Waits up to kWait; after a wait of this run ran out, only kWaitWhileStalled until a lock
+  // is got again (a stopped writer then does not hold up every write of a start-up).
+  explicit IniWriteLock(const std::string& path);
+  IniWriteLock(const std::string& path, std::chrono::milliseconds wait);
+  ~IniWriteLock();
+  IniWriteLock(const IniWriteLock&) = delete;
+  IniWriteLock& operator=(const IniWriteLock&) = delete;
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
 };
 
 }  // namespace quorix

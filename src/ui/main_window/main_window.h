@@ -15,6 +15,7 @@
 #include "core/engine/dispatcher.h"
 #include "core/engine/keyboard.h"
 #include "core/settings/ini_file.h"
+#include "core/settings/settings.h"
 #include "core/tape/tape.h"
 
 class QAction;
@@ -36,7 +37,8 @@ class WindowCommands;
 
 // What one run of the calculator owns: the settings file, the tape and the engine.
 struct CalculatorSession {
-  explicit CalculatorSession(std::string settingsPath) : ini(std::move(settingsPath)), calculator(tape) {}
+  explicit CalculatorSession(std::string settingsPath)
+      : ini(std::move(settingsPath), std::string(kMainSection)), calculator(tape) {}
   IniFile ini;
   Tape tape;
   Calculator calculator;
