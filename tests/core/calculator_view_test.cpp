@@ -1,10 +1,13 @@
 // Number-system switches, the View menu, start-up settings, paste and copy, the tape file's
 // restore, overflow, and hostile input.
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <utility>
 
 #include "calculator_script.h"
+#include "core/tape/tape_file.h"
 
 namespace quorix {
 namespace {
@@ -347,13 +350,52 @@ TEST(CalculatorHostileInput, HugePasteKeepsTypingCheap) {
   for (int base = 1; base < 4; ++base) {
     Rig rig({.displayState = DisplayStateOf(static_cast<NumberBase>(base), kFloatingDecimals)});
     rig.calc.PressPaste(huge);
-    EXPECT_EQ(rig.calc.DisplayText(), huge);
+    EXPECT_EQ(rig.calc.DisplayText(), huge.substr(0, Calculator::kMaxDisplayBytes));
     EXPECT_LE(rig.calc.State().entryText.size(), 64u);  // what Back and the digits work on
     for (int i = 0; i < 2000; ++i) rig.calc.PressBack();
     EXPECT_EQ(rig.calc.DisplayText(), "");
     rig.calc.PressPaste(huge);
     for (int i = 0; i < 2000; ++i) rig.calc.PressDigit(1);
-    EXPECT_EQ(rig.calc.DisplayText(), huge);
+    EXPECT_EQ(rig.calc.DisplayText(), huge.substr(0, Calculator::kMaxDisplayBytes));
+  }
+}
+
+// A paste keeps only what the display shows, so every command that reuses the display text
+// (copies, memory, tape lines, the tape file) works on a bounded text, and a tape made of it
+// saves and loads back whole.
+TEST(CalculatorHostileInput, PasteKeepsWhatCanBeShownSavedAndLoaded) {
+  const std::string huge = "1" + std::string(10 * 1024 * 1024, '0');
+  for (int base = 0; base < 4; ++base) {
+    Rig rig({.displayState = base == 0 ? kFloatingDecimals : kFloatingDecimals + base, .grouping = 1});
+    rig.calc.PressPaste(huge);
+    EXPECT_EQ(rig.calc.DisplayText().size(), Calculator::kMaxDisplayBytes);
+    for (int i = 0; i < 200; ++i) rig.Press("Copy");
+    for (const char* key : {"MS", "M+", "neg", "+", "Copy"}) rig.Press(key);
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < rig.tape.Count(); ++i) {
+      EXPECT_LE(rig.tape.Line(i).size(), Calculator::kMaxDisplayBytes + 16) << i;
+      bytes += rig.tape.Line(i).size();
+    }
+    EXPECT_LT(bytes, std::size_t{2} << 20);
+
+    char folder[] = "/tmp/quorix-paste-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/tape.txt";
+    ASSERT_TRUE(SaveTapeFile(path, rig.tape, rig.calc.DisplayText(), 0, LocalDateTime{}).ok);
+    Tape loaded;
+    const TapeLoadResult back = LoadTapeFile(path, loaded);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(back.ok) << back.error;
+    ASSERT_EQ(loaded.Count(), rig.tape.Count() + 1);  // and the empty line before the display
+    for (std::size_t i = 0; i < rig.tape.Count(); ++i) {
+      std::string_view line = rig.tape.Line(i);
+      while (!line.empty() && line.front() == ' ') line.remove_prefix(1);  // as a load gives it
+      EXPECT_EQ(loaded.Line(i), line) << i;
+    }
+    EXPECT_EQ(back.display, rig.calc.DisplayText());
+    // Restoring a loaded display keeps the same bound.
+    rig.calc.RestoreFromTape(std::string(20000, '9'), std::nullopt);
+    EXPECT_EQ(rig.calc.DisplayText().size(), Calculator::kMaxDisplayBytes);
   }
 }
 

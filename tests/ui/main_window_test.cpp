@@ -503,17 +503,17 @@ class MainWindowTest : public QObject {
   void hostilePastesStayUsable() {
     QGuiApplication::clipboard()->setText(QString(10 * 1024 * 1024, QLatin1Char('7')));
     Type(QStringLiteral("Ctrl+V"));
-    QCOMPARE(session_->calculator.DisplayText().size(), std::size_t{10 * 1024 * 1024});
+    QCOMPARE(session_->calculator.DisplayText().size(), Calculator::kMaxDisplayBytes);
     QCOMPARE(Display().size(), static_cast<qsizetype>(MainWindow::kMostShownBytes));
     Type(QStringLiteral("+ 1 Enter"));
     QVERIFY(!Display().isEmpty());
     // Binary junk: text ends at the first zero byte, the rest is shown as it is.
     QString junk;
     for (int i = 0; i < 100000; ++i) junk += QChar(static_cast<char16_t>((i * 7919) % 0xD7FF + 1));
-    junk.insert(5000, QChar(0));
+    junk.insert(3000, QChar(0));
     QGuiApplication::clipboard()->setText(junk);
     Type(QStringLiteral("Ctrl+V"));
-    QCOMPARE(session_->calculator.DisplayText().size(), std::size_t{5000});
+    QCOMPARE(session_->calculator.DisplayText().size(), std::size_t{3000});
     Type(QStringLiteral("Ctrl+C + 2 Enter"));
     QVERIFY(InputHasFocus());
   }

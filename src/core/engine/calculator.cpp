@@ -11,7 +11,8 @@ namespace quorix {
 namespace {
 
 // Typing never makes an entry longer than the longest entry limit plus one letter, so a
-// pasted text is kept as an entry only up to this length (the display keeps all of it).
+// pasted text is kept as an entry only up to this length (the display keeps up to
+// kMaxDisplayBytes of it).
 constexpr std::size_t kMaxKeptEntry = 64;
 
 // The number a decimal text holds, read with its digit-grouping commas removed. Texts
@@ -183,10 +184,13 @@ void Calculator::NoteCopy(std::string_view copiedText) {
 }
 
 void Calculator::PressPaste(std::string_view clipboardText) {
+  // Only what the display can show is kept (and recorded).
+  clipboardText = clipboardText.substr(0, kMaxDisplayBytes);
   // Read in the program's own form, and recorded so: a replay needs no convention.
   const std::optional<std::string> commaNumber =
       IsDecimal() ? FromDecimalComma(clipboardText, convention_) : std::nullopt;
   if (commaNumber) clipboardText = *commaNumber;
+  clipboardText = clipboardText.substr(0, kMaxDisplayBytes);
   Operation op(*this, StepKind::Paste, 0, clipboardText);
   display_.assign(clipboardText);
   state_.freshEntry = true;
@@ -214,7 +218,7 @@ void Calculator::EndEntry() {
 
 void Calculator::RestoreFromTape(const std::optional<std::string>& display, const std::optional<Real>& lastTotal) {
   Operation op(*this);
-  if (display) display_ = *display;
+  if (display) display_ = display->substr(0, kMaxDisplayBytes);
   if (lastTotal && std::isfinite(*lastTotal)) state_.lastTotal = *lastTotal;
   state_.entryText.clear();
   state_.itemCount = 0;

@@ -29,6 +29,10 @@ struct CalculatorSettings {
 
 class Calculator {
  public:
+  // The most of a pasted or loaded text the display keeps: what the display widget shows. Every
+  // command that reuses the display text (copies, tape lines, conversions, the tape file) then
+  // works on at most this much, and a tape line holding it loads back whole.
+  static constexpr std::size_t kMaxDisplayBytes = 4096;
   // Asks a yes/no question (title, text); true for Yes.
   using Question = std::function<bool(const std::string& title, const std::string& text)>;
   // Writes one key of "Main Settings" (key, value text).

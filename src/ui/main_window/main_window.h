@@ -51,7 +51,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   static constexpr int kClientWidth = 511;
   static constexpr int kControlsHeight = 248;
   // The most of the display text the display widget is given (a pasted novel stays usable).
-  static constexpr std::size_t kMostShownBytes = 4096;
+  static constexpr std::size_t kMostShownBytes = Calculator::kMaxDisplayBytes;
 
   // Builds the controls and the menu, starts the clock, loads "Main Settings" and selects
   // the stored number system.
