@@ -26,8 +26,8 @@ struct TapeFileResult {
 };
 
 // Writes heading, padded lines, empty line, "** " + display, "*** " + last total, CR LF line
-// ends, through a temporary file in the same folder renamed over the target. A failed save
-// leaves an existing file as it was.
+// ends, written whole through FileReplacement. A failed save leaves an existing file as it was;
+// a read-only file, or a tape larger than a load accepts, is refused with a reason.
 TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std::string& displayText,
                             Real lastTotal, const LocalDateTime& when);
 
@@ -37,8 +37,8 @@ struct TapeLoadResult : TapeFileResult {
   std::optional<Real> lastTotal;       // from the last "***" line
 };
 
-// Reads a tape file and appends its lines (from the fourth on, leading spaces removed, "**"
-// lines left out) without moving the current line. On failure the tape is untouched. The
+// Reads a tape file (regular files only) and appends its lines (from the fourth on, leading
+// spaces removed, "**" lines left out) without moving the current line. On failure the tape is untouched. The
 // caller then ends the current calculation (Calculator::RestoreFromTape).
 // `progress`, when given, is called after each block read with the bytes read so far and the
 // file's size; returning false cancels the load.
