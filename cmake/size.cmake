@@ -3,10 +3,8 @@
 # command or window, where the time goes to Qt's painting: the user interface, the engine, the
 # number texts (a key formats a few numbers; -Os costs them about 20 ns each), settings, help,
 # conversion tables, loan, area and volume, the file writer, and the tape's printout. The tape's
-# storage and its file reading and writing keep the build type's optimisation. Cold code is also
-# built without exception handling: nothing in the program throws or catches, so an exception
-# from the standard library (out of memory) ends the program either way. Sanitizer and fuzz
-# builds are left as they are.
+# storage and its file reading and writing keep the build type's optimisation. Sanitizer and
+# fuzz builds are left as they are.
 option(QUORIX_SMALL "Build the program for size (unused code dropped, cold code with -Os)" ON)
 set(QUORIX_COLD_LIBRARIES quorix_number quorix_engine quorix_settings quorix_help quorix_convert quorix_loan quorix_measure quorix_files
     quorix_ui_toolkit quorix_ui_key quorix_ui_windows quorix_ui quorix_app)
@@ -30,7 +28,7 @@ function(quorix_cold_code_for_size)
   endif()
   foreach(library IN LISTS QUORIX_COLD_LIBRARIES)
     if(TARGET ${library})
-      target_compile_options(${library} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os> $<$<NOT:$<CONFIG:Debug>>:-fno-exceptions>)
+      target_compile_options(${library} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os>)
     endif()
   endforeach()
   # The tape's printout runs once per command; the tape file keeps its speed (a million lines).
