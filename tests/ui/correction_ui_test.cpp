@@ -1,6 +1,7 @@
 // Corrections in the window: the double-click and keyboard roads, the dialog, the marks of
 // changed lines, the status bar's message, Undo, refusals and the progress bar.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -212,7 +213,7 @@ class CorrectionUiTest : public QObject {
 
   void aLongReplayShowsProgress() {
     Calculator& calc = session_->calculator;
-    for (int i = 0; i < 25000; ++i) {
+    for (int i = 0; i < 100000; ++i) {
       for (int d : {1, 2, 3, 4}) calc.PressDigit(d);
       calc.PressAdd();
     }
@@ -220,16 +221,24 @@ class CorrectionUiTest : public QObject {
     bool seen = false;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-      if (auto* p = W().findChild<QProgressDialog*>(QStringLiteral("ReplayProgress")); p && p->isVisible()) seen = true;
+      auto* p = W().findChild<QProgressDialog*>(QStringLiteral("ReplayProgress"));
+      if (p && p->isVisible() && !seen) {
+        seen = true;
+        SaveScreenshot(*p, QStringLiteral("correction_progress"));
+      }
     });
-    watch.start(20);
+    watch.start(10);
     auto answered = AnswerDialog(QStringLiteral("5"));
+    QElapsedTimer clock;
+    clock.start();
     W().Corrections().CorrectLine(1);
+    const qint64 took = clock.elapsed();
     QTRY_VERIFY(*answered);
     watch.stop();
     QCOMPARE(ToQString(T().Line(1)), QStringLiteral("5 +"));
-    // Whether the bar appears depends on how fast this machine replays: past 200 ms it must.
-    Q_UNUSED(seen);
+    qInfo("replay and dialog of 100,000 lines: %lld ms, progress bar %s", took, seen ? "shown" : "not shown");
+    // Past 200 ms the bar must have come up (with room for the dialog's own time).
+    if (took > 400) QVERIFY(seen);
   }
 
   void rememberTapeKeepsTheTapeAndItsRecord() {

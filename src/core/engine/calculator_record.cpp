@@ -339,8 +339,6 @@ Calculator::CorrectionResult Calculator::Rerun(Splice splice, const Progress& pr
     ApplyStep(scratch, record_.At(i).kind, record_.At(i).arg, record_.Text(i));
     if (!advance()) return result;
   }
-  if (progress && !progress(total, total)) return result;
-
   // The lines before the change are the same; write the tape again from the first line that
   // differs, marking the lines whose text changed.
   const std::size_t newCount = base + scratchTape.Count();
@@ -376,6 +374,7 @@ Calculator::CorrectionResult Calculator::Rerun(Splice splice, const Progress& pr
     }
     lines.Append(scratchTape.Line(i - base), mark);
   }
+  if (progress && !progress(total, total)) return result;
 
   if (dryRunEnd) {
     *dryRunEnd = scratch.Snapshot();

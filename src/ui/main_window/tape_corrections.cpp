@@ -1,5 +1,6 @@
 #include "ui/main_window/tape_corrections.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -97,6 +98,8 @@ void TapeCorrections::Undo() {
 Calculator::CorrectionResult TapeCorrections::WithProgress(
     const std::function<Calculator::CorrectionResult(const Calculator::Progress&)>& run) {
   std::unique_ptr<QProgressDialog> dialog;
+  QElapsedTimer clock;
+  clock.start();
   const auto progress = [&](std::size_t done, std::size_t total) {
     if (!dialog) {
       dialog = std::make_unique<QProgressDialog>(QStringLiteral("Recalculating the tape..."),
@@ -107,6 +110,8 @@ Calculator::CorrectionResult TapeCorrections::WithProgress(
       dialog->setMinimumDuration(kProgressAfterMilliseconds);
       dialog->setValue(0);
     }
+    // Past 200 ms the bar shows, however little is left.
+    if (done < total && !dialog->isVisible() && clock.elapsed() >= kProgressAfterMilliseconds) dialog->show();
     dialog->setValue(total == 0 ? 1000 : static_cast<int>(done * 1000 / total));
     return !dialog->wasCanceled();
   };
