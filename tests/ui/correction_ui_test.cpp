@@ -228,15 +228,21 @@ class CorrectionUiTest : public QObject {
       }
     });
     watch.start(10);
-    auto answered = AnswerDialog(QStringLiteral("5"));
+    // The replay's time: from Ok in the dialog to the end.
     QElapsedTimer clock;
-    clock.start();
+    auto answered = AnswerNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<CorrectEntryWindow*>(modal);
+      QVERIFY(dialog);
+      dialog->NumberField()->setText(QStringLiteral("5"));
+      clock.start();
+      dialog->OkButton()->click();
+    });
     W().Corrections().CorrectLine(1);
     const qint64 took = clock.elapsed();
     QTRY_VERIFY(*answered);
     watch.stop();
     QCOMPARE(ToQString(T().Line(1)), QStringLiteral("5 +"));
-    qInfo("replay and dialog of 100,000 lines: %lld ms, progress bar %s", took, seen ? "shown" : "not shown");
+    qInfo("replay of 100,000 lines: %lld ms, progress bar %s", took, seen ? "shown" : "not shown");
     // Past 200 ms the bar must have come up (with room for the dialog's own time).
     if (took > 400) QVERIFY(seen);
   }
