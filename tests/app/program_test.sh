@@ -111,9 +111,8 @@ settings_case() {
   stop
   if [ -s "$expected" ] && grep -q '^TaxRate=' "$expected"; then pass "$name: $expected"; else fail "$name: no $expected"; fi
   local left
-  # (Until the settings writer locks without a file of its own, its Quorix.ini.lock is let be.)
-  left=$( (find "$HOME" "$folder" -newer "$top/mark" -type f ! -path "$expected" ! -path "$expected.lock" \
-    ! -name good.txt 2>/dev/null || true) | sort -u)
+  left=$( (find "$HOME" "$folder" -newer "$top/mark" ! -type d ! -path "$expected" ! -name good.txt 2>/dev/null ||
+    true) | sort -u)
   [ -z "$left" ] && pass "$name: nothing else left" || fail "$name: also left $(echo $left)"
 }
 
