@@ -31,6 +31,20 @@ function(quorix_cold_code_for_size)
       target_compile_options(${library} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os>)
     endif()
   endforeach()
+  # The program is linked with link-time optimisation: code that only one caller uses is folded
+  # into it and copies of inline functions are merged (about 40 KB less). The objects stay fat,
+  # so the tests and benchmarks link the same libraries the ordinary way and quickly.
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT quorix_lto_supported OUTPUT quorix_lto_output LANGUAGES CXX)
+  if(quorix_lto_supported AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    get_property(floors GLOBAL PROPERTY QUORIX_FLOORS)
+    foreach(library IN LISTS floors ITEMS quorix_app quorix)
+      if(TARGET ${library})
+        target_compile_options(${library} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-flto=auto -ffat-lto-objects>)
+      endif()
+    endforeach()
+    target_link_options(quorix PRIVATE $<$<NOT:$<CONFIG:Debug>>:-flto=auto>)
+  endif()
   # The tape's printout runs once per command; the tape file keeps its speed (a million lines).
   set_source_files_properties(${PROJECT_SOURCE_DIR}/src/core/tape/tape_print.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/src/core
                               PROPERTIES COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-Os>)
