@@ -124,7 +124,7 @@ SettingsStart SettingsStartFromEnvironment() {
   SettingsStart start;
   start.workingDirectory = CurrentWorkingDirectory();
   const std::string home = HomeFolder();
-  // The base directory specification ignores a relative $XDG_CONFIG_HOME.
+  // A relative $XDG_CONFIG_HOME is ignored, as the XDG base directory rules say.
   if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/') {
     start.configHome = config;
   } else if (!home.empty()) {
