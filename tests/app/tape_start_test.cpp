@@ -17,18 +17,13 @@
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/main_window.h"
 #include "ui/toolkit/text_codec.h"
+#include "main_window_fixture.h"
 #include "ui_test_support.h"
 
 using namespace quorix;
 using namespace quorix::test;
 
 namespace {
-
-QStringList Lines(const Tape& tape) {
-  QStringList lines;
-  for (std::size_t i = 0; i < tape.Count(); ++i) lines << ToQString(tape.Line(i));
-  return lines;
-}
 
 void Write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -38,22 +33,11 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-class TapeStartTest : public QObject {
+class TapeStartTest : public MainWindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporaryCurrentDir> dir_;
-  std::unique_ptr<CalculatorSession> session_;
-  std::unique_ptr<MainWindow> window_;
 
-  void Open() {
-    session_ = std::make_unique<CalculatorSession>(LocateSettings(QDir::currentPath().toStdString()));
-    window_ = std::make_unique<MainWindow>(*session_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  }
-  MainWindow& W() { return *window_; }
-  Tape& T() { return session_->tape; }
 
   // Loads the file as a start does; the message shown ("objectName|title|text"), or empty
   // when none was. The answering timer ends with the load, so it cannot outlive this test.
@@ -101,11 +85,10 @@ class TapeStartTest : public QObject {
  private slots:
   void init() {
     dir_ = std::make_unique<TemporaryCurrentDir>();
-    Open();
+    Open(Activate::kNo);
   }
   void cleanup() {
-    window_.reset();
-    session_.reset();
+    Close();
     dir_.reset();
   }
 
@@ -177,7 +160,7 @@ class TapeStartTest : public QObject {
     // The next run starts there too; once the folder is gone, in the current folder again.
     window_.reset();
     session_.reset();
-    Open();
+    Open(Activate::kNo);
     QCOMPARE(RunFileDialog(CommandId::MenuLoadTape), tapes);
     QDir(tapes).removeRecursively();
     QCOMPARE(RunFileDialog(CommandId::MenuLoadTape), here);

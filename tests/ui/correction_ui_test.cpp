@@ -22,6 +22,7 @@
 #include "ui/main_window/tape_view.h"
 #include "ui/toolkit/text_codec.h"
 #include "ui/windows/correct_entry_window.h"
+#include "main_window_fixture.h"
 #include "ui_test_support.h"
 
 using namespace quorix;
@@ -30,12 +31,6 @@ using namespace quorix::test;
 namespace {
 
 const QString kRule(26, QLatin1Char('-'));
-
-QStringList Lines(const Tape& tape) {
-  QStringList lines;
-  for (std::size_t i = 0; i < tape.Count(); ++i) lines << ToQString(tape.Line(i));
-  return lines;
-}
 
 QList<int> Marked(const Tape& tape) {
   QList<int> rows;
@@ -51,26 +46,13 @@ const char* const kInvoices = "1 2 . 5 0 + 7 . 2 5 + 3 1 . 1 0 + 4 . 8 0 + 1 9 .
 
 }  // namespace
 
-class CorrectionUiTest : public QObject {
+class CorrectionUiTest : public MainWindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporaryCurrentDir> dir_;
-  std::unique_ptr<CalculatorSession> session_;
-  std::unique_ptr<MainWindow> window_;
 
-  MainWindow& W() { return *window_; }
-  Tape& T() { return session_->tape; }
   TapeView& View() { return *W().TapeList(); }
 
-  void Open() {
-    session_ = std::make_unique<CalculatorSession>(LocateSettings(QDir::currentPath().toStdString()));
-    window_ = std::make_unique<MainWindow>(*session_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-  }
   void TypeInvoices() {
     W().MenuAction(CommandId::MenuDecimal2)->trigger();
     TypeScript(W().Input(), QString::fromLatin1(kInvoices));
@@ -115,8 +97,7 @@ class CorrectionUiTest : public QObject {
     Open();
   }
   void cleanup() {
-    window_.reset();
-    session_.reset();
+    Close();
     dir_.reset();
     QApplication::setPalette(QApplication::style()->standardPalette());
   }

@@ -30,6 +30,7 @@
 #include "ui/windows/about_window.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/loan_window.h"
+#include "main_window_fixture.h"
 #include "ui_test_support.h"
 
 using namespace quorix;
@@ -68,26 +69,11 @@ QString Hex(const QColor& c) { return c.name().toUpper(); }
 
 }  // namespace
 
-class MainWindowAccessTest : public QObject {
+class MainWindowAccessTest : public MainWindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporaryCurrentDir> dir_;
-  std::unique_ptr<CalculatorSession> session_;
-  std::unique_ptr<MainWindow> window_;
 
-  void Open() {
-    window_.reset();
-    session_ = std::make_unique<CalculatorSession>(LocateSettings(QDir::currentPath().toStdString()));
-    window_ = std::make_unique<MainWindow>(*session_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-  }
-  MainWindow& W() { return *window_; }
-  Tape& T() { return session_->tape; }
-  QString Display() { return W().Display()->text(); }
   QString LastLine() { return T().Count() == 0 ? QString() : ToQString(T().Line(T().Count() - 1)); }
   // One key with modifiers, as X delivers it: the modifier keys go down first.
   void Chord(Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* target = nullptr) {
@@ -117,8 +103,7 @@ class MainWindowAccessTest : public QObject {
     Open();
   }
   void cleanup() {
-    window_.reset();
-    session_.reset();
+    Close();
     QApplication::setPalette(LightPalette());
     QLocale::setDefault(QLocale::c());
     QGuiApplication::clipboard()->clear();

@@ -25,6 +25,7 @@
 #include "ui/main_window/tape_view.h"
 #include "ui/themed_button/themed_button.h"
 #include "ui/toolkit/text_codec.h"
+#include "main_window_fixture.h"
 #include "ui_test_support.h"
 
 using namespace quorix;
@@ -36,12 +37,6 @@ namespace {
 
 const QString kRule(26, QLatin1Char('-'));
 
-QStringList Lines(const Tape& tape, std::size_t from = 0) {
-  QStringList lines;
-  for (std::size_t i = from; i < tape.Count(); ++i) lines << ToQString(tape.Line(i));
-  return lines;
-}
-
 QString ReadFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -50,29 +45,11 @@ QString ReadFile(const QString& path) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public MainWindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporaryCurrentDir> dir_;
-  std::unique_ptr<CalculatorSession> session_;
-  std::unique_ptr<MainWindow> window_;
 
-  void Open() {
-    session_ = std::make_unique<CalculatorSession>(LocateSettings(QDir::currentPath().toStdString()));
-    window_ = std::make_unique<MainWindow>(*session_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-  }
-  void Close() {
-    window_.reset();
-    session_.reset();
-  }
-  MainWindow& W() { return *window_; }
-  Tape& T() { return session_->tape; }
-  QString Display() { return W().Display()->text(); }
   QString StatusPart(int part) { return W().Status()->PartText(part); }
   void Type(const QString& script) { TypeScript(W().Input(), script); }
   void Click(CommandId id) { QTest::mouseClick(W().Key(id), Qt::LeftButton); }

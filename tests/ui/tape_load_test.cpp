@@ -17,18 +17,13 @@
 #include "ui/main_window/tape_commands.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/toolkit/text_codec.h"
+#include "main_window_fixture.h"
 #include "ui_test_support.h"
 
 using namespace quorix;
 using namespace quorix::test;
 
 namespace {
-
-QStringList Lines(const Tape& tape) {
-  QStringList lines;
-  for (std::size_t i = 0; i < tape.Count(); ++i) lines << ToQString(tape.Line(i));
-  return lines;
-}
 
 // A tape file of `lines` lines as Save Tape writes them, in black, red and blue.
 void WriteTapeFile(const QString& path, std::size_t lines) {
@@ -74,30 +69,20 @@ QPalette DarkPalette() {
 
 }  // namespace
 
-class TapeLoadTest : public QObject {
+class TapeLoadTest : public MainWindowFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<TemporaryCurrentDir> dir_;
-  std::unique_ptr<CalculatorSession> session_;
-  std::unique_ptr<MainWindow> window_;
 
-  MainWindow& W() { return *window_; }
-  Tape& T() { return session_->tape; }
-  QString Display() { return W().Display()->text(); }
   QProgressDialog* Progress() { return W().findChild<QProgressDialog*>(QStringLiteral("LoadTapeProgress")); }
 
  private slots:
   void init() {
     dir_ = std::make_unique<TemporaryCurrentDir>();
-    session_ = std::make_unique<CalculatorSession>(LocateSettings(QDir::currentPath().toStdString()));
-    window_ = std::make_unique<MainWindow>(*session_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    Open(Activate::kNo);
   }
   void cleanup() {
-    window_.reset();
-    session_.reset();
+    Close();
     dir_.reset();
   }
 
