@@ -371,7 +371,11 @@ TEST(Record, EntriesTakeNumbersOfTheirOwnSystem) {
       {"1f", NumberBase::Hex, "1F"},           {"123456789", NumberBase::Hex, nullptr},
       {"102", NumberBase::Bin, nullptr},       {"1010", NumberBase::Bin, "1010"},
       {"78", NumberBase::Oct, nullptr},        {"-7", NumberBase::Oct, nullptr},
+      // As many digits as the keys can type, and one more.
+      {"123456789012345678", NumberBase::Decimal, "123456789012345678"},
+      {"12345670123", NumberBase::Oct, "12345670123"}, {"123456701234", NumberBase::Oct, nullptr},
   };
+  static const char* const kSystemKey[] = {"Dec", "Hex", "Bin", "Oct"};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     const auto got = Calculator::EntryTextFor(r.text, r.base);
@@ -379,6 +383,12 @@ TEST(Record, EntriesTakeNumbersOfTheirOwnSystem) {
     if (got && r.entered) {
       EXPECT_EQ(*got, r.entered);
     }
+    // The same text as the correction of an entry made in that system.
+    Rig entry;
+    entry.Run(std::string(kSystemKey[static_cast<int>(r.base)]) + " 1 + 1 =");
+    const std::size_t line = entry.tape.Count() - 4;
+    ASSERT_EQ(entry.calc.EntryAtLine(line).access, Calculator::EntryAccess::Correctable);
+    EXPECT_EQ(entry.calc.CorrectEntry(line, r.text).ok, r.entered != nullptr);
   }
   // A correction is typed in the system its entry was made in.
   Rig rig;
@@ -413,6 +423,18 @@ TEST(Record, RefusesWhereTheReplayWouldCrossWhatItCannotReplay) {
   EXPECT_EQ(pasted.access, Calculator::EntryAccess::NotRecorded);
   EXPECT_NE(pasted.reason.find("pasted"), std::string::npos);
   EXPECT_EQ(paste.calc.EntryAtLine(2).access, Calculator::EntryAccess::Correctable);
+  // A number with blanks round it is a number: the record goes on across it.
+  for (const char* pasted : {" 7 ", "\t7", "7\t "}) {
+    SCOPED_TRACE(pasted);
+    Rig blanks;
+    blanks.Run("12 +");
+    blanks.calc.PressPaste(pasted);
+    blanks.Run("+ 3 =");
+    ASSERT_EQ(blanks.tape.Line(4), "22 =");
+    EXPECT_EQ(blanks.calc.EntryAtLine(0).access, Calculator::EntryAccess::Correctable);
+    ASSERT_TRUE(blanks.calc.CorrectEntry(0, "2").ok);
+    EXPECT_EQ(blanks.tape.Line(4), "12 =");
+  }
 
   // Lines loaded from a tape file.
   Rig loaded;
@@ -454,6 +476,30 @@ TEST(Record, UndoGoesBackOneCorrectionAtATimeUntilCT) {
   ASSERT_TRUE(rig.calc.CorrectEntry(1, "20").ok);
   rig.Run("CT");
   EXPECT_FALSE(rig.calc.CanUndoCorrection());
+
+  // A corrected entry removed: the correction goes with the keys that typed it.
+  Rig removed;
+  removed.Run("5 + 3 + 2 =");
+  ASSERT_TRUE(removed.calc.CorrectEntry(1, "4").ok);
+  ASSERT_EQ(removed.tape.Line(4), "11 =");
+  ASSERT_TRUE(removed.calc.RemoveEntry(1).ok);
+  Rig without;
+  without.Run("5 + 2 =");
+  ExpectSame(OutcomeOf(removed), OutcomeOf(without));
+
+  // Two corrections, one undone: the lines the first one changed keep their marks.
+  Rig twice({.displayState = 2});
+  twice.Run(kInvoices);
+  ASSERT_TRUE(twice.calc.CorrectEntry(2, "13.10").ok);
+  ASSERT_TRUE(twice.calc.CorrectEntry(5, "3.35").ok);
+  ASSERT_TRUE(twice.calc.UndoCorrection().ok);
+  std::vector<std::size_t> marked;
+  for (std::size_t i = 0; i < twice.tape.Count(); ++i) {
+    if (twice.tape.LineFlags(i) == kLineCorrected) marked.push_back(i);
+  }
+  EXPECT_EQ(marked, (std::vector<std::size_t>{2, 11}));
+  EXPECT_EQ(twice.tape.Line(11), "101.34 =");
+  EXPECT_TRUE(twice.calc.CanUndoCorrection());
 }
 
 TEST(Record, OneSmallStepPerKey) {
@@ -482,6 +528,15 @@ TEST(Record, ProgressIsReportedAndCancelLeavesAllAsItWas) {
   EXPECT_GT(reports, 0u);
   ExpectSame(OutcomeOf(rig), before);
   EXPECT_FALSE(rig.calc.CanUndoCorrection());
+
+  // A cancelled undo changes nothing and can be asked for again.
+  ASSERT_TRUE(rig.calc.CorrectEntry(2, "1").ok);
+  const auto corrected = OutcomeOf(rig);
+  EXPECT_FALSE(rig.calc.UndoCorrection([](std::size_t, std::size_t) { return false; }).ok);
+  ExpectSame(OutcomeOf(rig), corrected);
+  ASSERT_TRUE(rig.calc.CanUndoCorrection());
+  ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+  ExpectSame(OutcomeOf(rig), before);
 }
 
 }  // namespace
