@@ -25,6 +25,18 @@ void ExpectSameCalculator(const Rig& got, const Rig& want) {
 constexpr const char* kWork = "12.5 + 7 * 3 = 100 Chg 5 MS 2nd 7 M+ Hex 1F + Dec paste:42 Copy 9 / 4 %";
 
 TEST(RememberedTape, EverythingComesBackAndCanStillBeCorrected) {
+  // Texts the file must escape: a backslash, control bytes, and the top half of Windows-1252.
+  for (const char* paste : {"a\\b", "\\x41\\", "tab\there\x7F\xE9\xA0"}) {
+    SCOPED_TRACE(paste);
+    Rig copied;
+    copied.calc.PressPaste(paste);
+    copied.Run("Copy 5 +");
+    ASSERT_EQ(copied.tape.Line(0), "Copy (" + std::string(paste) + ")");
+    Rig back;
+    ASSERT_TRUE(RestoreRememberedTape(RememberedTapeText(copied.calc), back.calc));
+    ExpectSameCalculator(back, copied);
+  }
+
   Rig rig({.grouping = 1, .taxRate = 8.25f});
   rig.tape.AddLineKeepCurrent("loaded from a file");
   rig.calc.RestoreFromTape(std::string("3"), Real{3});
@@ -66,8 +78,33 @@ TEST(RememberedTape, ADamagedTextChangesNothing) {
   std::string range = text;
   range.replace(range.find("now.displayState "), 19, "now.displayState 99");
   damaged.push_back(range);
-  for (const std::string& bad : damaged) {
-    SCOPED_TRACE(bad.substr(0, 60));
+  // Each kept item damaged alone, where only the replay's comparison can tell: a byte of the
+  // accumulator's exponent (its ninth of ten), the display, the tape line one step began at,
+  // and a step more at the end (2nd, which writes no line).
+  const auto valueAt = [&](const std::string& name) { return text.find("\n" + name + " ") + name.size() + 2; };
+  std::string exponent = text;
+  const std::size_t byte9 = valueAt("now.accumulator") + 16;
+  exponent.replace(byte9, 2, exponent.substr(byte9, 2) == "01" ? "02" : "01");
+  damaged.push_back(exponent);
+  std::string display = text;
+  display.insert(valueAt("now.display"), "1");
+  damaged.push_back(display);
+  std::string stepLine = text;
+  const std::size_t third = stepLine.find("\nS ", stepLine.find("\nS ", stepLine.find("\nS ") + 1) + 1);
+  std::size_t field = third + 3;
+  for (int i = 0; i < 5; ++i) field = stepLine.find(' ', field) + 1;  // kind arg system decimals flags
+  stepLine.insert(field, "1");
+  damaged.push_back(stepLine);
+  std::string trailing = text;
+  const std::size_t steps = valueAt("steps");
+  const std::size_t count = std::stoul(trailing.substr(steps));
+  trailing.replace(steps, trailing.find('\n', steps) - steps, std::to_string(count + 1));
+  trailing.insert(trailing.size() - 4, "S " + std::to_string(static_cast<int>(StepKind::Second)) + " 0 10 10 0 " +
+                                           std::to_string(rig.tape.Count()) + " 00000000 \n");
+  damaged.push_back(trailing);
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    const std::string& bad = damaged[i];
+    SCOPED_TRACE(::testing::Message() << "damage " << i << " of " << damaged.size() << ": " << bad.substr(0, 60));
     Rig next;
     next.Run("1 + 2");
     const auto before = next.calc.Snapshot();
