@@ -165,10 +165,12 @@ class MainWindowAccessTest : public MainWindowFixture {
       QVERIFY(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
     }
     QCOMPARE(Display(), QStringLiteral("0"));  // Alt+digit types no digit
-    // In hexadecimal the window keys are off, as their keys are.
+    // In hexadecimal the window keys are off, as their keys are: a window would have opened
+    // (and been caught) while the key was handled.
     PressKey(W().Input(), Qt::Key_F5);
+    const ModalCatcher catcher;
     Chord(Qt::Key_1, Qt::AltModifier);
-    QTest::qWait(50);
+    QVERIFY2(catcher.Caught().isEmpty(), qPrintable(catcher.Caught().join(QStringLiteral(", "))));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(Display(), QStringLiteral("0"));
   }
