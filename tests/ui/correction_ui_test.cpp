@@ -1,7 +1,6 @@
 // Corrections in the window: the double-click and keyboard roads, the dialog, the marks of
 // changed lines, the status bar's message, Undo, refusals and the progress bar.
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QTest>
 #include <memory>
 
@@ -38,6 +38,37 @@ QList<int> Marked(const Tape& tape) {
     if (tape.LineFlags(i) & kLineCorrected) rows << static_cast<int>(i);
   }
   return rows;
+}
+
+// Counts the replay's progress bar coming up: its show event arrives the moment it is shown,
+// in the middle of a replay that runs without an event loop of its own.
+class ProgressWatch : public QObject {
+ public:
+  ProgressWatch() { qApp->installEventFilter(this); }
+  ~ProgressWatch() override { qApp->removeEventFilter(this); }
+  int Shown() const { return shown_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("ReplayProgress")) {
+      if (auto* dialog = qobject_cast<QProgressDialog*>(watched); dialog && ++shown_ == 1) {
+        SaveScreenshot(*dialog, QStringLiteral("correction_progress"));
+      }
+    }
+    return false;
+  }
+
+ private:
+  int shown_ = 0;
+};
+
+// The window's single-shot timers that are running.
+QList<QTimer*> RunningSingleShots(QWidget& window) {
+  QList<QTimer*> running;
+  for (QTimer* timer : window.findChildren<QTimer*>()) {
+    if (timer->isSingleShot() && timer->isActive()) running << timer;
+  }
+  return running;
 }
 
 // Ten invoices; the third should have been 13.10.
@@ -192,40 +223,70 @@ class CorrectionUiTest : public MainWindowFixture {
     QCOMPARE(ToQString(T().Line(3)), QStringLiteral("4.80 +"));
   }
 
+  // With the bar's wait set to nothing, a replay of a few thousand steps shows it on its first
+  // report of progress, whatever the machine's speed.
   void aLongReplayShowsProgress() {
+    W().Corrections().SetProgressAfter(0);
     Calculator& calc = session_->calculator;
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
       for (int d : {1, 2, 3, 4}) calc.PressDigit(d);
       calc.PressAdd();
     }
     calc.PressEquals();
-    bool seen = false;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-      auto* p = W().findChild<QProgressDialog*>(QStringLiteral("ReplayProgress"));
-      if (p && p->isVisible() && !seen) {
-        seen = true;
-        SaveScreenshot(*p, QStringLiteral("correction_progress"));
-      }
-    });
-    watch.start(10);
-    // The replay's time: from Ok in the dialog to the end.
-    QElapsedTimer clock;
-    auto answered = AnswerNextModal([&](QWidget* modal) {
-      auto* dialog = qobject_cast<CorrectEntryWindow*>(modal);
-      QVERIFY(dialog);
-      dialog->NumberField()->setText(QStringLiteral("5"));
-      clock.start();
-      dialog->OkButton()->click();
-    });
+    const ProgressWatch progress;
+    auto answered = AnswerDialog(QStringLiteral("5"));
     W().Corrections().CorrectLine(1);
-    const qint64 took = clock.elapsed();
     QTRY_VERIFY(*answered);
-    watch.stop();
     QCOMPARE(ToQString(T().Line(1)), QStringLiteral("5 +"));
-    qInfo("replay of 100,000 lines: %lld ms, progress bar %s", took, seen ? "shown" : "not shown");
-    // Past 200 ms the bar must have come up (with room for the dialog's own time).
-    if (took > 400) QVERIFY(seen);
+    QCOMPARE(ToQString(T().Line(1001)), QStringLiteral("1,232,771 ="));
+    QCOMPARE(progress.Shown(), 1);
+    QVERIFY(!W().findChild<QProgressDialog*>(QStringLiteral("ReplayProgress")));
+  }
+
+  // What a correction tells: the corrected line picked, how many lines changed (one line said
+  // so) for its few seconds whatever the status bar's clock does meanwhile, then the date again;
+  // no progress bar for a short replay; and Ctrl+Up / Ctrl+Down stop at the tape's ends.
+  void correctionFeedback() {
+    TypeInvoices();
+    TypeScript(W().Input(), QStringLiteral("5 +"));  // a new calculation: "5  " on line 13
+    QCOMPARE(ToQString(T().Line(13)), QStringLiteral("5.00  "));
+    const QString date = W().Status()->PartText(TapeCorrections::kMessagePart);
+    const QList<QTimer*> before = RunningSingleShots(W());
+    const ProgressWatch progress;
+    auto answered = AnswerDialog(QStringLiteral("6"));
+    DoubleClickRow(13);
+    QTRY_VERIFY(*answered);
+    QCOMPARE(ToQString(T().Line(13)), QStringLiteral("6.00  "));
+    QCOMPARE(progress.Shown(), 0);
+    QVERIFY(View().HasSelection());
+    QCOMPARE(View().SelectedRow(), std::size_t{13});
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), QStringLiteral("1 line changed"));
+    // The message's own timer, and the clock ticking meanwhile.
+    QList<QTimer*> message = RunningSingleShots(W());
+    for (QTimer* timer : before) message.removeAll(timer);
+    QCOMPARE(message.size(), 1);
+    QCOMPARE(message.first()->interval(), TapeCorrections::kMessageMilliseconds);
+    QTimer* clock = nullptr;
+    for (QTimer* timer : W().findChildren<QTimer*>()) {
+      if (!timer->isSingleShot() && timer->interval() == 1000) clock = timer;
+    }
+    QVERIFY(clock);
+    for (int second = 0; second < 3; ++second) QVERIFY(QMetaObject::invokeMethod(clock, "timeout"));
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), QStringLiteral("1 line changed"));
+    message.first()->stop();
+    QVERIFY(QMetaObject::invokeMethod(message.first(), "timeout"));
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), date);
+
+    // The ends of the tape: Ctrl+Up stays on the first line, Ctrl+Down on the last.
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+    const std::size_t last = T().Count() - 1;
+    for (std::size_t i = 0; i <= last + 1; ++i) QTest::keyClick(W().Input(), Qt::Key_Up, Qt::ControlModifier);
+    QVERIFY(View().HasSelection());
+    QCOMPARE(View().SelectedRow(), std::size_t{0});
+    for (std::size_t i = 0; i <= last + 1; ++i) QTest::keyClick(W().Input(), Qt::Key_Down, Qt::ControlModifier);
+    QVERIFY(View().HasSelection());
+    QCOMPARE(View().SelectedRow(), last);
+    QCOMPARE(T().Count(), last + 1);
   }
 
   void rememberTapeKeepsTheTapeAndItsRecord() {
