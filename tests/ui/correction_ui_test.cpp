@@ -280,12 +280,14 @@ class CorrectionUiTest : public MainWindowFixture {
     // The ends of the tape: Ctrl+Up stays on the first line, Ctrl+Down on the last.
     QVERIFY(QTest::qWaitForWindowActive(&W()));
     const std::size_t last = T().Count() - 1;
-    for (std::size_t i = 0; i <= last + 1; ++i) QTest::keyClick(W().Input(), Qt::Key_Up, Qt::ControlModifier);
-    QVERIFY(View().HasSelection());
-    QCOMPARE(View().SelectedRow(), std::size_t{0});
-    for (std::size_t i = 0; i <= last + 1; ++i) QTest::keyClick(W().Input(), Qt::Key_Down, Qt::ControlModifier);
-    QVERIFY(View().HasSelection());
-    QCOMPARE(View().SelectedRow(), last);
+    for (const auto& [key, end] : {std::pair{Qt::Key_Up, std::size_t{0}}, std::pair{Qt::Key_Down, last}}) {
+      for (std::size_t i = 0; i < last; ++i) QTest::keyClick(W().Input(), key, Qt::ControlModifier);
+      for (int past = 0; past < 2; ++past) {
+        QVERIFY(View().HasSelection());
+        QCOMPARE(View().SelectedRow(), end);
+        QTest::keyClick(W().Input(), key, Qt::ControlModifier);
+      }
+    }
     QCOMPARE(T().Count(), last + 1);
   }
 
