@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "ui/main_window/status_bar.h"
 #include "ui/main_window/tape_corrections.h"
 #include "ui/main_window/tape_view.h"
+#include "ui/themed_button/themed_button.h"
 #include "ui/toolkit/text_codec.h"
 #include "ui/windows/correct_entry_window.h"
 #include "main_window_fixture.h"
@@ -344,6 +346,48 @@ class CorrectionUiTest : public MainWindowFixture {
     QFile keptFile(kept.dir().filePath(aside.first()));
     QVERIFY(keptFile.open(QIODevice::ReadOnly));
     QVERIFY(keptFile.readAll().contains("L damaged"));
+  }
+
+  // A tape remembered in Hex comes back in Hex. Remember Tape turned off again is off: the
+  // settings file says 0, and closing asks about the tape again.
+  void rememberTapeInHexAndTurnedOffAgain() {
+    W().MenuAction(CommandId::MenuRememberTape)->trigger();
+    TypeScript(W().Input(), QStringLiteral("F5 1 F + A"));
+    const QStringList lines = Lines(T());
+    QCOMPARE(lines.last(), QStringLiteral("1F  "));
+    QCOMPARE(Display(), QStringLiteral("A"));
+    QVERIFY(W().close());
+    Close();
+
+    Open();
+    QCOMPARE(Lines(T()), lines);
+    QCOMPARE(Display(), QStringLiteral("A"));
+    QVERIFY(W().Option(1)->isChecked());
+    QVERIFY(W().Key(CommandId::KeyB)->isEnabled());
+    TypeScript(W().Input(), QStringLiteral("B ="));
+    QCOMPARE(ToQString(T().Line(T().Count() - 2)), QStringLiteral("(Hex) CA ="));
+
+    QAction* remember = W().MenuAction(CommandId::MenuRememberTape);
+    QVERIFY(remember->isChecked());
+    remember->trigger();
+    QVERIFY(!remember->isChecked());
+    QCOMPARE(QString::fromStdString(session_->ini.ReadValue(kMainSection, kRememberTapeKey, "(none)")),
+             QStringLiteral("0"));
+    QString asked;
+    auto answered = AnswerNextModal([&](QWidget* modal) {
+      asked = modal->objectName();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!W().close());
+    QVERIFY(*answered);
+    QCOMPARE(asked, QStringLiteral("SaveBeforeClosing"));
+    // And so it stays at the next start: nothing remembered, the tape starts afresh.
+    T().MarkSaved();
+    QVERIFY(W().close());
+    Close();
+    Open();
+    QVERIFY(!W().MenuAction(CommandId::MenuRememberTape)->isChecked());
+    QVERIFY(!Lines(T()).contains(QStringLiteral("(Hex) CA =")));
   }
 
   void darkPalette() {
