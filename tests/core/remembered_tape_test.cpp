@@ -37,6 +37,19 @@ TEST(RememberedTape, EverythingComesBackAndCanStillBeCorrected) {
     ExpectSameCalculator(back, copied);
   }
 
+  // Work left in each number system, with an entry still being typed.
+  for (const char* work : {"Hex 1F + A", "Bin 101 + 1", "Oct 17 + 6", "Hex 1F + Dec 12.5"}) {
+    SCOPED_TRACE(work);
+    Rig left;
+    left.Run(work);
+    Rig back;
+    ASSERT_TRUE(RestoreRememberedTape(RememberedTapeText(left.calc), back.calc));
+    ExpectSameCalculator(back, left);
+    back.Run("1 =");
+    left.Run("1 =");
+    ExpectSameCalculator(back, left);
+  }
+
   Rig rig({.grouping = 1, .taxRate = 8.25f});
   rig.tape.AddLineKeepCurrent("loaded from a file");
   rig.calc.RestoreFromTape(std::string("3"), Real{3});

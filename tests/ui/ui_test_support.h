@@ -74,16 +74,22 @@ inline void WatchForUnexpectedMessageBoxes() {
 }
 Q_COREAPP_STARTUP_FUNCTION(WatchForUnexpectedMessageBoxes)
 
+// The running test function and data row, to tell when a test has ended.
+inline QByteArray CurrentTest() {
+  return QByteArray(QTest::currentTestFunction()) + '/' + QByteArray(QTest::currentDataTag());
+}
+
 // Waits (from inside the event loop of whatever modal window comes next) for a modal window
 // other than `except` and hands it to `action` once. The returned flag turns true when done.
 // A message box the action leaves open is closed afterwards, so that a check that failed
-// inside the action never leaves the test hanging.
+// inside the action never leaves the test hanging. The wait ends with the test that began it.
 inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> action, QWidget* except = nullptr) {
   auto done = std::make_shared<bool>(false);
   auto* timer = new QTimer(qApp);
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
   ++ModalAnswersWaiting();
+  const QByteArray test = CurrentTest();
   QObject::connect(timer, &QTimer::timeout, timer, [=] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != except && modal->isVisible()) {
@@ -97,7 +103,7 @@ inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> actio
         qWarning("the answer left the message box \"%s\" open", qPrintable(answered->objectName()));
         answered->close();
       }
-    } else if (clock->elapsed() > 10000) {
+    } else if (clock->elapsed() > 10000 || CurrentTest() != test) {
       timer->stop();
       timer->deleteLater();
       --ModalAnswersWaiting();
