@@ -190,6 +190,22 @@ class MainWindowAccessTest : public MainWindowFixture {
     const int before = static_cast<int>(QApplication::topLevelWidgets().size());
     PressKey(W().Input(), Qt::Key_F1);
     QTRY_COMPARE(static_cast<int>(QApplication::topLevelWidgets().size()), before + 1);
+    // The same through the shortcut map, as a key from the window system comes: the Help key
+    // is drawn pressed while F1 is held, and one more help window opens, none on the release.
+    const auto helpWindows = [] {
+      int count = 0;
+      for (QWidget* widget : QApplication::topLevelWidgets()) count += qobject_cast<HelpWindow*>(widget) != nullptr;
+      return count;
+    };
+    QCOMPARE(helpWindows(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+    W().Input()->setFocus();
+    QTest::keyPress(W().Input(), Qt::Key_F1);
+    QCOMPARE(W().Key(CommandId::KeyHelp)->CurrentDrawState(), ThemedButton::DrawState::Pressed);
+    QCOMPARE(helpWindows(), 2);
+    QTest::keyRelease(W().Input(), Qt::Key_F1);
+    QCOMPARE(W().Key(CommandId::KeyHelp)->CurrentDrawState(), ThemedButton::DrawState::Normal);
+    QCOMPARE(helpWindows(), 2);
     TypeScript(W().Input(), QStringLiteral("7 Ctrl+C"));
     QCOMPARE(LastLine(), QStringLiteral("Copy (7)"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
@@ -355,6 +371,13 @@ class MainWindowAccessTest : public MainWindowFixture {
   // key and the mark stays; typed keys still reach the calculator; Esc puts the mark away.
   void tabWalksTheKeys() {
     QVERIFY(QApplication::focusWidget() == W().Input());
+    // Shift+Tab from the keyboard input walks back from the last key (A to F are off), and on.
+    PressKey(W().Input(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), W().Key(CommandId::KeyMPlus));
+    PressKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), W().Key(CommandId::KeyHelp));
+    PressKey(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), W().Input());
     PressKey(W().Input(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), W().Option(0));
     PressKey(W().Option(0), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -423,9 +446,21 @@ class MainWindowAccessTest : public MainWindowFixture {
     QCOMPARE(W().Status()->Part(1)->accessibleName(), QStringLiteral("Mem 2"));
     TypeScript(W().Input(), QStringLiteral("5 +"));
     QCOMPARE(W().Status()->Part(2)->accessibleName(), QStringLiteral("1 Item"));
+    // The tape: its rows, and in its description the newest line written (not the empty
+    // line a total ends with).
+    QAccessibleInterface* tape = QAccessible::queryAccessibleInterface(W().TapeList());
+    QVERIFY(tape);
+    QCOMPARE(tape->text(QAccessible::Description), QStringLiteral("Newest line: 5"));
+    TypeScript(W().Input(), QStringLiteral("="));
+    QCOMPARE(tape->text(QAccessible::Name), QStringLiteral("Tape"));
+    QCOMPARE(tape->text(QAccessible::Description), QStringLiteral("Newest line: 5 ="));
+    QStringList rows;
+    for (int i = 0; i < tape->childCount(); ++i) rows << tape->child(i)->text(QAccessible::Name);
+    QCOMPARE(rows, QStringList({"5", QString(26, QLatin1Char('-')), "5 =", ""}));
+    QCOMPARE(tape->child(2)->role(), QAccessible::ListItem);
   }
 
-  // Every field of the secondary windows has a name.
+  // Every field of the secondary windows has a name: the text of its own label.
   void windowFieldsAreNamed() {
     QStringList names;
     for (const auto& [key, window] : {std::pair{Qt::Key_2, "QUORIX_FORM6"}, std::pair{Qt::Key_3, "QUORIX_FORM5"},
@@ -445,6 +480,16 @@ class MainWindowAccessTest : public MainWindowFixture {
       QVERIFY(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
     }
     qInfo("field names: %s", qPrintable(names.join(QStringLiteral(" | "))));
+    const QStringList expected = {
+        // Area
+        "Length", "Width", "Length unit", "Width unit", "Area unit", "Area",
+        // Volume
+        "Length", "Width", "Depth", "Length unit", "Width unit", "Depth unit", "Volume", "Volume unit",
+        // Loan
+        "Amount Financed", "Annual Interest (e.g., 8.25)", "Duration of Loan (in Years)", "Number of Payments made",
+        "Monthly Payments", "Total Number of Payments", "Yearly Principal + Interest", "Principal Amount",
+        "Finance Charges", "Total Cost", "Principal/Payoff Balance"};
+    QCOMPARE(names, expected);
   }
 
   // Each secondary window: Alt+letter reaches every button and field (the captions keep
