@@ -538,6 +538,40 @@ class MainWindowAccessTest : public MainWindowFixture {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
   }
 
+  // How each desktop locale writes numbers, and a number it wrote pasted into the window: French
+  // groups with a narrow no-break space, Russian with a no-break space (either, or a plain
+  // space, may come in a paste).
+  void numberConventionOfTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<bool>("pasteReads");  // its own way of writing 1234.5 reads as that
+    QTest::newRow("C") << QLocale::c() << false << QByteArray() << true;
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << false << QByteArray() << true;
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << true << QByteArray(".") << true;
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << true << QByteArray(" \xA0") << true;
+    QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia) << true << QByteArray(" \xA0") << true;
+    QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland) << false << QByteArray("'\x92")
+                           << false;
+  }
+  void numberConventionOfTheLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, decimalComma);
+    QFETCH(QByteArray, groups);
+    QFETCH(bool, pasteReads);
+    const NumberConvention convention = ConventionOf(locale);
+    QCOMPARE(convention.decimalComma, decimalComma);
+    QCOMPARE(QByteArray::fromStdString(convention.groupSeparators), groups);
+    if (!pasteReads) return;
+    QLocale::setDefault(locale);
+    Open();
+    for (const QString& pasted : {locale.toString(1234.5, 'f', 1), locale.toString(-0.25, 'f', 2)}) {
+      QGuiApplication::clipboard()->setText(pasted);
+      TypeScript(W().Input(), QStringLiteral("Ctrl+V +"));
+    }
+    QCOMPARE(Lines(T()), QStringList({"1,234.5  ", "-0.25 +"}));
+  }
+
   void statusDateIsOneFormat_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("shown");

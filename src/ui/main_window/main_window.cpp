@@ -597,7 +597,11 @@ void MainWindow::PutClipboardText(const std::string& text) {
 std::string MainWindow::ClipboardText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasText()) return {};
-  std::string text = ToCp1252(data->text());
+  // The narrow and thin spaces that group digits in many locales (French among them) have no
+  // Windows-1252 byte: they come in as the no-break space and the space.
+  QString unicode = data->text();
+  unicode.replace(QChar(0x202F), QChar(0x00A0)).replace(QChar(0x2009), QLatin1Char(' '));
+  std::string text = ToCp1252(unicode);
   // Plain text ends at its first zero byte.
   if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
   return text;
