@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "calculator_script.h"
 
@@ -147,6 +149,57 @@ TEST(RememberedTape, FileWrittenReadMissingAndDamaged) {
   EXPECT_EQ(ReadRememberedTape(path, broken.calc), RememberedRead::Damaged);
   EXPECT_EQ(broken.tape.Count(), 0u);
   EXPECT_EQ(ReadRememberedTape(dir.string(), broken.calc), RememberedRead::Damaged);  // a folder
+  std::filesystem::remove_all(dir);
+}
+
+// A long restore says how far it has come, evenly over reading the lines and replaying the
+// record, and can be stopped at any report: it then changes nothing.
+TEST(RememberedTape, ARestoreReportsItsProgressAndCanBeStopped) {
+  char pattern[] = "/tmp/quorix-remembered-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path dir(pattern);
+  const std::string path = (dir / "tape").string();
+  Rig rig;
+  for (int i = 0; i < 20000; ++i) rig.Run("1 2 3 +");
+  rig.Run("=");
+  ASSERT_EQ(WriteRememberedTape(path, rig.calc), 0);
+
+  std::vector<std::pair<std::size_t, std::size_t>> reports;
+  Rig next;
+  EXPECT_EQ(ReadRememberedTape(path, next.calc,
+                               [&](std::size_t done, std::size_t total) {
+                                 reports.emplace_back(done, total);
+                                 return true;
+                               }),
+            RememberedRead::Restored);
+  ExpectSameCalculator(next, rig);
+  ASSERT_GE(reports.size(), 10u);
+  const std::size_t total = reports.front().second;
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    EXPECT_EQ(reports[i].second, total);
+    if (i > 0) {
+      EXPECT_GE(reports[i].first, reports[i - 1].first);
+    }
+  }
+  EXPECT_EQ(reports.front().first, 0u);
+  EXPECT_EQ(reports.back().first, total);
+  // No step of more than a tenth of the way between two reports.
+  for (std::size_t i = 1; i < reports.size(); ++i) EXPECT_LE(reports[i].first - reports[i - 1].first, total / 10);
+
+  for (const std::size_t stop : {std::size_t{0}, reports.size() / 4, reports.size() / 2, reports.size() - 1}) {
+    SCOPED_TRACE(stop);
+    Rig stopped;
+    stopped.Run("1 + 2");
+    const auto before = stopped.calc.Snapshot();
+    const std::size_t steps = stopped.calc.Record().Size();
+    stopped.tape.Clear();
+    std::size_t calls = 0;
+    EXPECT_EQ(ReadRememberedTape(path, stopped.calc, [&](std::size_t, std::size_t) { return calls++ != stop; }),
+              RememberedRead::Cancelled);
+    EXPECT_EQ(stopped.tape.Count(), 0u);
+    EXPECT_TRUE(Identical(stopped.calc.Snapshot(), before));
+    EXPECT_EQ(stopped.calc.Record().Size(), steps);
+  }
   std::filesystem::remove_all(dir);
 }
 

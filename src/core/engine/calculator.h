@@ -148,10 +148,12 @@ class Calculator {
   // number that system's keys could type.
   static std::optional<std::string> EntryTextFor(std::string_view text, NumberBase base);
   // Remember Tape: puts back a calculator whose tape has just been restored, with its
-  // record. False (and nothing changed) when the record does not replay to that tape.
-  bool RestoreRecord(EntryRecord record, std::size_t loadedLines);
+  // record. False (and nothing changed) when the record does not replay to that tape, or when
+  // `progress` stopped the replay.
+  bool RestoreRecord(EntryRecord record, std::size_t loadedLines, const Progress& progress = {});
   // The same with the calculator's whole state as it was kept; nothing changes on false.
-  bool RestoreRemembered(const EngineSnapshot& state, EntryRecord record, std::size_t loadedLines);
+  bool RestoreRemembered(const EngineSnapshot& state, EntryRecord record, std::size_t loadedLines,
+                         const Progress& progress = {});
   std::size_t LoadedLines() const { return loadedLines_; }
 
  private:

@@ -407,7 +407,7 @@ Calculator::CorrectionResult Calculator::Rerun(Splice splice, const Progress& pr
   return result;
 }
 
-bool Calculator::RestoreRecord(EntryRecord record, std::size_t loadedLines) {
+bool Calculator::RestoreRecord(EntryRecord record, std::size_t loadedLines, const Progress& progress) {
   Operation op(*this);
   if (record.BaseLine() > tape_.Count()) return false;
   EntryRecord kept = std::move(record_);
@@ -418,7 +418,7 @@ bool Calculator::RestoreRecord(EntryRecord record, std::size_t loadedLines) {
   Splice none;
   none.from = none.to = record_.Size();
   EngineSnapshot end;
-  const CorrectionResult replayed = Rerun(std::move(none), {}, nullptr, &end);
+  const CorrectionResult replayed = Rerun(std::move(none), progress, nullptr, &end);
   if (!replayed.ok || replayed.changedLines != 0 || !Identical(end, Snapshot())) {
     record_ = std::move(kept);
     recordEnd_ = keptEnd;
@@ -429,11 +429,12 @@ bool Calculator::RestoreRecord(EntryRecord record, std::size_t loadedLines) {
   return true;
 }
 
-bool Calculator::RestoreRemembered(const EngineSnapshot& state, EntryRecord record, std::size_t loadedLines) {
+bool Calculator::RestoreRemembered(const EngineSnapshot& state, EntryRecord record, std::size_t loadedLines,
+                                   const Progress& progress) {
   Operation op(*this);
   const EngineSnapshot before = Snapshot();
   RestoreSnapshot(state);
-  if (RestoreRecord(std::move(record), loadedLines)) return true;
+  if (RestoreRecord(std::move(record), loadedLines, progress)) return true;
   RestoreSnapshot(before);
   return false;
 }

@@ -117,6 +117,7 @@ class Reader {
 
   bool ok() const { return ok_; }
   bool AtEnd() const { return pos_ >= text_.size(); }
+  std::size_t Position() const { return pos_; }
 
   // The rest of the next line after "name ", or a failure when the line is another one.
   std::string_view Value(std::string_view name) {
@@ -229,6 +230,34 @@ class Reader {
   bool ok_ = true;
 };
 
+// A restore's progress: reading the text is the first third of the way, replaying the record
+// (the longer part) the rest.
+class RestoreProgress {
+ public:
+  static constexpr std::size_t kReadPart = 1000, kReplayPart = 2000, kTotal = kReadPart + kReplayPart;
+  static constexpr std::size_t kReadEvery = 4096;  // lines read between two reports
+
+  RestoreProgress(const Calculator::Progress& progress, std::size_t textSize)
+      : progress_(progress), textSize_(textSize) {}
+
+  // Every kReadEvery-th line read (and the first); false when the restore is to stop.
+  bool Read(std::size_t line, std::size_t position) const {
+    if (!progress_ || line % kReadEvery != 0) return true;
+    return progress_(textSize_ == 0 ? kReadPart : position * kReadPart / textSize_, kTotal);
+  }
+  // The replay's own reports, after the reading.
+  Calculator::Progress Replay() const {
+    if (!progress_) return {};
+    return [this](std::size_t done, std::size_t total) {
+      return progress_(kReadPart + (total == 0 ? kReplayPart : done * kReplayPart / total), kTotal);
+    };
+  }
+
+ private:
+  const Calculator::Progress& progress_;
+  std::size_t textSize_;
+};
+
 }  // namespace
 
 std::string RememberedTapeText(const Calculator& calc) {
@@ -258,14 +287,18 @@ std::string RememberedTapeText(const Calculator& calc) {
   return w.Take();
 }
 
-bool RestoreRememberedTape(std::string_view text, Calculator& calc) {
+bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calculator::Progress& progress) {
   Tape& tape = calc.GetTape();
   if (tape.Count() != 0) return false;
+  const RestoreProgress report(progress, text.size());
   Reader r(text);
   if (r.RawLine() != kRememberedTapeHeader) return false;
   const auto lineCount = static_cast<std::size_t>(r.Number("lines", 0, 4000000));
   TapeLines lines;
-  for (std::size_t i = 0; i < lineCount && r.ok(); ++i) lines.Append(r.Text("L"));
+  for (std::size_t i = 0; i < lineCount && r.ok(); ++i) {
+    if (!report.Read(i, r.Position())) return false;
+    lines.Append(r.Text("L"));
+  }
   const auto loaded = static_cast<std::size_t>(r.Number("loaded", 0, static_cast<long long>(lineCount)));
   const EngineSnapshot now = r.Snapshot("now.");
   const auto why = static_cast<RecordStart>(r.Number("record", 0, static_cast<int>(RecordStart::Outside)));
@@ -275,6 +308,7 @@ bool RestoreRememberedTape(std::string_view text, Calculator& calc) {
   EntryRecord record;
   record.Restart(why, base, std::move(baseState));
   for (std::size_t i = 0; i < stepCount && r.ok(); ++i) {
+    if (i != 0 && !report.Read(i, r.Position())) return false;
     const std::string_view line = r.RawLine();
     if (line.substr(0, 2) != "S ") return false;
     // kind arg displayState decimalSetting flags firstLine taxRate text
@@ -309,7 +343,7 @@ bool RestoreRememberedTape(std::string_view text, Calculator& calc) {
   // The lines first, then the state and the record, which must replay to them.
   tape.AppendLines(std::move(lines));
   if (tape.Count() != 0) tape.SetCurrentLine(tape.Count() - 1);
-  if (!calc.RestoreRemembered(now, std::move(record), loaded)) {
+  if (!calc.RestoreRemembered(now, std::move(record), loaded, report.Replay())) {
     tape.Clear();
     return false;
   }
@@ -322,7 +356,7 @@ int WriteRememberedTape(const std::string& path, const Calculator& calc) {
   return file.Commit(FileReplacement::FolderSync::Flush);
 }
 
-RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc) {
+RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Calculator::Progress& progress) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? RememberedRead::Missing : RememberedRead::Damaged;
   struct stat info {};
@@ -342,7 +376,13 @@ RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc) {
   }
   ::close(fd);
   if (!readable) return RememberedRead::Damaged;
-  return RestoreRememberedTape(text, calc) ? RememberedRead::Restored : RememberedRead::Damaged;
+  bool stopped = false;
+  const Calculator::Progress watched = [&](std::size_t done, std::size_t total) {
+    stopped = progress && !progress(done, total);
+    return !stopped;
+  };
+  if (RestoreRememberedTape(text, calc, progress ? watched : Calculator::Progress())) return RememberedRead::Restored;
+  return stopped ? RememberedRead::Cancelled : RememberedRead::Damaged;
 }
 
 }  // namespace quorix

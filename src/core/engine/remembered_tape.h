@@ -24,13 +24,15 @@ inline constexpr std::size_t kRememberedTapeMostBytes = std::size_t{256} << 20;
 // The file's content for the calculator and its tape.
 std::string RememberedTapeText(const Calculator& calc);
 // Puts a remembered tape back: the tape's lines, the state and the record. False when the text
-// is damaged or its record does not give its tape, and then nothing is changed.
-bool RestoreRememberedTape(std::string_view text, Calculator& calc);
+// is damaged or its record does not give its tape, and then nothing is changed. `progress`, when
+// given, hears how far the restore has come (reading the lines, then replaying the record to
+// check it) and stops it by answering false, which also changes nothing.
+bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calculator::Progress& progress = {});
 
 // Writes the file through the file-replacement writer; 0 or the error number.
 int WriteRememberedTape(const std::string& path, const Calculator& calc);
-enum class RememberedRead { Restored, Missing, Damaged };
-// Reads the file into the calculator (which has an empty tape).
-RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc);
+enum class RememberedRead { Restored, Missing, Damaged, Cancelled };
+// Reads the file into the calculator (which has an empty tape); Cancelled when `progress` stopped it.
+RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Calculator::Progress& progress = {});
 
 }  // namespace quorix
