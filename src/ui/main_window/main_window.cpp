@@ -138,7 +138,6 @@ bool IsLockKey(int key) {
 MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
-      windows_(std::make_unique<WindowCommands>(*this, session)),
       tapeCommands_(std::make_unique<TapeCommands>(*this, session)) {
   setObjectName(QStringLiteral("QUORIX_FORM1"));
   setWindowTitle(QStringLiteral("Quorix"));
@@ -147,6 +146,7 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   InstallApplicationFonts();
   BuildControls();
+  windows_ = std::make_unique<WindowCommands>(*this, session_, *input_, Key(CommandId::KeyCnv));
   remember_ = std::make_unique<RememberTape>(*this, session_, *statusBar_);
   corrections_ = std::make_unique<TapeCorrections>(*this, session_, *tapeView_, *statusBar_, [this] { ShowDate(); });
   connect(tapeView_, &TapeView::RowActivated, this, [this](std::size_t row) {

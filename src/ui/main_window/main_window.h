@@ -14,9 +14,7 @@
 #include "core/engine/calculator.h"
 #include "core/engine/dispatcher.h"
 #include "core/engine/keyboard.h"
-#include "core/settings/ini_file.h"
-#include "core/settings/settings.h"
-#include "core/tape/tape.h"
+#include "ui/main_window/calculator_session.h"
 
 class QAction;
 class QLabel;
@@ -35,15 +33,6 @@ class TapeCorrections;
 class TapeView;
 class ThemedButton;
 class WindowCommands;
-
-// What one run of the calculator owns: the settings file, the tape and the engine.
-struct CalculatorSession {
-  explicit CalculatorSession(std::string settingsPath)
-      : ini(std::move(settingsPath), std::string(kMainSection)), calculator(tape) {}
-  IniFile ini;
-  Tape tape;
-  Calculator calculator;
-};
 
 class MainWindow : public QMainWindow, public CommandSink {
   Q_OBJECT
