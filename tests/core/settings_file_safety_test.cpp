@@ -194,5 +194,44 @@ TEST(SettingsFileSafety, LockWaitsBoundedAndLeavesNoFile) {
   }
 }
 
+// Writes that give up on a lock another process holds leave no thread behind (each used to
+// leave one blocked in flock for good), and the lock is free for the next write once the
+// holder is gone.
+TEST(SettingsFileSafety, GivenUpWritesLeaveNoThreadBehind) {
+  auto threads = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+  };
+  TempFolder dir("quorix-settings-safety");
+  const std::string path = dir / "Quorix.ini";
+  PutFile(path, kSmallFile);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    IniWriteLock lock(path, std::chrono::milliseconds(0));
+    const char held = lock.Held() ? 'y' : 'n';
+    if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+    ::raise(SIGSTOP);
+    ::_exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_EQ(held, 'y');
+  const auto before = threads();
+  for (int write = 0; write < 20; ++write) {
+    IniWriteLock lock(path, std::chrono::milliseconds(5));
+    EXPECT_FALSE(lock.Held()) << write;
+    EXPECT_EQ(threads(), before) << "after given-up write " << write;
+  }
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(IniWriteLock(path, std::chrono::milliseconds(0)).Held());
+  EXPECT_TRUE(IniFile(path).WriteValue(kMainSection, "TaxRate", "6"));
+  EXPECT_EQ(threads(), before);
+}
+
 }  // namespace
 }  // namespace quorix

@@ -35,14 +35,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <memory>
-#include <mutex>
-#include <system_error>
 #include <thread>
 #include <string>
 #include <string_view>
@@ -237,47 +234,22 @@ bool PrivateRuntimeFolder(std::string& folder) {
 // of this run then wait only briefly, until one gets the lock.
 std::atomic<bool> lockStalled{false};
 
-// Waits up to `wait` for an exclusive flock on fd's open file. A blocking flock in a helper
-// thread queues this process behind the holder as a plain blocking lock would (polling with
-// LOCK_NB loses the race to a writer that locks again at once); when the time runs out the
-// helper is left to take the lock whenever it comes and let it go at once.
+// Waits up to `wait` for an exclusive flock on fd, trying again at short, growing intervals, in
+// this thread: a write that gives up leaves nothing behind that still waits. The intervals stay
+// short (a writer holds the lock for the time of one small rewrite), so that a second process
+// writing many keys at once still finds the lock free between two of its writes.
 bool WaitForLock(int fd, std::chrono::milliseconds wait) {
-  struct Waiter {
-    std::mutex mutex;
-    std::condition_variable done;
-    int fd = -1;
-    bool finished = false;
-    bool locked = false;
-    bool abandoned = false;
-  };
-  auto waiter = std::make_shared<Waiter>();
-  waiter->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);  // the same open file, so the same lock
-  if (waiter->fd < 0) return false;
-  try {
-    std::thread([waiter] {
-      int rc;
-      do {
-        rc = ::flock(waiter->fd, LOCK_EX);
-      } while (rc != 0 && errno == EINTR);
-      std::lock_guard<std::mutex> hold(waiter->mutex);
-      waiter->finished = true;
-      waiter->locked = rc == 0;
-      // Given up on: closing the last descriptor of the open file lets the lock go.
-      if (waiter->abandoned) ::close(waiter->fd);
-      waiter->done.notify_all();
-    }).detach();
-  } catch (const std::system_error&) {
-    ::close(waiter->fd);
-    return false;
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + wait;
+  auto pause = std::chrono::microseconds(50);
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    const auto now = Clock::now();
+    if (now >= deadline) return false;
+    std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+    pause = std::min(pause * 2, std::chrono::microseconds(2000));
   }
-  std::unique_lock<std::mutex> hold(waiter->mutex);
-  waiter->done.wait_for(hold, wait, [&] { return waiter->finished; });
-  if (waiter->finished) {
-    ::close(waiter->fd);  // fd still holds the open file and with it the lock
-    return waiter->locked;
-  }
-  waiter->abandoned = true;
-  return false;
 }
 
 // Names that could not be written as one well-formed line, or would never be read back.
