@@ -95,6 +95,32 @@ TEST(SettingsFileSafety, WritableFileInAReadOnlyFolderIsRewrittenInPlace) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"Quorix.ini"});
 }
 
+// Another user's world-writable settings file in a folder the user may write: the user's
+// changes are kept, and the file stays the other user's (a replacement would belong to the
+// user, who may not give it away), with its mode.
+TEST(SettingsFileSafety, AnotherUsersWritableFileKeepsItsOwner) {
+  TempFolder dir("quorix-settings-safety");
+  const std::string path = dir / "Quorix.ini";
+  PutFile(path, kSmallFile);
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);       // root's file
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);  // a folder everyone may write
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  const int code = AsOrdinaryUser([&] {
+    IniFile ini(path, std::string(kMainSection));
+    return ini.WriteValue(kMainSection, "TaxRate", "8") ? 0 : 1;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(IniFile(path).ReadValue(kMainSection, "TaxRate", ""), "8");
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  EXPECT_EQ(after.st_mode & 07777, 0666u);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"Quorix.ini"});
+}
+
 // A "Quorix.ini" link in the start folder is followed only to the user's own settings file.
 TEST(SettingsFileSafety, LinksAreFollowedOnlyToTheUsersOwnSettings) {
   struct Case {

@@ -121,15 +121,8 @@ FileReplacement::FileReplacement(const std::string& path, std::string_view tempP
     return;
   }
   const bool folderWritable = ::faccessat(dirFd_, ".", W_OK | X_OK, AT_EACCESS) == 0;
-  inPlace_ = exists_ && (st.st_nlink > 1 || !folderWritable);
-  if (inPlace_) {
-    fd_ = ::openat(dirFd_, name_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat now {};
-    if (fd_ < 0) {
-      error_ = errno;
-    } else if (::fstat(fd_, &now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) {
-      error_ = EAGAIN;  // the file changed under us
-    }
+  if (exists_ && (st.st_nlink > 1 || !folderWritable)) {
+    OpenInPlace(st);
     return;
   }
   if (!folderWritable) {
@@ -147,9 +140,35 @@ FileReplacement::FileReplacement(const std::string& path, std::string_view tempP
         ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
       (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
     }
+    // Where they cannot be kept (another user's file the user may write), a replacement would
+    // take the file from its owner: it is rewritten in place instead.
+    if (::fstat(fd_, &mine) != 0 || mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) {
+      DropTemporary();
+      OpenInPlace(st);
+      return;
+    }
     (void)::fchmod(fd_, st.st_mode & 07777);
   }
   buffer_.reserve(kChunk);
+}
+
+void FileReplacement::OpenInPlace(const struct stat& st) {
+  inPlace_ = true;
+  fd_ = ::openat(dirFd_, name_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  struct stat now {};
+  if (fd_ < 0) {
+    error_ = errno;
+  } else if (::fstat(fd_, &now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) {
+    error_ = EAGAIN;  // the file changed under us
+  }
+}
+
+void FileReplacement::DropTemporary() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlinkat(dirFd_, temp_.c_str(), 0);
+  temp_.clear();
+  unnamed_ = false;
 }
 
 void FileReplacement::OpenTemporary(std::string_view tempPrefix, mode_t mode) {

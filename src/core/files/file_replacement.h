@@ -9,12 +9,15 @@
 // - When the folder cannot be written but the file can, or the file has more than one hard
 //   link, the file is rewritten in place (written, truncated, flushed), so that the other
 //   links see the new content and no folder entry is needed.
-// - A replacement keeps the old file's permissions, and its owner and group where the system
-//   permits. A new file is created 0644 (less the umask), never group- or world-writable.
+// - A replacement keeps the old file's permissions, owner and group. Where the system does
+//   not permit giving the new file the old owner or group (another user's file the user may
+//   write), the file is rewritten in place instead. A new file is created 0644 (less the
+//   umask), never group- or world-writable.
 // - Nothing is created through a symlink. A symlink named by `path` is followed: the file it
 //   points to is written and the link kept.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -52,6 +55,8 @@ class FileReplacement {
  private:
   void Flush();
   void OpenTemporary(std::string_view tempPrefix, mode_t mode);
+  void DropTemporary();
+  void OpenInPlace(const struct stat& st);
   int PutInPlace();
   int RewriteInPlace();
 
