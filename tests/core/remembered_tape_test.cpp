@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "calculator_script.h"
+#include "file_test_support.h"
 
 namespace quorix {
 namespace {
@@ -98,6 +101,62 @@ TEST(RememberedTape, FileWrittenReadMissingAndDamaged) {
   EXPECT_EQ(broken.tape.Count(), 0u);
   EXPECT_EQ(ReadRememberedTape(dir.string(), broken.calc), RememberedRead::Damaged);  // a folder
   std::filesystem::remove_all(dir);
+}
+
+// The remembered tape is the user's private work in the program's own folder: the folder is
+// made 0700 and the file 0600, and a link planted at the file's place is never written
+// through; the file it leads to stays as it was and the tape is kept in a file of its own.
+TEST(RememberedTape, OwnFolderPrivateFileAndNoWritingThroughLinks) {
+  test::TempFolder top("quorix-remembered");
+  const std::string folder = top / "data/Quorix";
+  const std::string path = folder + "/Remembered tape.qrt";
+  const std::string bashrc = top / "bashrc";
+  const std::string before = "alias ll='ls -l'\n";
+  Rig rig;
+  rig.Run(kWork);
+  auto mode = [](const std::string& p) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 07777;
+  };
+  auto expectKept = [&](const char* what) {
+    EXPECT_EQ(test::GetFile(bashrc), before) << what;
+    EXPECT_FALSE(std::filesystem::is_symlink(path)) << what;
+    EXPECT_EQ(mode(path), 0600u) << what;
+    EXPECT_EQ(std::filesystem::hard_link_count(path), 1u) << what;
+    Rig next;
+    EXPECT_EQ(ReadRememberedTape(path, next.calc), RememberedRead::Restored) << what;
+    ExpectSameCalculator(next, rig);
+  };
+  const mode_t umask = ::umask(022);
+  test::PutFile(bashrc, before);
+  ASSERT_EQ(WriteRememberedTape(path, rig.calc), 0);
+  EXPECT_EQ(mode(top / "data"), 0700u);
+  EXPECT_EQ(mode(folder), 0700u);
+  expectKept("a new file");
+  // One written by an older version, readable by all.
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  ASSERT_EQ(WriteRememberedTape(path, rig.calc), 0);
+  expectKept("an old file");
+  struct Planted {
+    const char* what;
+    int (*plant)(const char* target, const char* at);
+    std::string target;
+  };
+  const Planted links[] = {
+      {"a symlink", ::symlink, bashrc},
+      {"a hard link", ::link, bashrc},
+      {"a symlink to nothing", ::symlink, top / "nowhere"},
+  };
+  for (const Planted& link : links) {
+    std::filesystem::remove(path);
+    ASSERT_EQ(link.plant(link.target.c_str(), path.c_str()), 0) << link.what;
+    EXPECT_EQ(WriteRememberedTape(path, rig.calc), 0) << link.what;
+    expectKept(link.what);
+  }
+  EXPECT_FALSE(std::filesystem::exists(top / "nowhere"));
+  ::umask(umask);
+  EXPECT_EQ(top.Names(), (std::vector<std::string>{"bashrc", "data"}));
 }
 
 }  // namespace

@@ -317,7 +317,11 @@ bool RestoreRememberedTape(std::string_view text, Calculator& calc) {
 }
 
 int WriteRememberedTape(const std::string& path, const Calculator& calc) {
-  FileReplacement file(path, ".quorix-remembered-");
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0) {
+    if (const int error = MakePrivateFolders(path.substr(0, slash)); error != 0) return error;
+  }
+  FileReplacement file(path, ".quorix-remembered-", FileReplacement::Kind::ProgramsOwn);
   file.Write(RememberedTapeText(calc));
   return file.Commit(FileReplacement::FolderSync::Flush);
 }

@@ -27,7 +27,9 @@ std::string RememberedTapeText(const Calculator& calc);
 // is damaged or its record does not give its tape, and then nothing is changed.
 bool RestoreRememberedTape(std::string_view text, Calculator& calc);
 
-// Writes the file through the file-replacement writer; 0 or the error number.
+// Writes the file through the file-replacement writer as a file of the program's own (its
+// folder made 0700 where missing, the file 0600, never written through a link); 0 or the
+// error number.
 int WriteRememberedTape(const std::string& path, const Calculator& calc);
 enum class RememberedRead { Restored, Missing, Damaged };
 // Reads the file into the calculator (which has an empty tape).

@@ -15,8 +15,10 @@ namespace quorix {
 namespace {
 
 constexpr std::size_t kChunk = 65536;
-// New files: readable by others as the umask allows, writable by the owner only.
+// New files: readable by others as the umask allows, writable by the owner only; the
+// program's own files are the user's alone.
 constexpr mode_t kNewFileMode = 0644;
+constexpr mode_t kOwnFileMode = 0600;
 
 std::atomic<bool> unnamedAllowed{true};
 
@@ -60,6 +62,14 @@ bool WriteAll(int fd, std::string_view data, off_t offset, int& error) {
 
 void FileReplacement::AllowUnnamedTemporaries(bool allow) { unnamedAllowed = allow; }
 
+int MakePrivateFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string part = folder.substr(0, slash);
+    if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    if (slash == std::string::npos) return 0;
+  }
+}
+
 int RemoveStaleTemporaries(const std::string& folder, std::string_view tempPrefix) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return 0;
@@ -84,11 +94,14 @@ int RemoveStaleTemporaries(const std::string& folder, std::string_view tempPrefi
   return removed;
 }
 
-FileReplacement::FileReplacement(const std::string& path, std::string_view tempPrefix)
+FileReplacement::FileReplacement(const std::string& path, std::string_view tempPrefix, Kind kind)
     : target_(path), prefix_(tempPrefix) {
+  const bool own = kind == Kind::ProgramsOwn;
   struct stat st {};
   exists_ = ::lstat(path.c_str(), &st) == 0;
-  if (exists_ && S_ISLNK(st.st_mode)) {
+  if (exists_ && S_ISLNK(st.st_mode) && own) {
+    exists_ = false;  // the link's name gets the new file
+  } else if (exists_ && S_ISLNK(st.st_mode)) {
     // The link is kept and the file it points to written; a dangling link is not followed to
     // create a file somewhere else.
     char* real = ::realpath(path.c_str(), nullptr);
@@ -121,7 +134,13 @@ FileReplacement::FileReplacement(const std::string& path, std::string_view tempP
     return;
   }
   const bool folderWritable = ::faccessat(dirFd_, ".", W_OK | X_OK, AT_EACCESS) == 0;
-  if (exists_ && (st.st_nlink > 1 || !folderWritable)) {
+  // Another link to the program's own file is not the program's to write.
+  const bool shared = exists_ && st.st_nlink > 1 && !own;
+  if (exists_ && (shared || !folderWritable)) {
+    if (st.st_nlink > 1 && own) {
+      error_ = EMLINK;
+      return;
+    }
     OpenInPlace(st);
     return;
   }
@@ -129,8 +148,9 @@ FileReplacement::FileReplacement(const std::string& path, std::string_view tempP
     error_ = EACCES;
     return;
   }
+  const mode_t mode = exists_ ? st.st_mode & (own ? 0700 : 07777) : (own ? kOwnFileMode : kNewFileMode);
   RemoveStaleTemporaries(folder_, tempPrefix);
-  OpenTemporary(tempPrefix, exists_ ? (st.st_mode & 07777) : kNewFileMode);
+  OpenTemporary(tempPrefix, mode);
   if (fd_ < 0) return;
   if (exists_) {
     // Keep the owner and group where permitted (a program run by root, a user in the group),
@@ -147,7 +167,7 @@ FileReplacement::FileReplacement(const std::string& path, std::string_view tempP
       OpenInPlace(st);
       return;
     }
-    (void)::fchmod(fd_, st.st_mode & 07777);
+    (void)::fchmod(fd_, mode);
   }
   buffer_.reserve(kChunk);
 }

@@ -50,7 +50,6 @@ void RememberTape::RestoreAtStart() {
 bool RememberTape::KeepAtClose() {
   if (!On()) return false;
   const QString path = FilePath();
-  QDir().mkpath(QFileInfo(path).absolutePath());
   // A damaged file that could not be moved aside is not written over.
   if (damagedInPlace_) return false;
   const int error = WriteRememberedTape(QFile::encodeName(path).toStdString(), session_.calculator);
