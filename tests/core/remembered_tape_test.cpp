@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "calculator_script.h"
 #include "file_test_support.h"
@@ -157,6 +159,27 @@ TEST(RememberedTape, OwnFolderPrivateFileAndNoWritingThroughLinks) {
   EXPECT_FALSE(std::filesystem::exists(top / "nowhere"));
   ::umask(umask);
   EXPECT_EQ(top.Names(), (std::vector<std::string>{"bashrc", "data"}));
+}
+
+// Damaged remembered tapes kept aside, one per damaged start, do not pile up: the newest three
+// stay, and nothing else in the folder is touched.
+TEST(RememberedTape, OnlyTheNewestThreeDamagedTapesAreKept) {
+  test::TempFolder dir("quorix-remembered");
+  const std::string path = dir / "Remembered tape.qrt";
+  const std::vector<std::string> others = {"Remembered tape.qrt", "Remembered tape.qrt.damaged-notes",
+                                           "Remembered tape.qrt.damaged-20250101-000000.txt",
+                                           "other.qrt.damaged-20200101-000000"};
+  for (const std::string& name : others) test::PutFile(dir / name, "x");
+  const std::vector<std::string> stamps = {"20251224-235959", "20240101-120000", "20260301-080000",
+                                           "20260301-075959", "20251225-000000"};
+  for (const std::string& stamp : stamps) test::PutFile(path + ".damaged-" + stamp, stamp);
+  EXPECT_EQ(RemoveOldDamagedTapes(path), 2);
+  std::vector<std::string> expected = others;
+  for (const char* kept : {"20260301-080000", "20260301-075959", "20251225-000000"})
+    expected.push_back(std::string("Remembered tape.qrt.damaged-") + kept);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Names(), expected);
+  EXPECT_EQ(RemoveOldDamagedTapes(path), 0);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "core/engine/remembered_tape.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "core/files/file_replacement.h"
 
@@ -347,6 +350,40 @@ RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc) {
   ::close(fd);
   if (!readable) return RememberedRead::Damaged;
   return RestoreRememberedTape(text, calc) ? RememberedRead::Restored : RememberedRead::Damaged;
+}
+
+int RemoveOldDamagedTapes(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".damaged-";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  // The date and time in the name order the copies; "yyyyMMdd-HHmmss" and nothing else.
+  auto isStamp = [](std::string_view s) {
+    if (s.size() != 15 || s[8] != '-') return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (i != 8 && (s[i] < '0' || s[i] > '9')) return false;
+    }
+    return true;
+  };
+  std::vector<std::string> aside;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    struct stat st {};
+    if (name.substr(0, prefix.size()) == prefix && isStamp(name.substr(prefix.size())) &&
+        ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
+      aside.emplace_back(name);
+    }
+  }
+  int removed = 0;
+  if (aside.size() > kKeptDamagedTapes) {
+    std::sort(aside.begin(), aside.end());
+    for (std::size_t i = 0; i + kKeptDamagedTapes < aside.size(); ++i) {
+      if (::unlinkat(::dirfd(dir), aside[i].c_str(), 0) == 0) ++removed;
+    }
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 }  // namespace quorix

@@ -35,4 +35,9 @@ enum class RememberedRead { Restored, Missing, Damaged };
 // Reads the file into the calculator (which has an empty tape).
 RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc);
 
+// A remembered tape that cannot be read is kept aside as path + ".damaged-yyyyMMdd-HHmmss".
+// Removes all but the newest kKeptDamagedTapes of those; returns how many were removed.
+inline constexpr std::size_t kKeptDamagedTapes = 3;
+int RemoveOldDamagedTapes(const std::string& path);
+
 }  // namespace quorix

@@ -40,6 +40,7 @@ void RememberTape::RestoreAtStart() {
   const QString aside =
       path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   const bool moved = QFile::rename(path, aside);
+  if (moved) RemoveOldDamagedTapes(QFile::encodeName(path).toStdString());
   damagedInPlace_ = !moved;
   Tell(moved ? QStringLiteral("The remembered tape could not be read; it was kept as %1 and the tape starts empty.")
                    .arg(QDir::toNativeSeparators(aside))

@@ -1,7 +1,8 @@
 // File > Remember Tape: when on (a key of "Main Settings", off when the file lacks it), closing
 // keeps the tape, the calculator's state and the correction record in
 // $XDG_DATA_HOME/Quorix/, and the next start puts them back. A file that cannot be read is
-// moved aside (never deleted) and the tape starts empty, with a one-line message.
+// moved aside (the newest three of those are kept) and the tape starts empty, with a one-line
+// message.
 #pragma once
 
 #include <QString>
