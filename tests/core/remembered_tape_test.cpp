@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,6 +160,44 @@ TEST(RememberedTape, OwnFolderPrivateFileAndNoWritingThroughLinks) {
   EXPECT_FALSE(std::filesystem::exists(top / "nowhere"));
   ::umask(umask);
   EXPECT_EQ(top.Names(), (std::vector<std::string>{"bashrc", "data"}));
+}
+
+// Whatever is remembered reads back: a tape beyond the reader's bounds (lines, or bytes once
+// its text is escaped) is refused by the writer, which leaves the old file as it was; a tape
+// at the bounds is written and read back. Small bounds stand for the real ones.
+TEST(RememberedTape, TheWriterKeepsToTheReadersBounds) {
+  test::TempFolder dir("quorix-remembered");
+  const std::string path = dir / "Remembered tape.qrt";
+  Rig rig;
+  rig.tape.AddLineKeepCurrent(std::string(40, '\t'));  // four bytes each in the file
+  rig.calc.RestoreFromTape(std::string("3"), Real{3});
+  rig.Run("1 + 2 =");
+  const std::size_t lines = rig.tape.Count();
+  const std::size_t bytes = RememberedTapeText(rig.calc).size();
+  ASSERT_GT(bytes, 160u);
+  struct Case {
+    const char* what;
+    RememberedTapeBounds bounds;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"at both bounds", {lines, bytes}, true},
+      {"one line too many", {lines - 1, bytes}, false},
+      {"one byte too many", {lines, bytes - 1}, false},
+  };
+  for (const Case& c : cases) {
+    test::PutFile(path, "the old file");
+    EXPECT_EQ(WriteRememberedTape(path, rig.calc, c.bounds), c.fits ? 0 : EFBIG) << c.what;
+    if (!c.fits) {
+      EXPECT_EQ(test::GetFile(path), "the old file") << c.what;
+      // What the writer refuses is what the reader would refuse.
+      ASSERT_EQ(WriteRememberedTape(path, rig.calc), 0) << c.what;
+    }
+    Rig next;
+    EXPECT_EQ(ReadRememberedTape(path, next.calc, c.bounds), c.fits ? RememberedRead::Restored : RememberedRead::Damaged)
+        << c.what;
+    if (c.fits) ExpectSameCalculator(next, rig);
+  }
 }
 
 // Damaged remembered tapes kept aside, one per damaged start, do not pile up: the newest three

@@ -261,12 +261,12 @@ std::string RememberedTapeText(const Calculator& calc) {
   return w.Take();
 }
 
-bool RestoreRememberedTape(std::string_view text, Calculator& calc) {
+bool RestoreRememberedTape(std::string_view text, Calculator& calc, const RememberedTapeBounds& bounds) {
   Tape& tape = calc.GetTape();
-  if (tape.Count() != 0) return false;
+  if (tape.Count() != 0 || text.size() > bounds.bytes) return false;
   Reader r(text);
   if (r.RawLine() != kRememberedTapeHeader) return false;
-  const auto lineCount = static_cast<std::size_t>(r.Number("lines", 0, 4000000));
+  const auto lineCount = static_cast<std::size_t>(r.Number("lines", 0, static_cast<long long>(bounds.lines)));
   TapeLines lines;
   for (std::size_t i = 0; i < lineCount && r.ok(); ++i) lines.Append(r.Text("L"));
   const auto loaded = static_cast<std::size_t>(r.Number("loaded", 0, static_cast<long long>(lineCount)));
@@ -319,23 +319,26 @@ bool RestoreRememberedTape(std::string_view text, Calculator& calc) {
   return true;
 }
 
-int WriteRememberedTape(const std::string& path, const Calculator& calc) {
+int WriteRememberedTape(const std::string& path, const Calculator& calc, const RememberedTapeBounds& bounds) {
+  if (calc.GetTape().Count() > bounds.lines) return EFBIG;
+  std::string text = RememberedTapeText(calc);
+  if (text.size() > bounds.bytes) return EFBIG;
   const std::size_t slash = path.rfind('/');
   if (slash != std::string::npos && slash > 0) {
     if (const int error = MakePrivateFolders(path.substr(0, slash)); error != 0) return error;
   }
   FileReplacement file(path, ".quorix-remembered-", FileReplacement::Kind::ProgramsOwn);
-  file.Write(RememberedTapeText(calc));
+  file.Write(text);
   return file.Commit(FileReplacement::FolderSync::Flush);
 }
 
-RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc) {
+RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const RememberedTapeBounds& bounds) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? RememberedRead::Missing : RememberedRead::Damaged;
   struct stat info {};
   std::string text;
   bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                  static_cast<std::size_t>(info.st_size) <= kRememberedTapeMostBytes;
+                  static_cast<std::size_t>(info.st_size) <= bounds.bytes;
   if (readable) {
     text.resize(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
@@ -349,7 +352,7 @@ RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc) {
   }
   ::close(fd);
   if (!readable) return RememberedRead::Damaged;
-  return RestoreRememberedTape(text, calc) ? RememberedRead::Restored : RememberedRead::Damaged;
+  return RestoreRememberedTape(text, calc, bounds) ? RememberedRead::Restored : RememberedRead::Damaged;
 }
 
 int RemoveOldDamagedTapes(const std::string& path) {

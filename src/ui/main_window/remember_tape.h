@@ -6,6 +6,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+#include "core/engine/remembered_tape.h"
 
 class QWidget;
 
@@ -24,9 +27,19 @@ class RememberTape {
   void Toggle();
   // At start-up, when on: the remembered tape comes back (after the settings are applied).
   void RestoreAtStart();
-  // At close, when on: writes the file. True when it was written, so nothing is lost and
-  // there is nothing to ask.
-  bool KeepAtClose();
+  // What closing does once KeepAtClose has run.
+  enum class Closing {
+    Kept,   // the file was written: nothing is lost and there is nothing to ask
+    Ask,    // nothing was kept (off, or a failure already told): the ordinary question follows
+    Close,  // answered here: saved as a file, or closed without keeping
+    Stay,   // answered here: Cancel
+  };
+  // At close, when on: writes the file. A tape too large to be read back is not written; the
+  // user is told so and asked to save it as a file instead (`saveAsFile` asks for the file and
+  // saves; true when it did), to close without keeping it, or to cancel.
+  Closing KeepAtClose(const std::function<bool()>& saveAsFile);
+  // What can be remembered (a test makes it small).
+  void SetBounds(const RememberedTapeBounds& bounds) { bounds_ = bounds; }
 
   // Where the tape is kept.
   static QString FilePath();
@@ -37,6 +50,7 @@ class RememberTape {
   QWidget& owner_;
   CalculatorSession& session_;
   bool damagedInPlace_ = false;  // a damaged file stayed where it was
+  RememberedTapeBounds bounds_;
 };
 
 }  // namespace quorix
