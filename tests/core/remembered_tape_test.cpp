@@ -158,8 +158,20 @@ TEST(RememberedTape, OwnFolderPrivateFileAndNoWritingThroughLinks) {
     expectKept(link.what);
   }
   EXPECT_FALSE(std::filesystem::exists(top / "nowhere"));
-  ::umask(umask);
   EXPECT_EQ(top.Names(), (std::vector<std::string>{"bashrc", "data"}));
+  // Another user's file at its place, which the user could write, is replaced by the user's own
+  // (rewritten in place it would stay readable to its owner).
+  for (const std::string& above : {top.Path(), top / "data"}) ASSERT_EQ(::chmod(above.c_str(), 0711), 0);
+  test::GiveToOrdinaryUser(folder, 0700);
+  std::filesystem::remove(path);
+  test::PutFile(path, "planted");
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  EXPECT_EQ(test::AsOrdinaryUser([&] { return WriteRememberedTape(path, rig.calc); }), 0);
+  struct stat st {};
+  ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, test::OrdinaryUid());
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  ::umask(umask);
 }
 
 // Whatever is remembered reads back: a tape beyond the reader's bounds (lines, or bytes once

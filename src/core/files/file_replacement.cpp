@@ -161,8 +161,9 @@ FileReplacement::FileReplacement(const std::string& path, std::string_view tempP
       (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
     }
     // Where they cannot be kept (another user's file the user may write), a replacement would
-    // take the file from its owner: it is rewritten in place instead.
-    if (::fstat(fd_, &mine) != 0 || mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) {
+    // take the file from its owner: it is rewritten in place instead. Not the program's own
+    // file, which is to be the user's.
+    if (!own && (::fstat(fd_, &mine) != 0 || mine.st_uid != st.st_uid || mine.st_gid != st.st_gid)) {
       DropTemporary();
       OpenInPlace(st);
       return;

@@ -17,8 +17,9 @@
 //   points to is written and the link kept.
 // - A file of the program's own folders (Kind::ProgramsOwn) is never written through a link:
 //   a symlink or a hard link found at its place is replaced by the new file, and the file the
-//   link leads to stays as it was. It is the user's alone: created 0600 (less the umask), and
-//   a replacement keeps no permission for group or others.
+//   link leads to stays as it was. It is the user's alone: created 0600 (less the umask), a
+//   replacement keeps no permission for group or others, and another user's file at its place
+//   is replaced, not rewritten in place.
 #pragma once
 
 #include <sys/stat.h>
