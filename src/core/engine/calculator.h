@@ -199,6 +199,9 @@ class Calculator {
   struct Splice {
     std::size_t from = 0, to = 0;  // steps [from, to) of the record are replaced ...
     EntryRecord steps;             // ... by these
+    // Lines the replaced steps wrote (counted from the record's start) that stand for
+    // nothing after it: the lines of a removed entry.
+    std::size_t goneFrom = 0, goneTo = 0;
   };
   struct UndoStep {
     Splice splice;
@@ -210,6 +213,8 @@ class Calculator {
   void RestartRecord(RecordStart why);
   void RestoreSnapshot(const EngineSnapshot& snapshot);
   void EnterNumber(std::string_view text);
+  // Paste of a text, `copied` when it is what the record's latest Copy copied.
+  void Paste(std::string_view clipboardText, bool copied);
   static void ApplyStep(Calculator& calc, StepKind kind, int arg, std::string_view text);
   // Replays the record with the splice in place and writes the outcome; with dryRunEnd, only
   // compares it with the tape and gives the state it ends in.
