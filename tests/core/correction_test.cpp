@@ -10,6 +10,7 @@
 
 #include "calculator_script.h"
 #include "core/engine/calculator.h"
+#include "core/help/help_topics.h"
 
 namespace quorix {
 namespace {
@@ -519,6 +520,37 @@ TEST(Record, RemovingAnEntryMarksOnlyTheLinesThatChanged) {
     EXPECT_EQ(marked, r.marked);
     EXPECT_EQ(result.changedLines, r.marked.size());
   }
+}
+
+TEST(Record, UndoKeepsTheNewestCorrectionsWithinItsBounds) {
+  // At most the last 100, as the help says.
+  const Calculator::UndoBounds bounds;
+  EXPECT_NE(HelpTopicText(220).find("the last " + std::to_string(bounds.corrections) + " corrections"),
+            std::string_view::npos);
+  EXPECT_NE(HelpTopicText(220).find(std::to_string(bounds.bytes >> 20) + " MB"), std::string_view::npos);
+  Rig rig;
+  rig.Run("1 + 2 =");
+  for (std::size_t n = 0; n <= bounds.corrections; ++n) ASSERT_TRUE(rig.calc.CorrectEntry(0, std::to_string(n)).ok);
+  std::size_t undone = 0;
+  while (rig.calc.CanUndoCorrection() && rig.calc.UndoCorrection().ok) ++undone;
+  EXPECT_EQ(undone, bounds.corrections);
+  EXPECT_EQ(rig.tape.Line(0), "0  ");  // the first correction stays
+
+  // Fewer where what they keep passes the bytes allowed: on a long tape a correction keeps a
+  // mark for every line after the corrected one.
+  Rig tall;
+  for (int i = 0; i < 20000; ++i) tall.Run("1 +");
+  tall.Run("=");
+  ASSERT_TRUE(tall.calc.CorrectEntry(0, "2").ok);
+  const std::size_t one = tall.calc.UndoBytes();
+  EXPECT_GT(one, 20000u);
+  tall.calc.SetUndoBounds({.corrections = 100, .bytes = one * 5 / 2});
+  for (const char* n : {"3", "4", "5", "6"}) ASSERT_TRUE(tall.calc.CorrectEntry(0, n).ok);
+  EXPECT_LE(tall.calc.UndoBytes(), one * 5 / 2);
+  undone = 0;
+  while (tall.calc.CanUndoCorrection() && tall.calc.UndoCorrection().ok) ++undone;
+  EXPECT_EQ(undone, 2u);
+  EXPECT_EQ(tall.tape.Line(0), "4  ");
 }
 
 TEST(Record, EveryLineThatShowsAnEntryAndNoOther) {

@@ -140,6 +140,15 @@ class Calculator {
   // Puts back what the last correction since the record's start changed.
   CorrectionResult UndoCorrection(const Progress& progress = {});
   bool CanUndoCorrection() const { return !undo_.empty(); }
+  // How far back Undo Correction goes: the newest corrections, no more of them than
+  // `corrections` and no more than `bytes` held for them.
+  struct UndoBounds {
+    std::size_t corrections = 100;
+    std::size_t bytes = std::size_t{64} << 20;
+  };
+  void SetUndoBounds(UndoBounds bounds);
+  // Bytes held for the corrections Undo Correction can take back.
+  std::size_t UndoBytes() const;
   // Replays the record as it stands (nothing changes when all is well).
   CorrectionResult Replay(const Progress& progress = {});
   const EntryRecord& Record() const { return record_; }
@@ -212,6 +221,7 @@ class Calculator {
   void SyncRecord();  // starts the record again when the tape changed behind its back
   void RestartRecord(RecordStart why);
   void RestoreSnapshot(const EngineSnapshot& snapshot);
+  void KeepUndoInBounds();  // drops the oldest corrections beyond undoBounds_
   void EnterNumber(std::string_view text);
   // Paste of a text, `copied` when it is what the record's latest Copy copied.
   void Paste(std::string_view clipboardText, bool copied);
@@ -238,6 +248,7 @@ class Calculator {
   std::size_t recordEnd_ = 0;    // the tape's line count after the last recorded step
   std::size_t loadedLines_ = 0;  // lines at the top of the tape that came from a file
   std::vector<UndoStep> undo_;
+  UndoBounds undoBounds_;
   Question question_;
   SettingWriter settingWriter_;
   Observer observer_;

@@ -367,6 +367,28 @@ Calculator::CorrectionResult Calculator::RemoveEntry(std::size_t line, const Pro
   return Rerun(std::move(splice), progress, nullptr);
 }
 
+void Calculator::SetUndoBounds(UndoBounds bounds) {
+  undoBounds_ = bounds;
+  KeepUndoInBounds();
+}
+
+std::size_t Calculator::UndoBytes() const {
+  std::size_t bytes = 0;
+  for (const UndoStep& u : undo_) bytes += sizeof(UndoStep) + u.marks.capacity() + u.splice.steps.BytesReserved();
+  return bytes;
+}
+
+void Calculator::KeepUndoInBounds() {
+  // The oldest go first.
+  std::size_t drop = 0;
+  std::size_t bytes = UndoBytes();
+  while (drop < undo_.size() && (undo_.size() - drop > undoBounds_.corrections || bytes > undoBounds_.bytes)) {
+    const UndoStep& u = undo_[drop++];
+    bytes -= sizeof(UndoStep) + u.marks.capacity() + u.splice.steps.BytesReserved();
+  }
+  undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(drop));
+}
+
 Calculator::CorrectionResult Calculator::UndoCorrection(const Progress& progress) {
   SyncRecord();
   if (undo_.empty()) {
@@ -512,6 +534,7 @@ Calculator::CorrectionResult Calculator::Rerun(Splice splice, const Progress& pr
   std::size_t changed = pairs.gone;
   TapeLines lines;
   std::vector<std::uint8_t> oldMarks;
+  oldMarks.reserve(oldCount - std::min(first, oldCount));
   for (std::size_t i = first; i < oldCount; ++i) oldMarks.push_back(tape_.LineFlags(i));
   for (std::size_t i = first; i < newCount; ++i) {
     const bool differs = !same(i);
@@ -548,7 +571,10 @@ Calculator::CorrectionResult Calculator::Rerun(Splice splice, const Progress& pr
     for (std::size_t i = splice.from; i < splice.to; ++i) undo.splice.steps.AppendFrom(record_, i);
     undo.firstLine = first;
     undo.marks = std::move(oldMarks);
-    if (splice.from != splice.to || splice.steps.Size() != 0) undo_.push_back(std::move(undo));
+    if (splice.from != splice.to || splice.steps.Size() != 0) {
+      undo_.push_back(std::move(undo));
+      KeepUndoInBounds();
+    }
   }
   tape_.TruncateTo(first);
   tape_.AppendLines(std::move(lines));

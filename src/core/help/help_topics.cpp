@@ -95,7 +95,8 @@ constexpr std::string_view kTopic220 =
     "correction, but the clipboard keeps what was copied: a correction does not change it.\r\n"
     "\r\n"
     "Undo Correction\r\n"
-    "Takes back the last correction; all corrections since the tape was last cleared can be taken back.";
+    "Takes back the last correction; the last 100 corrections since the tape was last cleared can be "
+    "taken back (fewer on a very long tape, where what they keep may not pass 64 MB).";
 
 constexpr std::string_view kTopic230 =
     "Digit Grouping\r\n"
