@@ -199,6 +199,17 @@ class CorrectionUiTest : public MainWindowFixture {
     QCOMPARE(ToQString(T().Line(9)), kRule);
     QCOMPARE(ToQString(T().Line(10)), QStringLiteral("108.14 ="));
     QCOMPARE(W().Status()->PartText(2), QStringLiteral(" 9 Items"));
+    // The rule and the empty line only moved up: the total alone is marked and counted.
+    QCOMPARE(Marked(T()), QList<int>{10});
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), QStringLiteral("1 line changed"));
+    // The third of the nine left, likewise.
+    answered = AnswerDialog(QString());
+    DoubleClickRow(2);
+    QTRY_VERIFY(*answered);
+    QCOMPARE(ToQString(T().Line(2)), QStringLiteral("4.80 +"));
+    QCOMPARE(ToQString(T().Line(9)), QStringLiteral("77.04 ="));
+    QCOMPARE(Marked(T()), QList<int>{9});
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), QStringLiteral("1 line changed"));
   }
 
   void aBadNumberIsRefusedInTheDialog() {

@@ -95,10 +95,12 @@ constexpr std::string_view kTopic220 =
     "Changes or removes a number you entered on the tape (double-click its line, or pick it with "
     "Ctrl-Up and Ctrl-Down).  Everything after it is recalculated: totals, memory, the display.  "
     "Entries before a report of a secondary window or before a paste of text that is not a number "
-    "cannot be corrected, nor lines of a loaded tape file.\r\n"
+    "cannot be corrected, nor lines of a loaded tape file.  A Copy line on the tape follows the "
+    "correction, but the clipboard keeps what was copied: a correction does not change it.\r\n"
     "\r\n"
     "Undo Correction\r\n"
-    "Takes back the last correction; all corrections since the tape was last cleared can be taken back.";
+    "Takes back the last correction; the last 100 corrections since the tape was last cleared can be "
+    "taken back (fewer on a very long tape, where what they keep may not pass 64 MB).";
 
 constexpr std::string_view kTopic230 =
     "Digit Grouping\r\n"
