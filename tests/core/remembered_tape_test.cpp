@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <errno.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <utility>
 #include <vector>
 
 #include "calculator_script.h"
+#include "file_test_support.h"
 
 namespace quorix {
 namespace {
@@ -201,6 +206,133 @@ TEST(RememberedTape, ARestoreReportsItsProgressAndCanBeStopped) {
     EXPECT_EQ(stopped.calc.Record().Size(), steps);
   }
   std::filesystem::remove_all(dir);
+}
+
+// The remembered tape is the user's private work in the program's own folder: the folder is
+// made 0700 and the file 0600, and a link planted at the file's place is never written
+// through; the file it leads to stays as it was and the tape is kept in a file of its own.
+TEST(RememberedTape, OwnFolderPrivateFileAndNoWritingThroughLinks) {
+  test::TempFolder top("quorix-remembered");
+  const std::string folder = top / "data/Quorix";
+  const std::string path = folder + "/Remembered tape.qrt";
+  const std::string bashrc = top / "bashrc";
+  const std::string before = "alias ll='ls -l'\n";
+  Rig rig;
+  rig.Run(kWork);
+  auto mode = [](const std::string& p) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+    return st.st_mode & 07777;
+  };
+  auto expectKept = [&](const char* what) {
+    EXPECT_EQ(test::GetFile(bashrc), before) << what;
+    EXPECT_FALSE(std::filesystem::is_symlink(path)) << what;
+    EXPECT_EQ(mode(path), 0600u) << what;
+    EXPECT_EQ(std::filesystem::hard_link_count(path), 1u) << what;
+    Rig next;
+    EXPECT_EQ(ReadRememberedTape(path, next.calc), RememberedRead::Restored) << what;
+    ExpectSameCalculator(next, rig);
+  };
+  const mode_t umask = ::umask(022);
+  test::PutFile(bashrc, before);
+  ASSERT_EQ(WriteRememberedTape(path, rig.calc), 0);
+  EXPECT_EQ(mode(top / "data"), 0700u);
+  EXPECT_EQ(mode(folder), 0700u);
+  expectKept("a new file");
+  // One written by an older version, readable by all.
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  ASSERT_EQ(WriteRememberedTape(path, rig.calc), 0);
+  expectKept("an old file");
+  struct Planted {
+    const char* what;
+    int (*plant)(const char* target, const char* at);
+    std::string target;
+  };
+  const Planted links[] = {
+      {"a symlink", ::symlink, bashrc},
+      {"a hard link", ::link, bashrc},
+      {"a symlink to nothing", ::symlink, top / "nowhere"},
+  };
+  for (const Planted& link : links) {
+    std::filesystem::remove(path);
+    ASSERT_EQ(link.plant(link.target.c_str(), path.c_str()), 0) << link.what;
+    EXPECT_EQ(WriteRememberedTape(path, rig.calc), 0) << link.what;
+    expectKept(link.what);
+  }
+  EXPECT_FALSE(std::filesystem::exists(top / "nowhere"));
+  EXPECT_EQ(top.Names(), (std::vector<std::string>{"bashrc", "data"}));
+  // Another user's file at its place, which the user could write, is replaced by the user's own
+  // (rewritten in place it would stay readable to its owner).
+  for (const std::string& above : {top.Path(), top / "data"}) ASSERT_EQ(::chmod(above.c_str(), 0711), 0);
+  test::GiveToOrdinaryUser(folder, 0700);
+  std::filesystem::remove(path);
+  test::PutFile(path, "planted");
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  EXPECT_EQ(test::AsOrdinaryUser([&] { return WriteRememberedTape(path, rig.calc); }), 0);
+  struct stat st {};
+  ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, test::OrdinaryUid());
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  ::umask(umask);
+}
+
+// Whatever is remembered reads back: a tape beyond the reader's bounds (lines, or bytes once
+// its text is escaped) is refused by the writer, which leaves the old file as it was; a tape
+// at the bounds is written and read back. Small bounds stand for the real ones.
+TEST(RememberedTape, TheWriterKeepsToTheReadersBounds) {
+  test::TempFolder dir("quorix-remembered");
+  const std::string path = dir / "Remembered tape.qrt";
+  Rig rig;
+  rig.tape.AddLineKeepCurrent(std::string(40, '\t'));  // four bytes each in the file
+  rig.calc.RestoreFromTape(std::string("3"), Real{3});
+  rig.Run("1 + 2 =");
+  const std::size_t lines = rig.tape.Count();
+  const std::size_t bytes = RememberedTapeText(rig.calc).size();
+  ASSERT_GT(bytes, 160u);
+  struct Case {
+    const char* what;
+    RememberedTapeBounds bounds;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"at both bounds", {lines, bytes}, true},
+      {"one line too many", {lines - 1, bytes}, false},
+      {"one byte too many", {lines, bytes - 1}, false},
+  };
+  for (const Case& c : cases) {
+    test::PutFile(path, "the old file");
+    EXPECT_EQ(WriteRememberedTape(path, rig.calc, c.bounds), c.fits ? 0 : EFBIG) << c.what;
+    if (!c.fits) {
+      EXPECT_EQ(test::GetFile(path), "the old file") << c.what;
+      // What the writer refuses is what the reader would refuse.
+      ASSERT_EQ(WriteRememberedTape(path, rig.calc), 0) << c.what;
+    }
+    Rig next;
+    EXPECT_EQ(ReadRememberedTape(path, next.calc, {}, c.bounds), c.fits ? RememberedRead::Restored : RememberedRead::Damaged)
+        << c.what;
+    if (c.fits) ExpectSameCalculator(next, rig);
+  }
+}
+
+// Damaged remembered tapes kept aside, one per damaged start, do not pile up: the newest three
+// stay, and nothing else in the folder is touched.
+TEST(RememberedTape, OnlyTheNewestThreeDamagedTapesAreKept) {
+  test::TempFolder dir("quorix-remembered");
+  const std::string path = dir / "Remembered tape.qrt";
+  const std::vector<std::string> others = {"Remembered tape.qrt", "Remembered tape.qrt.damaged-notes",
+                                           "Remembered tape.qrt.damaged-20250101-000000.txt",
+                                           "other.qrt.damaged-20200101-000000"};
+  for (const std::string& name : others) test::PutFile(dir / name, "x");
+  const std::vector<std::string> stamps = {"20251224-235959", "20240101-120000", "20260301-080000",
+                                           "20260301-075959", "20251225-000000"};
+  for (const std::string& stamp : stamps) test::PutFile(path + ".damaged-" + stamp, stamp);
+  EXPECT_EQ(RemoveOldDamagedTapes(path), 2);
+  std::vector<std::string> expected = others;
+  for (const char* kept : {"20260301-080000", "20260301-075959", "20251225-000000"})
+    expected.push_back(std::string("Remembered tape.qrt.damaged-") + kept);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.Names(), expected);
+  EXPECT_EQ(RemoveOldDamagedTapes(path), 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Corrections in the window: the double-click and keyboard roads, the dialog, the marks of
 // changed lines, the status bar's message, Undo, refusals and the progress bar.
 #include <QAction>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -197,6 +199,17 @@ class CorrectionUiTest : public MainWindowFixture {
     QCOMPARE(ToQString(T().Line(9)), kRule);
     QCOMPARE(ToQString(T().Line(10)), QStringLiteral("108.14 ="));
     QCOMPARE(W().Status()->PartText(2), QStringLiteral(" 9 Items"));
+    // The rule and the empty line only moved up: the total alone is marked and counted.
+    QCOMPARE(Marked(T()), QList<int>{10});
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), QStringLiteral("1 line changed"));
+    // The third of the nine left, likewise.
+    answered = AnswerDialog(QString());
+    DoubleClickRow(2);
+    QTRY_VERIFY(*answered);
+    QCOMPARE(ToQString(T().Line(2)), QStringLiteral("4.80 +"));
+    QCOMPARE(ToQString(T().Line(9)), QStringLiteral("77.04 ="));
+    QCOMPARE(Marked(T()), QList<int>{9});
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), QStringLiteral("1 line changed"));
   }
 
   void aBadNumberIsRefusedInTheDialog() {
@@ -388,6 +401,68 @@ class CorrectionUiTest : public MainWindowFixture {
     Open();
     QVERIFY(!W().MenuAction(CommandId::MenuRememberTape)->isChecked());
     QVERIFY(!Lines(T()).contains(QStringLiteral("(Hex) CA =")));
+  }
+
+  // A tape the remembered tape's reader would refuse is not written: closing says so and asks
+  // to save it as a file instead, to close without keeping it, or to cancel.
+  void aTapeTooLargeToRememberIsSavedAsAFileInstead() {
+    const auto tooLarge = [this] {
+      W().MenuAction(CommandId::MenuRememberTape)->trigger();
+      W().Remembered().SetBounds({5, std::size_t{256} << 20});
+      TypeScript(W().Input(), QStringLiteral("1 + 2 + 3 + 4 Enter"));
+      QVERIFY(T().Count() > 5);
+    };
+    // Clicks a button of the box (by its role), then runs `then` on the next modal, if given.
+    const auto answer = [](QMessageBox::ButtonRole role, std::function<void(QWidget*)> then = {}) {
+      return AnswerNextModal([=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QStringLiteral("RememberTapeTooLarge"));
+        QVERIFY(box->text().contains(QStringLiteral("too large")));
+        for (QAbstractButton* button : box->buttons()) {
+          if (box->buttonRole(button) != role) continue;
+          if (then) AnswerNextModal(then, box);
+          button->click();
+          return;
+        }
+        QFAIL("no such button");
+      });
+    };
+    tooLarge();
+    auto done = answer(QMessageBox::RejectRole);
+    QVERIFY(!W().close());
+    QVERIFY(*done);
+    QVERIFY(W().isVisible());
+    // Save as File, the file dialog cancelled: still open.
+    done = answer(QMessageBox::AcceptRole, [](QWidget* dialog) {
+      QVERIFY(qobject_cast<QFileDialog*>(dialog));
+      qobject_cast<QDialog*>(dialog)->reject();
+    });
+    QVERIFY(!W().close());
+    QVERIFY(*done);
+    QVERIFY(W().isVisible());
+    // Save as File completed: the tape is in the file, and the window closes.
+    done = answer(QMessageBox::AcceptRole, [](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("large"));
+      AnswerNextModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); }, dialog);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QVERIFY(W().close());
+    QVERIFY(*done);
+    QFile saved(dir_->File(QStringLiteral("large.txt")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("10 ="));
+    QVERIFY(!QFile::exists(RememberTape::FilePath()));
+    // Close Without Keeping.
+    session_->ini.WriteValue(kMainSection, kRememberTapeKey, "0");
+    Open();
+    tooLarge();
+    done = answer(QMessageBox::DestructiveRole);
+    QVERIFY(W().close());
+    QVERIFY(*done);
+    QVERIFY(!QFile::exists(RememberTape::FilePath()));
   }
 
   void darkPalette() {

@@ -249,7 +249,7 @@ class RememberStartTest : public MainWindowFixture {
         cancelled = std::move(window_);
       }
     }
-    QVERIFY(!cancelled->Remembered().KeepAtClose());
+    QCOMPARE(cancelled->Remembered().KeepAtClose([] { return false; }), RememberTape::Closing::Ask);
     QFile file(RememberTape::FilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll() == kept);

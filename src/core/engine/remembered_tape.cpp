@@ -1,13 +1,16 @@
 #include "core/engine/remembered_tape.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "core/files/file_replacement.h"
 
@@ -287,13 +290,14 @@ std::string RememberedTapeText(const Calculator& calc) {
   return w.Take();
 }
 
-bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calculator::Progress& progress) {
+bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calculator::Progress& progress,
+                           const RememberedTapeBounds& bounds) {
   Tape& tape = calc.GetTape();
-  if (tape.Count() != 0) return false;
+  if (tape.Count() != 0 || text.size() > bounds.bytes) return false;
   const RestoreProgress report(progress, text.size());
   Reader r(text);
   if (r.RawLine() != kRememberedTapeHeader) return false;
-  const auto lineCount = static_cast<std::size_t>(r.Number("lines", 0, 4000000));
+  const auto lineCount = static_cast<std::size_t>(r.Number("lines", 0, static_cast<long long>(bounds.lines)));
   TapeLines lines;
   for (std::size_t i = 0; i < lineCount && r.ok(); ++i) {
     if (!report.Read(i, r.Position())) return false;
@@ -350,19 +354,27 @@ bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calcul
   return true;
 }
 
-int WriteRememberedTape(const std::string& path, const Calculator& calc) {
-  FileReplacement file(path, ".quorix-remembered-");
-  file.Write(RememberedTapeText(calc));
+int WriteRememberedTape(const std::string& path, const Calculator& calc, const RememberedTapeBounds& bounds) {
+  if (calc.GetTape().Count() > bounds.lines) return EFBIG;
+  std::string text = RememberedTapeText(calc);
+  if (text.size() > bounds.bytes) return EFBIG;
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0) {
+    if (const int error = MakePrivateFolders(path.substr(0, slash)); error != 0) return error;
+  }
+  FileReplacement file(path, ".quorix-remembered-", FileReplacement::Kind::ProgramsOwn);
+  file.Write(text);
   return file.Commit(FileReplacement::FolderSync::Flush);
 }
 
-RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Calculator::Progress& progress) {
+RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Calculator::Progress& progress,
+                                  const RememberedTapeBounds& bounds) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? RememberedRead::Missing : RememberedRead::Damaged;
   struct stat info {};
   std::string text;
   bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                  static_cast<std::size_t>(info.st_size) <= kRememberedTapeMostBytes;
+                  static_cast<std::size_t>(info.st_size) <= bounds.bytes;
   if (readable) {
     text.resize(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
@@ -381,8 +393,42 @@ RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, con
     stopped = progress && !progress(done, total);
     return !stopped;
   };
-  if (RestoreRememberedTape(text, calc, progress ? watched : Calculator::Progress())) return RememberedRead::Restored;
+  if (RestoreRememberedTape(text, calc, progress ? watched : Calculator::Progress(), bounds)) return RememberedRead::Restored;
   return stopped ? RememberedRead::Cancelled : RememberedRead::Damaged;
+}
+
+int RemoveOldDamagedTapes(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".damaged-";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  // The date and time in the name order the copies; "yyyyMMdd-HHmmss" and nothing else.
+  auto isStamp = [](std::string_view s) {
+    if (s.size() != 15 || s[8] != '-') return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (i != 8 && (s[i] < '0' || s[i] > '9')) return false;
+    }
+    return true;
+  };
+  std::vector<std::string> aside;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    struct stat st {};
+    if (name.substr(0, prefix.size()) == prefix && isStamp(name.substr(prefix.size())) &&
+        ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
+      aside.emplace_back(name);
+    }
+  }
+  int removed = 0;
+  if (aside.size() > kKeptDamagedTapes) {
+    std::sort(aside.begin(), aside.end());
+    for (std::size_t i = 0; i + kKeptDamagedTapes < aside.size(); ++i) {
+      if (::unlinkat(::dirfd(dir), aside[i].c_str(), 0) == 0) ++removed;
+    }
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 }  // namespace quorix

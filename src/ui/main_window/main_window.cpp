@@ -399,7 +399,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A remembered tape loses nothing, so there is nothing to ask.
-  if (!remember_->KeepAtClose() && !tapeCommands_->MayClose()) {
+  const RememberTape::Closing closing = remember_->KeepAtClose([this] { return tapeCommands_->Save(); });
+  if (closing == RememberTape::Closing::Stay ||
+      (closing == RememberTape::Closing::Ask && !tapeCommands_->MayClose())) {
     event->ignore();
     GiveFocusBack();
     return;

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -92,6 +94,7 @@ void RememberTape::RestoreAtStart() {
   const QString aside =
       path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   const bool moved = QFile::rename(path, aside);
+  if (moved) RemoveOldDamagedTapes(QFile::encodeName(path).toStdString());
   damagedInPlace_ = !moved;
   Tell(moved ? QStringLiteral("The remembered tape could not be read; it was kept as %1 and the tape starts empty.")
                    .arg(QDir::toNativeSeparators(aside))
@@ -99,22 +102,38 @@ void RememberTape::RestoreAtStart() {
                    .arg(QDir::toNativeSeparators(path)));
 }
 
-bool RememberTape::KeepAtClose() {
+RememberTape::Closing RememberTape::KeepAtClose(const std::function<bool()>& saveAsFile) {
   // A window that does not keep the remembered tape asks about its tape as any window does.
-  if (!On() || !lock_) return false;
+  if (!On() || !lock_) return Closing::Ask;
   const QString path = FilePath();
-  QDir().mkpath(QFileInfo(path).absolutePath());
   // A damaged file that could not be moved aside is not written over.
-  if (damagedInPlace_) return false;
-  const int error = WriteRememberedTape(QFile::encodeName(path).toStdString(), session_.calculator);
-  if (error == 0) return true;
+  if (damagedInPlace_) return Closing::Ask;
+  const int error = WriteRememberedTape(QFile::encodeName(path).toStdString(), session_.calculator, bounds_);
+  if (error == 0) return Closing::Kept;
+  if (error == EFBIG) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Remember Tape"),
+                    QStringLiteral("The tape is too large to be remembered (at most %1 lines and %2 MB of text are "
+                                   "kept).\nSave it as a file instead?")
+                        .arg(bounds_.lines)
+                        .arg(bounds_.bytes >> 20),
+                    QMessageBox::NoButton, &owner_);
+    box.setObjectName(QStringLiteral("RememberTapeTooLarge"));
+    QPushButton* save = box.addButton(QStringLiteral("&Save as File..."), QMessageBox::AcceptRole);
+    QPushButton* drop = box.addButton(QStringLiteral("Close &Without Keeping"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == drop) return Closing::Close;
+    return box.clickedButton() == save && saveAsFile() ? Closing::Close : Closing::Stay;
+  }
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Remember Tape"),
                   QStringLiteral("The tape could not be kept in %1:\n%2")
                       .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error))),
                   QMessageBox::Ok, &owner_);
   box.setObjectName(QStringLiteral("RememberTapeFailed"));
   box.exec();
-  return false;
+  return Closing::Ask;
 }
 
 void RememberTape::Tell(const QString& text) {

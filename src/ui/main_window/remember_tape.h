@@ -1,7 +1,8 @@
 // File > Remember Tape: when on (a key of "Main Settings", off when the file lacks it), closing
 // keeps the tape, the calculator's state and the correction record in
 // $XDG_DATA_HOME/Quorix/, and the next start puts them back. A file that cannot be read is
-// moved aside (never deleted) and the tape starts empty, with a one-line message.
+// moved aside (the newest three of those are kept) and the tape starts empty, with a one-line
+// message.
 //
 // One window at a time keeps the remembered tape: the first to start with Remember Tape on (or
 // to turn it on) holds a lock on "Remembered tape.lock" beside it while it runs, and only that
@@ -10,8 +11,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
+#include "core/engine/remembered_tape.h"
 #include "ui/main_window/load_progress_bar.h"
 
 class QWidget;
@@ -42,9 +45,20 @@ class RememberTape {
   void RestoreAtStart();
   static constexpr int kDefaultProgressDelayMs = LoadProgressBar::kDefaultDelayMs;
   void SetProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
-  // At close, when on and this window keeps the remembered tape: writes the file. True when it
-  // was written, so nothing is lost and there is nothing to ask.
-  bool KeepAtClose();
+  // What closing does once KeepAtClose has run.
+  enum class Closing {
+    Kept,   // the file was written: nothing is lost and there is nothing to ask
+    Ask,    // nothing was kept (off, or a failure already told): the ordinary question follows
+    Close,  // answered here: saved as a file, or closed without keeping
+    Stay,   // answered here: Cancel
+  };
+  // At close, when on and this window keeps the remembered tape: writes the file. A tape too
+  // large to be read back is not written; the user is told so and asked to save it as a file
+  // instead (`saveAsFile` asks for the file and saves; true when it did), to close without
+  // keeping it, or to cancel.
+  Closing KeepAtClose(const std::function<bool()>& saveAsFile);
+  // What can be remembered (a test makes it small).
+  void SetBounds(const RememberedTapeBounds& bounds) { bounds_ = bounds; }
 
   // Where the tape is kept ("Remembered tape.lock" beside it is the lock of the window that
   // keeps it).
@@ -62,6 +76,7 @@ class RememberTape {
   std::unique_ptr<FileLock> lock_;  // held while this window keeps the remembered tape
   int progressDelayMs_ = kDefaultProgressDelayMs;
   bool damagedInPlace_ = false;  // a damaged file stayed where it was
+  RememberedTapeBounds bounds_;
 };
 
 }  // namespace quorix
