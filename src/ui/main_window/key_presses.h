@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "core/engine/command_id.h"
 #include "core/engine/keyboard.h"
@@ -28,7 +29,10 @@ class KeyPresses {
 
   // calculator: asked for the number system shown, which some keys depend on.
   KeyPresses(const Calculator& calculator, KeyFinder key, Runner run, TabMark& mark, NumLockShower showNumLock)
-      : calculator_(calculator), key_(std::move(key)), run_(std::move(run)), mark_(mark),
+      : calculator_(calculator),
+        key_(std::move(key)),
+        run_(std::move(run)),
+        mark_(mark),
         showNumLock_(std::move(showNumLock)) {}
 
   // The desktop writes the decimal point as a comma: the main-row comma key is the point.
