@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "core/engine/state_fields.h"
+
 namespace quorix {
 
 static_assert(sizeof(EntryRecord::Step) == 20, "one key costs one small step");
@@ -100,29 +102,11 @@ bool ReadsEntry(StepKind kind) {
   }
 }
 
-namespace {
-
-bool SameBits(Real a, Real b) {
-  // The 80-bit format's ten bytes; the rest of the object is padding.
-  return std::memcmp(&a, &b, 10) == 0;
-}
-
-}  // namespace
-
 bool Identical(const EngineSnapshot& a, const EngineSnapshot& b) {
-  const CalcState& s = a.state;
-  const CalcState& t = b.state;
-  return SameBits(s.accumulator, t.accumulator) && SameBits(s.operand, t.operand) &&
-         SameBits(s.lastTotal, t.lastTotal) && s.pendingOperator == t.pendingOperator && s.entryText == t.entryText &&
-         s.itemCount == t.itemCount && s.freshEntry == t.freshEntry && s.entryLimit == t.entryLimit &&
-         s.displayState == t.displayState && s.decimalSetting == t.decimalSetting &&
-         s.digitGrouping == t.digitGrouping && s.autoDecimal == t.autoDecimal &&
-         std::memcmp(&s.taxRate, &t.taxRate, sizeof s.taxRate) == 0 && s.secondBank == t.secondBank &&
-         s.memoryText == t.memoryText && SameBits(s.memoryValue[0], t.memoryValue[0]) &&
-         SameBits(s.memoryValue[1], t.memoryValue[1]) && a.display == b.display && a.status == b.status &&
-         a.selectedBase == b.selectedBase && a.decimalKeysEnabled == b.decimalKeysEnabled &&
-         a.checkDigitGrouping == b.checkDigitGrouping && a.checkedDecimals == b.checkedDecimals &&
-         a.checkAutoDecimal == b.checkAutoDecimal && a.shownItemCount == b.shownItemCount;
+  bool same = true;
+  ForEachStateField(
+      [&same](const StateField&, const auto& x, const auto& y) { same = same && SameStateValue(x, y); }, a, b);
+  return same;
 }
 
 void EntryRecord::Restart(RecordStart why, std::size_t baseLine, EngineSnapshot base) {
@@ -131,6 +115,29 @@ void EntryRecord::Restart(RecordStart why, std::size_t baseLine, EngineSnapshot 
   why_ = why;
   baseLine_ = baseLine;
   base_ = std::move(base);
+  changes_ = {true, kNoChange};
+}
+
+void EntryRecord::ReplaceWith(EntryRecord&& replayed, std::size_t baseLine) {
+  Changes changes = changes_;
+  if (replayed.why_ != why_ || !Identical(replayed.base_, base_)) {
+    changes.restarted = true;
+  } else {
+    std::size_t same = 0;
+    const std::size_t common = std::min(Size(), replayed.Size());
+    const auto sameStep = [](const Step& a, const Step& b) {
+      return a.firstLine == b.firstLine && std::memcmp(&a.taxRate, &b.taxRate, sizeof a.taxRate) == 0 &&
+             a.kind == b.kind && a.arg == b.arg && a.displayState == b.displayState &&
+             a.decimalSetting == b.decimalSetting && a.flags == b.flags;
+    };
+    while (same < common && sameStep(steps_[same], replayed.steps_[same]) && Text(same) == replayed.Text(same)) {
+      ++same;
+    }
+    if (same < Size()) changes.from = std::min(changes.from, same);
+  }
+  *this = std::move(replayed);
+  baseLine_ = baseLine;
+  changes_ = changes;
 }
 
 bool EntryRecord::HasRoomFor(std::size_t bytes) const {
@@ -141,6 +148,13 @@ void EntryRecord::Append(const Step& step, std::string_view text) {
   steps_.push_back(step);
   texts_.append(text);
   steps_.back().textEnd = static_cast<std::uint32_t>(texts_.size());
+}
+
+void EntryRecord::TruncateTo(std::size_t count) {
+  if (count >= steps_.size()) return;
+  steps_.resize(count);
+  texts_.resize(count == 0 ? 0 : steps_.back().textEnd);
+  changes_.from = std::min(changes_.from, count);
 }
 
 void EntryRecord::AppendFrom(const EntryRecord& other, std::size_t i) { Append(other.At(i), other.Text(i)); }
