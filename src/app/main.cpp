@@ -1,7 +1,6 @@
 // Quorix: a tape calculator.
 #include <QApplication>
 #include <QFileInfo>
-#include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +11,6 @@
 #include "core/settings/settings.h"
 #include "core/version.h"
 #include "ui/main_window/main_window.h"
-#include "ui/toolkit/modal.h"
 
 namespace {
 
@@ -83,12 +81,7 @@ int main(int argc, char** argv) {
   quorix::CalculatorSession session(quorix::LocateSettingsFile(quorix::SettingsStartFromEnvironment()));
   quorix::MainWindow window(session);
   QApplication::setWindowIcon(window.windowIcon());
-  window.show();
-  quorix::CentreOnScreen(window);
-  if (!line.tapeFile.isEmpty()) {
-    // Once the window is up, so that a message about the file shows over it.
-    const QString path = QFileInfo(line.tapeFile).absoluteFilePath();
-    QTimer::singleShot(0, &window, [&window, path] { window.LoadTapeFile(path); });
-  }
+  // The file is loaded once the window is up, so that a message about it shows over it.
+  window.ShowAtStart(line.tapeFile.isEmpty() ? QString() : QFileInfo(line.tapeFile).absoluteFilePath());
   return app.exec() == 0 ? 0 : 1;
 }

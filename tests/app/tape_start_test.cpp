@@ -43,6 +43,7 @@ class TapeStartTest : public MainWindowFixture {
   // when none was. The answering timer ends with the load, so it cannot outlive this test.
   QString LoadAtStart(const QString& path) {
     QString message;
+    const ExpectModal answeredHere;
     QTimer poll;
     connect(&poll, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box->isVisible()) {

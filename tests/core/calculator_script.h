@@ -1,8 +1,9 @@
 // A calculator on a tape, driven by key scripts such as "12 + 3 =".
 //
 // Tokens are separated by spaces. Keywords: + - * / = % neg Back CE Clear CT Tax Chg 1/x
-// MC MR MS M+ 2nd Feed Dec Hex Bin Oct Copy, and paste:<text> (the text up to the next
-// space). Any other token is typed character by character: 0-9, A-F and ".".
+// MC MR MS M+ 2nd Feed Dec Hex Bin Oct Copy Paste, and paste:<text> (the text up to the next
+// space, as if another program had put it on the clipboard). Copy and Paste use the rig's own
+// clipboard. Any other token is typed character by character: 0-9, A-F and ".".
 #pragma once
 
 #include <gtest/gtest.h>
@@ -82,7 +83,11 @@ class Rig {
     for (int b = 0; b < 4; ++b) {
       if (kBases[b] == token) return calc.SelectNumberBase(b);
     }
-    if (token == "Copy") return calc.NoteCopy(calc.DisplayText());
+    if (token == "Copy") {
+      clipboard = calc.DisplayText();
+      return calc.NoteCopy(clipboard);
+    }
+    if (token == "Paste") return calc.PressPaste(clipboard);
     for (char c : token) {
       if (c >= '0' && c <= '9') {
         calc.PressDigit(c - '0');
@@ -106,6 +111,7 @@ class Rig {
   Tape tape;
   Calculator calc{tape};
   bool answerYes = true;
+  std::string clipboard;
 };
 
 // One row of a table: a script from a start, and what it must show.

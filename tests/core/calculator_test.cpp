@@ -31,6 +31,8 @@ TEST(CalculatorEntry, TypingSignBackAndClearing) {
       {kTwoGrouped, "1234.5 + neg neg", "1,234.50", {"1,234.50  "}},
       {kFloat, "10 / 0 / neg", "Div0 Error", {"10  ", "Div0 Error \xF7"}},
       {kFloat, "5 neg Back", "0", {}},
+      // A negated total is no entry: the next digit starts a new number.
+      {kFloat, "5 = neg 7", "7", {"5  ", kRule, "5 =", ""}},
       {kTwo, "5 neg Back", "0.00", {}},
       {kFloat, "123 Back", "12", {}},
       {kTwo, "5 + 3 = Back", "8.00", {"5.00  ", "3.00 +", kRule, "8.00 =", ""}},
@@ -224,6 +226,8 @@ TEST(CalculatorMemory, BanksStatusAndTape) {
       {kFloatGrouped, "1234567 M+", "1,234,567", {"1,234,567 M+"}, "Mem 1 = 1,234,567"},
       {kFloat, "5 MS MC", "5", {"5 MS", "Mem 1 Clear"}, "Mem 1"},
       {kFloat, "2nd MC", "0", {"Mem 2 Clear"}, "Mem 1", "Mem 2"},
+      // MC ends the entry: the next digit starts the number the operator takes.
+      {kFloat, "12 MC 3 +", "3", {"Mem 1 Clear", "3  "}},
       {kFloat, "5 neg M+", "-5", {"-5 M+"}, "Mem 1 = -5"},
       // Storing does not take the number: the next operator still does.
       {kFloat, "5 + 3 MS =", "8", {"5  ", "3 MS", "3 +", kRule, "8 =", ""}},

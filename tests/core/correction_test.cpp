@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "calculator_script.h"
 #include "core/engine/calculator.h"
+#include "core/help/help_topics.h"
 
 namespace quorix {
 namespace {
@@ -19,15 +21,28 @@ using script::Start;
 // ---------------------------------------------------------------------------------------
 // Random scripts
 
+// A typed number: digits, A..F and the point.
+bool IsTypedNumber(const std::string& t) {
+  const auto typed = [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || c == '.'; };
+  return !t.empty() && std::all_of(t.begin(), t.end(), typed);
+}
+
 bool IsEntryToken(const std::string& t) {
   if (t.empty()) return false;
-  if (t == "." || t == "neg" || t == "Back" || t == "CE" || t == "MR" || t == "1/x") return true;
+  if (t == "." || t == "neg" || t == "Back" || t == "CE" || t == "MR" || t == "1/x" || t == "Paste") return true;
   if (t.rfind("paste:", 0) == 0) return t != "paste:xyz";  // text that is no number ends the record
-  // A typed number: digits, A..F and the point.
-  return std::all_of(t.begin(), t.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || c == '.'; });
+  return IsTypedNumber(t);
 }
 
 bool IsOperatorToken(const std::string& t) { return t == "+" || t == "-" || t == "*" || t == "/"; }
+
+// Keys that change how the shown number reads (and end its entry): number systems, decimals, grouping.
+bool IsViewToken(const std::string& t) {
+  return t == "grp" || t.rfind("dec", 0) == 0 || t == "Dec" || t == "Hex" || t == "Bin" || t == "Oct";
+}
+
+// Entry keys that change the number shown instead of starting one.
+bool ChangesShownNumber(const std::string& t) { return t == "neg" || t == "Back" || t == "1/x"; }
 
 // Keys the script helper has no token for: the View menu and the tax rate.
 void Press(Rig& rig, const std::string& t) {
@@ -38,8 +53,14 @@ void Press(Rig& rig, const std::string& t) {
   rig.Press(t);
 }
 
-void RunTokens(Rig& rig, const std::vector<std::string>& tokens, std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) Press(rig, tokens[i]);
+// Types tokens [from, to); gives how many of them started the record again.
+int RunTokens(Rig& rig, const std::vector<std::string>& tokens, std::size_t from, std::size_t to) {
+  int restarts = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    Press(rig, tokens[i]);
+    restarts += rig.calc.Record().Size() == 0;
+  }
+  return restarts;
 }
 
 struct Generator {
@@ -66,7 +87,7 @@ struct Generator {
     const int length = 10 + Pick(60);
     static const char* kConsuming[] = {"+", "-", "*", "/", "=", "+", "-", "=", "MS", "M+"};
     static const char* kDecimalOnly[] = {"%", "Tax", "Chg", "1/x", "neg", ".", "Tax", "Chg"};
-    static const char* kOther[] = {"Back", "CE", "MR", "MC", "2nd", "Feed", "Copy", "Clear"};
+    static const char* kOther[] = {"Back", "CE", "MR", "MC", "2nd", "Feed", "Copy", "Clear", "Paste", "Copy"};
     static const char* kView[] = {"grp", "auto", "dec0", "dec2", "dec4", "decF", "rate:8.25", "rate:5"};
     for (int i = 0; i < length; ++i) {
       const int r = Pick(100);
@@ -77,7 +98,7 @@ struct Generator {
       } else if (r < 75) {
         if (base == 0) t.emplace_back(kDecimalOnly[Pick(8)]);
       } else if (r < 85) {
-        t.emplace_back(kOther[Pick(8)]);
+        t.emplace_back(kOther[Pick(10)]);
       } else if (r < 89) {
         static const char* kBase[] = {"Dec", "Hex", "Bin", "Oct"};
         base = Pick(4) == 0 ? Pick(4) : 0;
@@ -133,17 +154,31 @@ std::string Joined(const std::vector<std::string>& tokens) {
 struct Typed {
   std::vector<std::size_t> lineBefore;
   std::vector<bool> pendingBefore;
+  std::vector<std::string> entryBefore;  // the entry being typed when the token came
+  std::vector<bool> restarts;            // the token started the record again (CT, a paste of no number)
+  // The tokens to type afresh: a paste of what the record's latest Copy copied pastes what
+  // that Copy copies then.
+  std::vector<std::string> afresh;
   std::size_t lastClear = 0;  // tokens before this one are gone from the tape
 };
 
 Typed TypeScript(Rig& rig, const std::vector<std::string>& tokens) {
   Typed typed;
+  std::optional<std::string> copied;  // by the record's latest Copy
   for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const std::string& t = tokens[i];
     typed.lineBefore.push_back(rig.tape.Count());
     typed.pendingBefore.push_back(!rig.calc.State().pendingOperator.empty());
+    typed.entryBefore.push_back(rig.calc.State().entryText);
+    const bool paste = t == "Paste" || t.rfind("paste:", 0) == 0;
+    const std::string pasted = t == "Paste" ? rig.clipboard : t.substr(std::min<std::size_t>(6, t.size()));
+    typed.afresh.push_back(paste && copied == pasted ? "Paste" : t);
     const std::size_t before = rig.tape.Count();
-    Press(rig, tokens[i]);
-    if (rig.tape.Count() < before || (tokens[i] == "CT" && rig.tape.Count() == 0)) typed.lastClear = i + 1;
+    Press(rig, t);
+    if (t == "Copy") copied = rig.clipboard;
+    typed.restarts.push_back(rig.calc.Record().Size() == 0);
+    if (typed.restarts.back()) copied.reset();
+    if (rig.tape.Count() < before || (t == "CT" && rig.tape.Count() == 0)) typed.lastClear = i + 1;
   }
   return typed;
 }
@@ -162,14 +197,32 @@ bool LeavesEntryToken(const std::string& t) {
   return t == "2nd" || t == "Feed" || t == "Copy" || t == "MC" || t == "auto" || t.rfind("rate:", 0) == 0;
 }
 
-// The first of the keys that typed the number token t takes.
-std::size_t GroupStart(const std::vector<std::string>& tokens, std::size_t t, std::size_t floor) {
-  std::size_t start = t;
-  while (t > floor && (IsEntryToken(tokens[t - 1]) || LeavesEntryToken(tokens[t - 1]))) {
-    --t;
-    if (IsEntryToken(tokens[t])) start = t;
+// The keys that typed the number token t takes: tokens [begin, t), with keys that leave the
+// display alone among them, and view changes where the number shown went through them.
+// `carried`: that number was (partly) made before the record started.
+struct Group {
+  std::size_t begin = 0;
+  bool carried = false;
+};
+
+Group GroupOf(const Typed& typed, const std::vector<std::string>& tokens, std::size_t t) {
+  std::size_t k = t, earliest = t;
+  bool shown = true;  // the number is what was shown before tokens[k]
+  while (k > typed.lastClear && !typed.restarts[k - 1]) {
+    const std::string& s = tokens[k - 1];
+    if (IsEntryToken(s)) {
+      earliest = k - 1;
+      shown = ChangesShownNumber(s);
+    } else if (!LeavesEntryToken(s) && !(IsViewToken(s) && shown)) {
+      break;
+    }
+    --k;
   }
-  return start;
+  const bool recordStart = k == typed.lastClear || typed.restarts[k - 1];
+  // Typed digits go on with an entry begun before the record.
+  const bool continues = earliest < t && IsTypedNumber(tokens[earliest]) && !typed.entryBefore[earliest].empty() &&
+                         typed.entryBefore[earliest] != "0";
+  return {k, recordStart && (shown || continues)};
 }
 
 std::vector<std::size_t> CorrectableLines(Rig& rig) {
@@ -207,7 +260,7 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
   int corrected = 0;
   // How often the cases that matter came up: a Chg after the entry, a CT before it, a
   // calculation still open at the end, and each number system.
-  int beforeChg = 0, afterCT = 0, midCalculation = 0;
+  int beforeChg = 0, afterCT = 0, midCalculation = 0, copyPasted = 0, copyAfterEntry = 0, longer = 0;
   int inSystem[4] = {};
   for (int n = 0; n < kScripts; ++n) {
     const Start start = RandomStart(g);
@@ -220,26 +273,47 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
     const auto t = TokenOfLine(typed, tokens, line);
     SCOPED_TRACE(Joined(tokens) + " / line " + std::to_string(line));
     ASSERT_TRUE(t.has_value());
-    // A fresh calculator types the same keys with the entry typed as a new number.
+    // A fresh calculator types the same keys with the entry typed as a new number, after the
+    // keys that typed the old one and before the keys that leave it alone (a Copy of it).
+    std::size_t at = *t;
+    while (at > 0 && LeavesEntryToken(tokens[at - 1])) --at;
     Rig fresh(start);
-    RunTokens(fresh, tokens, 0, *t);
+    int restarts = RunTokens(fresh, typed.afresh, 0, at);
     fresh.Press("CE");
     const Calculator::EntryInfo info = rig.calc.EntryAtLine(line);
     const std::string number = g.Number(static_cast<int>(info.base));
     fresh.Press(number);
     const std::string typedNumber = fresh.calc.DisplayText();
     SCOPED_TRACE("typed " + number + " shows " + typedNumber);
-    RunTokens(fresh, tokens, *t, tokens.size());
+    restarts += RunTokens(fresh, typed.afresh, at, tokens.size());
 
     const Outcome before = OutcomeOf(rig);
     const auto result = rig.calc.CorrectEntry(line, typedNumber);
+    if (restarts != std::count(typed.restarts.begin(), typed.restarts.end(), true)) {
+      // A paste of what Copy copied would paste text that is no number, which cannot be replayed.
+      EXPECT_FALSE(result.ok);
+      ExpectSame(OutcomeOf(rig), before);
+      if (HasFailure()) return;
+      continue;
+    }
     ASSERT_TRUE(result.ok) << result.message;
     ExpectSame(OutcomeOf(rig), OutcomeOf(fresh));
-    // The marked lines are the ones whose text changed, from the corrected line on.
+    // The marked lines are the ones whose text changed, from the first line of the keys after
+    // the new number (a Copy of it) on. Where a total took one line more (a result became a
+    // typed entry) the lines after it moved down, and a line with a text that was not on the
+    // tape there before is marked.
+    const std::size_t from = typed.lineBefore[at];
+    const bool sameLength = before.lines.size() == rig.tape.Count();
     for (std::size_t i = 0; i < rig.tape.Count(); ++i) {
-      const bool changed = i >= before.lines.size() || before.lines[i] != rig.tape.Line(i);
-      EXPECT_EQ(rig.tape.LineFlags(i) == kLineCorrected, changed && i >= line) << "line " << i;
+      const bool marked = rig.tape.LineFlags(i) == kLineCorrected;
+      if (i < from || sameLength) {
+        EXPECT_EQ(marked, i >= from && before.lines[i] != rig.tape.Line(i)) << "line " << i;
+      } else if (std::find(before.lines.begin() + static_cast<std::ptrdiff_t>(from), before.lines.end(),
+                           rig.tape.Line(i)) == before.lines.end()) {
+        EXPECT_TRUE(marked) << "line " << i;
+      }
     }
+    longer += !sameLength;
     // Undo puts everything back.
     ASSERT_TRUE(rig.calc.CanUndoCorrection());
     ASSERT_TRUE(rig.calc.UndoCorrection().ok);
@@ -250,18 +324,25 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
     beforeChg += std::find(tokens.begin() + static_cast<std::ptrdiff_t>(*t), tokens.end(), "Chg") != tokens.end();
     afterCT += typed.lastClear > 0;
     midCalculation += !rig.calc.State().pendingOperator.empty();
+    copyPasted += std::find(typed.afresh.begin() + static_cast<std::ptrdiff_t>(*t), typed.afresh.end(), "Paste") !=
+                  typed.afresh.end();
+    copyAfterEntry += at < *t && std::find(tokens.begin() + static_cast<std::ptrdiff_t>(at),
+                                           tokens.begin() + static_cast<std::ptrdiff_t>(*t), "Copy") != tokens.end();
     ++inSystem[static_cast<int>(info.base)];
   }
   EXPECT_GT(corrected, kScripts / 2);
   EXPECT_GT(beforeChg, 100);
   EXPECT_GT(afterCT, 100);
   EXPECT_GT(midCalculation, 100);
+  EXPECT_GT(copyPasted, 50);
+  EXPECT_GT(copyAfterEntry, 50);
+  EXPECT_GT(longer, 5);
   for (int count : inSystem) EXPECT_GT(count, 50);
 }
 
 TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
   Generator g(99);
-  int removed = 0;
+  int removed = 0, carried = 0, throughView = 0;
   for (int n = 0; n < kScripts; ++n) {
     const Start start = RandomStart(g);
     auto tokens = g.Script(StartBase(start));
@@ -273,31 +354,37 @@ TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
     const auto t = TokenOfLine(typed, tokens, line);
     SCOPED_TRACE(Joined(tokens) + " / line " + std::to_string(line));
     ASSERT_TRUE(t.has_value());
-    const std::size_t group = GroupStart(tokens, *t, typed.lastClear);
+    const Group group = GroupOf(typed, tokens, *t);
 
     // The same keys without the entry and the key that took it (keys among them that leave
-    // the display alone stay): = still totals, % with a pending operation becomes =, and an
-    // operator whose line showed a pending operation hands its own operation to the key
-    // that made that one pending.
+    // the display alone, and view changes, stay): = still totals, % with a pending operation
+    // becomes =, and an operator whose line showed a pending operation hands its own
+    // operation to the key that made that one pending. A number made before the record
+    // started leaves 0 in its place, as CE does.
     const std::string& taker = tokens[*t];
-    std::size_t keepFrom = group;
+    std::size_t keepFrom = group.begin;
     if (IsOperatorToken(taker) && typed.pendingBefore[*t]) {
       while (keepFrom > 0 && !IsOperatorToken(tokens[keepFrom - 1])) --keepFrom;
       ASSERT_GT(keepFrom, 0u);
       --keepFrom;
     }
-    std::vector<std::string> without(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(group));
-    if (keepFrom < group) without[keepFrom] = taker;
-    for (std::size_t i = group; i < *t; ++i) {
+    const auto& afresh = typed.afresh;
+    std::vector<std::string> without(afresh.begin(), afresh.begin() + static_cast<std::ptrdiff_t>(group.begin));
+    if (keepFrom < group.begin) without[keepFrom] = taker;
+    if (group.carried) without.emplace_back("CE");
+    for (std::size_t i = group.begin; i < *t; ++i) {
       if (!IsEntryToken(tokens[i])) without.push_back(tokens[i]);
     }
     if (taker == "=" || (taker == "%" && typed.pendingBefore[*t])) without.emplace_back("=");
-    without.insert(without.end(), tokens.begin() + static_cast<std::ptrdiff_t>(*t) + 1, tokens.end());
+    without.insert(without.end(), afresh.begin() + static_cast<std::ptrdiff_t>(*t) + 1, afresh.end());
     Rig fresh(start);
-    RunTokens(fresh, without, 0, without.size());
+    const int restarts = RunTokens(fresh, without, 0, without.size());
 
     const Outcome before = OutcomeOf(rig);
     const auto result = rig.calc.RemoveEntry(line);
+    if (restarts != std::count(typed.restarts.begin(), typed.restarts.end(), true)) {
+      EXPECT_FALSE(result.ok);  // a paste of what Copy copied would paste no number
+    }
     if (!result.ok) {
       // Only where the pending operation was made before the record starts.
       ExpectSame(OutcomeOf(rig), before);
@@ -308,8 +395,13 @@ TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
     ExpectSame(OutcomeOf(rig), before);
     if (HasFailure()) return;
     ++removed;
+    carried += group.carried && group.begin > 0;
+    throughView += std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(group.begin),
+                               tokens.begin() + static_cast<std::ptrdiff_t>(*t), IsViewToken);
   }
   EXPECT_GT(removed, kScripts / 2);
+  EXPECT_GT(carried, 50);
+  EXPECT_GT(throughView, 50);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -342,6 +434,125 @@ TEST(Record, CorrectingTheThirdInvoice) {
   EXPECT_EQ(marked, (std::vector<int>{2, 11}));
 }
 
+// Types a script with the tokens of the random scripts too (grp, dec2, rate:5, ...).
+void RunScript(Rig& rig, const std::string& script) {
+  std::size_t i = 0;
+  while (i < script.size()) {
+    const std::size_t end = std::min(script.find(' ', i), script.size());
+    if (end > i) Press(rig, script.substr(i, end - i));
+    i = end + 1;
+  }
+}
+
+TEST(Record, CorrectionsEqualTypingTheKeysSo) {
+  struct Row {
+    const char* what;
+    const char* script;
+    std::size_t line;
+    const char* number;   // the new number; nullptr removes the entry
+    const char* asTyped;  // the keys that give the same tape and state; nullptr: refused
+    const char* shows;    // a line the tape then holds
+  } rows[] = {
+      // A paste of what the record's own latest Copy copied pastes what that Copy copies now.
+      {"paste of the copied total", "5 + 3 = Copy 1 + Paste =", 1, "4", "5 + 4 = Copy 1 + Paste =", "10 ="},
+      {"paste of other text", "5 + 3 = Copy 1 + paste:7 =", 1, "4", "5 + 4 = Copy 1 + paste:7 =", "8 ="},
+      {"paste of an earlier copy", "5 Copy + 6 Copy + paste:5 =", 1, "2", "2 Copy + 6 Copy + paste:5 =", "13 ="},
+      {"removed: the copy and its paste show 0", "1 = Copy Paste", 0, nullptr, "= Copy Paste", "Copy (0)"},
+      {"the paste would be no number", "5 Copy + Paste =", 1, ".", nullptr, ""},
+      // A removed entry leaves no number behind, also where it was made before the record
+      // starts (0 in its place) or before a change of the view.
+      {"made before the record", "Hex paste:xyz + 5 =", 1, nullptr, "Hex paste:xyz CE 5 =", "(Hex) 5 ="},
+      {"decimals changed after it", "159.28255 dec2 / MS", 0, nullptr, "dec2 MS", "0.00 MS"},
+      {"grouping changed after it", "1234 grp + MS", 0, nullptr, "grp MS", "0 MS"},
+      {"typed after the change", "15 dec2 3 + MS", 0, nullptr, "15 dec2 MS", "15.00 MS"},
+      // A Copy between the entry and the key that takes it copies the corrected number.
+      {"copy of the entry", "1 Copy =", 1, "2", "2 Copy =", "Copy (2)"},
+      {"copy of the number shown", "5 + Copy 2nd +", 2, "7", "5 + 7 Copy 2nd +", "Copy (7)"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Rig rig;
+    RunScript(rig, r.script);
+    const Outcome before = OutcomeOf(rig);
+    const auto result = r.number ? rig.calc.CorrectEntry(r.line, r.number) : rig.calc.RemoveEntry(r.line);
+    if (!r.asTyped) {
+      EXPECT_FALSE(result.ok);
+      EXPECT_NE(result.message.find("not a number"), std::string::npos) << result.message;
+      ExpectSame(OutcomeOf(rig), before);
+      continue;
+    }
+    ASSERT_TRUE(result.ok) << result.message;
+    Rig typed;
+    RunScript(typed, r.asTyped);
+    ExpectSame(OutcomeOf(rig), OutcomeOf(typed));
+    const auto lines = typed.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), r.shows), lines.end());
+    ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+    ExpectSame(OutcomeOf(rig), before);
+  }
+}
+
+TEST(Record, RemovingAnEntryMarksOnlyTheLinesThatChanged) {
+  // A line is marked (and counted) when it differs from the line that stood in its place,
+  // with the removed entry's own lines taken out.
+  struct Row {
+    const char* what;
+    Start start;
+    const char* script;
+    std::size_t line;
+    std::vector<int> marked;
+  } rows[] = {
+      {"the third invoice: the total", {.displayState = 2}, kInvoices, 2, {10}},
+      {"the first invoice: the new first line and the total", {.displayState = 2}, kInvoices, 0, {0, 10}},
+      {"the entry = took: the total", {}, "5 + 3 =", 1, {2}},
+      {"the amount tendered: nothing else", {}, "100 Chg 5 + 6 =", 0, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Rig rig(r.start);
+    rig.Run(r.script);
+    const auto result = rig.calc.RemoveEntry(r.line);
+    ASSERT_TRUE(result.ok) << result.message;
+    std::vector<int> marked;
+    for (std::size_t i = 0; i < rig.tape.Count(); ++i) {
+      if (rig.tape.LineFlags(i) != 0) marked.push_back(static_cast<int>(i));
+    }
+    EXPECT_EQ(marked, r.marked);
+    EXPECT_EQ(result.changedLines, r.marked.size());
+  }
+}
+
+TEST(Record, UndoKeepsTheNewestCorrectionsWithinItsBounds) {
+  // At most the last 100, as the help says.
+  const Calculator::UndoBounds bounds;
+  EXPECT_NE(HelpTopicText(220).find("the last " + std::to_string(bounds.corrections) + " corrections"),
+            std::string_view::npos);
+  EXPECT_NE(HelpTopicText(220).find(std::to_string(bounds.bytes >> 20) + " MB"), std::string_view::npos);
+  Rig rig;
+  rig.Run("1 + 2 =");
+  for (std::size_t n = 0; n <= bounds.corrections; ++n) ASSERT_TRUE(rig.calc.CorrectEntry(0, std::to_string(n)).ok);
+  std::size_t undone = 0;
+  while (rig.calc.CanUndoCorrection() && rig.calc.UndoCorrection().ok) ++undone;
+  EXPECT_EQ(undone, bounds.corrections);
+  EXPECT_EQ(rig.tape.Line(0), "0  ");  // the first correction stays
+
+  // Fewer where what they keep passes the bytes allowed: on a long tape a correction keeps a
+  // mark for every line after the corrected one.
+  Rig tall;
+  for (int i = 0; i < 20000; ++i) tall.Run("1 +");
+  tall.Run("=");
+  ASSERT_TRUE(tall.calc.CorrectEntry(0, "2").ok);
+  const std::size_t one = tall.calc.UndoBytes();
+  EXPECT_GT(one, 20000u);
+  tall.calc.SetUndoBounds({.corrections = 100, .bytes = one * 5 / 2});
+  for (const char* n : {"3", "4", "5", "6"}) ASSERT_TRUE(tall.calc.CorrectEntry(0, n).ok);
+  EXPECT_LE(tall.calc.UndoBytes(), one * 5 / 2);
+  undone = 0;
+  while (tall.calc.CanUndoCorrection() && tall.calc.UndoCorrection().ok) ++undone;
+  EXPECT_EQ(undone, 2u);
+  EXPECT_EQ(tall.tape.Line(0), "4  ");
+}
+
 TEST(Record, EveryLineThatShowsAnEntryAndNoOther) {
   Rig rig({.taxRate = 8.25f});
   rig.Run("50 Tax + 5 MS 2 M+ = 100 Chg Copy Feed 10 + 10 % Hex 1F + Dec Clear");
@@ -371,7 +582,11 @@ TEST(Record, EntriesTakeNumbersOfTheirOwnSystem) {
       {"1f", NumberBase::Hex, "1F"},           {"123456789", NumberBase::Hex, nullptr},
       {"102", NumberBase::Bin, nullptr},       {"1010", NumberBase::Bin, "1010"},
       {"78", NumberBase::Oct, nullptr},        {"-7", NumberBase::Oct, nullptr},
+      // As many digits as the keys can type, and one more.
+      {"123456789012345678", NumberBase::Decimal, "123456789012345678"},
+      {"12345670123", NumberBase::Oct, "12345670123"}, {"123456701234", NumberBase::Oct, nullptr},
   };
+  static const char* const kSystemKey[] = {"Dec", "Hex", "Bin", "Oct"};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
     const auto got = Calculator::EntryTextFor(r.text, r.base);
@@ -379,6 +594,12 @@ TEST(Record, EntriesTakeNumbersOfTheirOwnSystem) {
     if (got && r.entered) {
       EXPECT_EQ(*got, r.entered);
     }
+    // The same text as the correction of an entry made in that system.
+    Rig entry;
+    entry.Run(std::string(kSystemKey[static_cast<int>(r.base)]) + " 1 + 1 =");
+    const std::size_t line = entry.tape.Count() - 4;
+    ASSERT_EQ(entry.calc.EntryAtLine(line).access, Calculator::EntryAccess::Correctable);
+    EXPECT_EQ(entry.calc.CorrectEntry(line, r.text).ok, r.entered != nullptr);
   }
   // A correction is typed in the system its entry was made in.
   Rig rig;
@@ -413,6 +634,18 @@ TEST(Record, RefusesWhereTheReplayWouldCrossWhatItCannotReplay) {
   EXPECT_EQ(pasted.access, Calculator::EntryAccess::NotRecorded);
   EXPECT_NE(pasted.reason.find("pasted"), std::string::npos);
   EXPECT_EQ(paste.calc.EntryAtLine(2).access, Calculator::EntryAccess::Correctable);
+  // A number with blanks round it is a number: the record goes on across it.
+  for (const char* pasted : {" 7 ", "\t7", "7\t "}) {
+    SCOPED_TRACE(pasted);
+    Rig blanks;
+    blanks.Run("12 +");
+    blanks.calc.PressPaste(pasted);
+    blanks.Run("+ 3 =");
+    ASSERT_EQ(blanks.tape.Line(4), "22 =");
+    EXPECT_EQ(blanks.calc.EntryAtLine(0).access, Calculator::EntryAccess::Correctable);
+    ASSERT_TRUE(blanks.calc.CorrectEntry(0, "2").ok);
+    EXPECT_EQ(blanks.tape.Line(4), "12 =");
+  }
 
   // Lines loaded from a tape file.
   Rig loaded;
@@ -454,6 +687,30 @@ TEST(Record, UndoGoesBackOneCorrectionAtATimeUntilCT) {
   ASSERT_TRUE(rig.calc.CorrectEntry(1, "20").ok);
   rig.Run("CT");
   EXPECT_FALSE(rig.calc.CanUndoCorrection());
+
+  // A corrected entry removed: the correction goes with the keys that typed it.
+  Rig removed;
+  removed.Run("5 + 3 + 2 =");
+  ASSERT_TRUE(removed.calc.CorrectEntry(1, "4").ok);
+  ASSERT_EQ(removed.tape.Line(4), "11 =");
+  ASSERT_TRUE(removed.calc.RemoveEntry(1).ok);
+  Rig without;
+  without.Run("5 + 2 =");
+  ExpectSame(OutcomeOf(removed), OutcomeOf(without));
+
+  // Two corrections, one undone: the lines the first one changed keep their marks.
+  Rig twice({.displayState = 2});
+  twice.Run(kInvoices);
+  ASSERT_TRUE(twice.calc.CorrectEntry(2, "13.10").ok);
+  ASSERT_TRUE(twice.calc.CorrectEntry(5, "3.35").ok);
+  ASSERT_TRUE(twice.calc.UndoCorrection().ok);
+  std::vector<std::size_t> marked;
+  for (std::size_t i = 0; i < twice.tape.Count(); ++i) {
+    if (twice.tape.LineFlags(i) == kLineCorrected) marked.push_back(i);
+  }
+  EXPECT_EQ(marked, (std::vector<std::size_t>{2, 11}));
+  EXPECT_EQ(twice.tape.Line(11), "101.34 =");
+  EXPECT_TRUE(twice.calc.CanUndoCorrection());
 }
 
 TEST(Record, OneSmallStepPerKey) {
@@ -482,6 +739,15 @@ TEST(Record, ProgressIsReportedAndCancelLeavesAllAsItWas) {
   EXPECT_GT(reports, 0u);
   ExpectSame(OutcomeOf(rig), before);
   EXPECT_FALSE(rig.calc.CanUndoCorrection());
+
+  // A cancelled undo changes nothing and can be asked for again.
+  ASSERT_TRUE(rig.calc.CorrectEntry(2, "1").ok);
+  const auto corrected = OutcomeOf(rig);
+  EXPECT_FALSE(rig.calc.UndoCorrection([](std::size_t, std::size_t) { return false; }).ok);
+  ExpectSame(OutcomeOf(rig), corrected);
+  ASSERT_TRUE(rig.calc.CanUndoCorrection());
+  ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+  ExpectSame(OutcomeOf(rig), before);
 }
 
 }  // namespace

@@ -112,6 +112,19 @@ TEST(FileReplacement, KeepsOwnerModeAndHardLinks) {
   EXPECT_EQ(GetFile(linked), "new");
   EXPECT_EQ(GetFile(other), "new");
   EXPECT_EQ(Stat(linked).st_nlink, 2u);
+
+  // A tape of many writes that together run past one write to the disk (230 KB, as a tape file
+  // of 8,000 lines), over a shorter and a longer old content.
+  std::string tape;
+  for (int i = 0; tape.size() < 230000; ++i) tape += std::string(26, ' ') + std::to_string(i) + " +\r\n";
+  for (const std::size_t oldSize : {std::size_t{1000}, std::size_t{400000}}) {
+    PutFile(linked, std::string(oldSize, 'o'));
+    FileReplacement big(linked, kPrefix);
+    ASSERT_TRUE(big.InPlace());
+    for (std::size_t at = 0; at < tape.size(); at += 33) big.Write(std::string_view(tape).substr(at, 33));
+    ASSERT_EQ(big.Commit(FileReplacement::FolderSync::Skip), 0);
+    EXPECT_TRUE(GetFile(other) == tape) << "old " << oldSize << " bytes: " << GetFile(other).size() << " bytes now";
+  }
 }
 
 TEST(FileReplacement, NewFilesAreNeverGroupOrWorldWritable) {

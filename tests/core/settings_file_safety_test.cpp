@@ -95,6 +95,32 @@ TEST(SettingsFileSafety, WritableFileInAReadOnlyFolderIsRewrittenInPlace) {
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"Quorix.ini"});
 }
 
+// Another user's world-writable settings file in a folder the user may write: the user's
+// changes are kept, and the file stays the other user's (a replacement would belong to the
+// user, who may not give it away), with its mode.
+TEST(SettingsFileSafety, AnotherUsersWritableFileKeepsItsOwner) {
+  TempFolder dir("quorix-settings-safety");
+  const std::string path = dir / "Quorix.ini";
+  PutFile(path, kSmallFile);
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);       // root's file
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);  // a folder everyone may write
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  const int code = AsOrdinaryUser([&] {
+    IniFile ini(path, std::string(kMainSection));
+    return ini.WriteValue(kMainSection, "TaxRate", "8") ? 0 : 1;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(IniFile(path).ReadValue(kMainSection, "TaxRate", ""), "8");
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  EXPECT_EQ(after.st_mode & 07777, 0666u);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"Quorix.ini"});
+}
+
 // A "Quorix.ini" link in the start folder is followed only to the user's own settings file.
 TEST(SettingsFileSafety, LinksAreFollowedOnlyToTheUsersOwnSettings) {
   struct Case {
@@ -192,6 +218,45 @@ TEST(SettingsFileSafety, LockWaitsBoundedAndLeavesNoFile) {
     EXPECT_EQ(ini.ReadValue(kMainSection, "TaxRate", ""), "4") << how;
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"Quorix.ini"}) << how;
   }
+}
+
+// Writes that give up on a lock another process holds leave no thread behind (each used to
+// leave one blocked in flock for good), and the lock is free for the next write once the
+// holder is gone.
+TEST(SettingsFileSafety, GivenUpWritesLeaveNoThreadBehind) {
+  auto threads = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+  };
+  TempFolder dir("quorix-settings-safety");
+  const std::string path = dir / "Quorix.ini";
+  PutFile(path, kSmallFile);
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t holder = ::fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    IniWriteLock lock(path, std::chrono::milliseconds(0));
+    const char held = lock.Held() ? 'y' : 'n';
+    if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+    ::raise(SIGSTOP);
+    ::_exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(::read(ready[0], &held, 1), 1);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  ASSERT_EQ(held, 'y');
+  const auto before = threads();
+  for (int write = 0; write < 20; ++write) {
+    IniWriteLock lock(path, std::chrono::milliseconds(5));
+    EXPECT_FALSE(lock.Held()) << write;
+    EXPECT_EQ(threads(), before) << "after given-up write " << write;
+  }
+  ::kill(holder, SIGKILL);
+  ::waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(IniWriteLock(path, std::chrono::milliseconds(0)).Held());
+  EXPECT_TRUE(IniFile(path).WriteValue(kMainSection, "TaxRate", "6"));
+  EXPECT_EQ(threads(), before);
 }
 
 }  // namespace

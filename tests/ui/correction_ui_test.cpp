@@ -2,6 +2,7 @@
 // changed lines, the status bar's message, Undo, refusals and the progress bar.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -9,7 +10,9 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QTest>
 #include <memory>
 
@@ -20,6 +23,7 @@
 #include "ui/main_window/status_bar.h"
 #include "ui/main_window/tape_corrections.h"
 #include "ui/main_window/tape_view.h"
+#include "ui/themed_button/themed_button.h"
 #include "ui/toolkit/text_codec.h"
 #include "ui/windows/correct_entry_window.h"
 #include "main_window_fixture.h"
@@ -38,6 +42,37 @@ QList<int> Marked(const Tape& tape) {
     if (tape.LineFlags(i) & kLineCorrected) rows << static_cast<int>(i);
   }
   return rows;
+}
+
+// Counts the replay's progress bar coming up: its show event arrives the moment it is shown,
+// in the middle of a replay that runs without an event loop of its own.
+class ProgressWatch : public QObject {
+ public:
+  ProgressWatch() { qApp->installEventFilter(this); }
+  ~ProgressWatch() override { qApp->removeEventFilter(this); }
+  int Shown() const { return shown_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("ReplayProgress")) {
+      if (auto* dialog = qobject_cast<QProgressDialog*>(watched); dialog && ++shown_ == 1) {
+        SaveScreenshot(*dialog, QStringLiteral("correction_progress"));
+      }
+    }
+    return false;
+  }
+
+ private:
+  int shown_ = 0;
+};
+
+// The window's single-shot timers that are running.
+QList<QTimer*> RunningSingleShots(QWidget& window) {
+  QList<QTimer*> running;
+  for (QTimer* timer : window.findChildren<QTimer*>()) {
+    if (timer->isSingleShot() && timer->isActive()) running << timer;
+  }
+  return running;
 }
 
 // Ten invoices; the third should have been 13.10.
@@ -164,6 +199,17 @@ class CorrectionUiTest : public MainWindowFixture {
     QCOMPARE(ToQString(T().Line(9)), kRule);
     QCOMPARE(ToQString(T().Line(10)), QStringLiteral("108.14 ="));
     QCOMPARE(W().Status()->PartText(2), QStringLiteral(" 9 Items"));
+    // The rule and the empty line only moved up: the total alone is marked and counted.
+    QCOMPARE(Marked(T()), QList<int>{10});
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), QStringLiteral("1 line changed"));
+    // The third of the nine left, likewise.
+    answered = AnswerDialog(QString());
+    DoubleClickRow(2);
+    QTRY_VERIFY(*answered);
+    QCOMPARE(ToQString(T().Line(2)), QStringLiteral("4.80 +"));
+    QCOMPARE(ToQString(T().Line(9)), QStringLiteral("77.04 ="));
+    QCOMPARE(Marked(T()), QList<int>{9});
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), QStringLiteral("1 line changed"));
   }
 
   void aBadNumberIsRefusedInTheDialog() {
@@ -192,40 +238,72 @@ class CorrectionUiTest : public MainWindowFixture {
     QCOMPARE(ToQString(T().Line(3)), QStringLiteral("4.80 +"));
   }
 
+  // With the bar's wait set to nothing, a replay of a few thousand steps shows it on its first
+  // report of progress, whatever the machine's speed.
   void aLongReplayShowsProgress() {
+    W().Corrections().SetProgressAfter(0);
     Calculator& calc = session_->calculator;
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
       for (int d : {1, 2, 3, 4}) calc.PressDigit(d);
       calc.PressAdd();
     }
     calc.PressEquals();
-    bool seen = false;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-      auto* p = W().findChild<QProgressDialog*>(QStringLiteral("ReplayProgress"));
-      if (p && p->isVisible() && !seen) {
-        seen = true;
-        SaveScreenshot(*p, QStringLiteral("correction_progress"));
-      }
-    });
-    watch.start(10);
-    // The replay's time: from Ok in the dialog to the end.
-    QElapsedTimer clock;
-    auto answered = AnswerNextModal([&](QWidget* modal) {
-      auto* dialog = qobject_cast<CorrectEntryWindow*>(modal);
-      QVERIFY(dialog);
-      dialog->NumberField()->setText(QStringLiteral("5"));
-      clock.start();
-      dialog->OkButton()->click();
-    });
+    const ProgressWatch progress;
+    auto answered = AnswerDialog(QStringLiteral("5"));
     W().Corrections().CorrectLine(1);
-    const qint64 took = clock.elapsed();
     QTRY_VERIFY(*answered);
-    watch.stop();
     QCOMPARE(ToQString(T().Line(1)), QStringLiteral("5 +"));
-    qInfo("replay of 100,000 lines: %lld ms, progress bar %s", took, seen ? "shown" : "not shown");
-    // Past 200 ms the bar must have come up (with room for the dialog's own time).
-    if (took > 400) QVERIFY(seen);
+    QCOMPARE(ToQString(T().Line(1001)), QStringLiteral("1,232,771 ="));
+    QCOMPARE(progress.Shown(), 1);
+    QVERIFY(!W().findChild<QProgressDialog*>(QStringLiteral("ReplayProgress")));
+  }
+
+  // What a correction tells: the corrected line picked, how many lines changed (one line said
+  // so) for its few seconds whatever the status bar's clock does meanwhile, then the date again;
+  // no progress bar for a short replay; and Ctrl+Up / Ctrl+Down stop at the tape's ends.
+  void correctionFeedback() {
+    TypeInvoices();
+    TypeScript(W().Input(), QStringLiteral("5 +"));  // a new calculation: "5  " on line 13
+    QCOMPARE(ToQString(T().Line(13)), QStringLiteral("5.00  "));
+    const QString date = W().Status()->PartText(TapeCorrections::kMessagePart);
+    const QList<QTimer*> before = RunningSingleShots(W());
+    const ProgressWatch progress;
+    auto answered = AnswerDialog(QStringLiteral("6"));
+    DoubleClickRow(13);
+    QTRY_VERIFY(*answered);
+    QCOMPARE(ToQString(T().Line(13)), QStringLiteral("6.00  "));
+    QCOMPARE(progress.Shown(), 0);
+    QVERIFY(View().HasSelection());
+    QCOMPARE(View().SelectedRow(), std::size_t{13});
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), QStringLiteral("1 line changed"));
+    // The message's own timer, and the clock ticking meanwhile.
+    QList<QTimer*> message = RunningSingleShots(W());
+    for (QTimer* timer : before) message.removeAll(timer);
+    QCOMPARE(message.size(), 1);
+    QCOMPARE(message.first()->interval(), TapeCorrections::kMessageMilliseconds);
+    QTimer* clock = nullptr;
+    for (QTimer* timer : W().findChildren<QTimer*>()) {
+      if (!timer->isSingleShot() && timer->interval() == 1000) clock = timer;
+    }
+    QVERIFY(clock);
+    for (int second = 0; second < 3; ++second) QVERIFY(QMetaObject::invokeMethod(clock, "timeout"));
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), QStringLiteral("1 line changed"));
+    message.first()->stop();
+    QVERIFY(QMetaObject::invokeMethod(message.first(), "timeout"));
+    QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), date);
+
+    // The ends of the tape: Ctrl+Up stays on the first line, Ctrl+Down on the last.
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+    const std::size_t last = T().Count() - 1;
+    for (const auto& [key, end] : {std::pair{Qt::Key_Up, std::size_t{0}}, std::pair{Qt::Key_Down, last}}) {
+      for (std::size_t i = 0; i < last; ++i) QTest::keyClick(W().Input(), key, Qt::ControlModifier);
+      for (int past = 0; past < 2; ++past) {
+        QVERIFY(View().HasSelection());
+        QCOMPARE(View().SelectedRow(), end);
+        QTest::keyClick(W().Input(), key, Qt::ControlModifier);
+      }
+    }
+    QCOMPARE(T().Count(), last + 1);
   }
 
   void rememberTapeKeepsTheTapeAndItsRecord() {
@@ -281,6 +359,110 @@ class CorrectionUiTest : public MainWindowFixture {
     QFile keptFile(kept.dir().filePath(aside.first()));
     QVERIFY(keptFile.open(QIODevice::ReadOnly));
     QVERIFY(keptFile.readAll().contains("L damaged"));
+  }
+
+  // A tape remembered in Hex comes back in Hex. Remember Tape turned off again is off: the
+  // settings file says 0, and closing asks about the tape again.
+  void rememberTapeInHexAndTurnedOffAgain() {
+    W().MenuAction(CommandId::MenuRememberTape)->trigger();
+    TypeScript(W().Input(), QStringLiteral("F5 1 F + A"));
+    const QStringList lines = Lines(T());
+    QCOMPARE(lines.last(), QStringLiteral("1F  "));
+    QCOMPARE(Display(), QStringLiteral("A"));
+    QVERIFY(W().close());
+    Close();
+
+    Open();
+    QCOMPARE(Lines(T()), lines);
+    QCOMPARE(Display(), QStringLiteral("A"));
+    QVERIFY(W().Option(1)->isChecked());
+    QVERIFY(W().Key(CommandId::KeyB)->isEnabled());
+    TypeScript(W().Input(), QStringLiteral("B ="));
+    QCOMPARE(ToQString(T().Line(T().Count() - 2)), QStringLiteral("(Hex) CA ="));
+
+    QAction* remember = W().MenuAction(CommandId::MenuRememberTape);
+    QVERIFY(remember->isChecked());
+    remember->trigger();
+    QVERIFY(!remember->isChecked());
+    QCOMPARE(QString::fromStdString(session_->ini.ReadValue(kMainSection, kRememberTapeKey, "(none)")),
+             QStringLiteral("0"));
+    QString asked;
+    auto answered = AnswerNextModal([&](QWidget* modal) {
+      asked = modal->objectName();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!W().close());
+    QVERIFY(*answered);
+    QCOMPARE(asked, QStringLiteral("SaveBeforeClosing"));
+    // And so it stays at the next start: nothing remembered, the tape starts afresh.
+    T().MarkSaved();
+    QVERIFY(W().close());
+    Close();
+    Open();
+    QVERIFY(!W().MenuAction(CommandId::MenuRememberTape)->isChecked());
+    QVERIFY(!Lines(T()).contains(QStringLiteral("(Hex) CA =")));
+  }
+
+  // A tape the remembered tape's reader would refuse is not written: closing says so and asks
+  // to save it as a file instead, to close without keeping it, or to cancel.
+  void aTapeTooLargeToRememberIsSavedAsAFileInstead() {
+    const auto tooLarge = [this] {
+      W().MenuAction(CommandId::MenuRememberTape)->trigger();
+      W().Remembered().SetBounds({5, std::size_t{256} << 20});
+      TypeScript(W().Input(), QStringLiteral("1 + 2 + 3 + 4 Enter"));
+      QVERIFY(T().Count() > 5);
+    };
+    // Clicks a button of the box (by its role), then runs `then` on the next modal, if given.
+    const auto answer = [](QMessageBox::ButtonRole role, std::function<void(QWidget*)> then = {}) {
+      return AnswerNextModal([=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QStringLiteral("RememberTapeTooLarge"));
+        QVERIFY(box->text().contains(QStringLiteral("too large")));
+        for (QAbstractButton* button : box->buttons()) {
+          if (box->buttonRole(button) != role) continue;
+          if (then) AnswerNextModal(then, box);
+          button->click();
+          return;
+        }
+        QFAIL("no such button");
+      });
+    };
+    tooLarge();
+    auto done = answer(QMessageBox::RejectRole);
+    QVERIFY(!W().close());
+    QVERIFY(*done);
+    QVERIFY(W().isVisible());
+    // Save as File, the file dialog cancelled: still open.
+    done = answer(QMessageBox::AcceptRole, [](QWidget* dialog) {
+      QVERIFY(qobject_cast<QFileDialog*>(dialog));
+      qobject_cast<QDialog*>(dialog)->reject();
+    });
+    QVERIFY(!W().close());
+    QVERIFY(*done);
+    QVERIFY(W().isVisible());
+    // Save as File completed: the tape is in the file, and the window closes.
+    done = answer(QMessageBox::AcceptRole, [](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("large"));
+      AnswerNextModal([](QWidget* box) { qobject_cast<QMessageBox*>(box)->accept(); }, dialog);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QVERIFY(W().close());
+    QVERIFY(*done);
+    QFile saved(dir_->File(QStringLiteral("large.txt")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("10 ="));
+    QVERIFY(!QFile::exists(RememberTape::FilePath()));
+    // Close Without Keeping.
+    session_->ini.WriteValue(kMainSection, kRememberTapeKey, "0");
+    Open();
+    tooLarge();
+    done = answer(QMessageBox::DestructiveRole);
+    QVERIFY(W().close());
+    QVERIFY(*done);
+    QVERIFY(!QFile::exists(RememberTape::FilePath()));
   }
 
   void darkPalette() {

@@ -165,10 +165,12 @@ class MainWindowAccessTest : public MainWindowFixture {
       QVERIFY(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
     }
     QCOMPARE(Display(), QStringLiteral("0"));  // Alt+digit types no digit
-    // In hexadecimal the window keys are off, as their keys are.
+    // In hexadecimal the window keys are off, as their keys are: a window would have opened
+    // (and been caught) while the key was handled.
     PressKey(W().Input(), Qt::Key_F5);
+    const ModalCatcher catcher;
     Chord(Qt::Key_1, Qt::AltModifier);
-    QTest::qWait(50);
+    QVERIFY2(catcher.Caught().isEmpty(), qPrintable(catcher.Caught().join(QStringLiteral(", "))));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(Display(), QStringLiteral("0"));
   }
@@ -188,6 +190,22 @@ class MainWindowAccessTest : public MainWindowFixture {
     const int before = static_cast<int>(QApplication::topLevelWidgets().size());
     PressKey(W().Input(), Qt::Key_F1);
     QTRY_COMPARE(static_cast<int>(QApplication::topLevelWidgets().size()), before + 1);
+    // The same through the shortcut map, as a key from the window system comes: the Help key
+    // is drawn pressed while F1 is held, and one more help window opens, none on the release.
+    const auto helpWindows = [] {
+      int count = 0;
+      for (QWidget* widget : QApplication::topLevelWidgets()) count += qobject_cast<HelpWindow*>(widget) != nullptr;
+      return count;
+    };
+    QCOMPARE(helpWindows(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+    W().Input()->setFocus();
+    QTest::keyPress(W().Input(), Qt::Key_F1);
+    QCOMPARE(W().Key(CommandId::KeyHelp)->CurrentDrawState(), ThemedButton::DrawState::Pressed);
+    QCOMPARE(helpWindows(), 2);
+    QTest::keyRelease(W().Input(), Qt::Key_F1);
+    QCOMPARE(W().Key(CommandId::KeyHelp)->CurrentDrawState(), ThemedButton::DrawState::Normal);
+    QCOMPARE(helpWindows(), 2);
     TypeScript(W().Input(), QStringLiteral("7 Ctrl+C"));
     QCOMPARE(LastLine(), QStringLiteral("Copy (7)"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
@@ -353,6 +371,13 @@ class MainWindowAccessTest : public MainWindowFixture {
   // key and the mark stays; typed keys still reach the calculator; Esc puts the mark away.
   void tabWalksTheKeys() {
     QVERIFY(QApplication::focusWidget() == W().Input());
+    // Shift+Tab from the keyboard input walks back from the last key (A to F are off), and on.
+    PressKey(W().Input(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), W().Key(CommandId::KeyMPlus));
+    PressKey(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), W().Key(CommandId::KeyHelp));
+    PressKey(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), W().Input());
     PressKey(W().Input(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), W().Option(0));
     PressKey(W().Option(0), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -421,9 +446,21 @@ class MainWindowAccessTest : public MainWindowFixture {
     QCOMPARE(W().Status()->Part(1)->accessibleName(), QStringLiteral("Mem 2"));
     TypeScript(W().Input(), QStringLiteral("5 +"));
     QCOMPARE(W().Status()->Part(2)->accessibleName(), QStringLiteral("1 Item"));
+    // The tape: its rows, and in its description the newest line written (not the empty
+    // line a total ends with).
+    QAccessibleInterface* tape = QAccessible::queryAccessibleInterface(W().TapeList());
+    QVERIFY(tape);
+    QCOMPARE(tape->text(QAccessible::Description), QStringLiteral("Newest line: 5"));
+    TypeScript(W().Input(), QStringLiteral("="));
+    QCOMPARE(tape->text(QAccessible::Name), QStringLiteral("Tape"));
+    QCOMPARE(tape->text(QAccessible::Description), QStringLiteral("Newest line: 5 ="));
+    QStringList rows;
+    for (int i = 0; i < tape->childCount(); ++i) rows << tape->child(i)->text(QAccessible::Name);
+    QCOMPARE(rows, QStringList({"5", QString(26, QLatin1Char('-')), "5 =", ""}));
+    QCOMPARE(tape->child(2)->role(), QAccessible::ListItem);
   }
 
-  // Every field of the secondary windows has a name.
+  // Every field of the secondary windows has a name: the text of its own label.
   void windowFieldsAreNamed() {
     QStringList names;
     for (const auto& [key, window] : {std::pair{Qt::Key_2, "QUORIX_FORM6"}, std::pair{Qt::Key_3, "QUORIX_FORM5"},
@@ -443,6 +480,16 @@ class MainWindowAccessTest : public MainWindowFixture {
       QVERIFY(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
     }
     qInfo("field names: %s", qPrintable(names.join(QStringLiteral(" | "))));
+    const QStringList expected = {
+        // Area
+        "Length", "Width", "Length unit", "Width unit", "Area unit", "Area",
+        // Volume
+        "Length", "Width", "Depth", "Length unit", "Width unit", "Depth unit", "Volume", "Volume unit",
+        // Loan
+        "Amount Financed", "Annual Interest (e.g., 8.25)", "Duration of Loan (in Years)", "Number of Payments made",
+        "Monthly Payments", "Total Number of Payments", "Yearly Principal + Interest", "Principal Amount",
+        "Finance Charges", "Total Cost", "Principal/Payoff Balance"};
+    QCOMPARE(names, expected);
   }
 
   // Each secondary window: Alt+letter reaches every button and field (the captions keep
@@ -489,6 +536,40 @@ class MainWindowAccessTest : public MainWindowFixture {
     }
     qInfo("window keys:\n%s", qPrintable(table.join(QLatin1Char('\n'))));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+  }
+
+  // How each desktop locale writes numbers, and a number it wrote pasted into the window: French
+  // groups with a narrow no-break space, Russian with a no-break space (either, or a plain
+  // space, may come in a paste).
+  void numberConventionOfTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<bool>("pasteReads");  // its own way of writing 1234.5 reads as that
+    QTest::newRow("C") << QLocale::c() << false << QByteArray() << true;
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << false << QByteArray() << true;
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << true << QByteArray(".") << true;
+    QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << true << QByteArray(" \xA0") << true;
+    QTest::newRow("ru_RU") << QLocale(QLocale::Russian, QLocale::Russia) << true << QByteArray(" \xA0") << true;
+    QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland) << false << QByteArray("'\x92")
+                           << false;
+  }
+  void numberConventionOfTheLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, decimalComma);
+    QFETCH(QByteArray, groups);
+    QFETCH(bool, pasteReads);
+    const NumberConvention convention = ConventionOf(locale);
+    QCOMPARE(convention.decimalComma, decimalComma);
+    QCOMPARE(QByteArray::fromStdString(convention.groupSeparators), groups);
+    if (!pasteReads) return;
+    QLocale::setDefault(locale);
+    Open();
+    for (const QString& pasted : {locale.toString(1234.5, 'f', 1), locale.toString(-0.25, 'f', 2)}) {
+      QGuiApplication::clipboard()->setText(pasted);
+      TypeScript(W().Input(), QStringLiteral("Ctrl+V +"));
+    }
+    QCOMPARE(Lines(T()), QStringList({"1,234.5  ", "-0.25 +"}));
   }
 
   void statusDateIsOneFormat_data() {

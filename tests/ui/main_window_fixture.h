@@ -38,6 +38,8 @@ class MainWindowFixture : public QObject {
     window_ = std::make_unique<MainWindow>(*session_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // What a start does once the window is on the screen (the remembered tape comes back).
+    window_->Start();
     if (activate == Activate::kNo) return;
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

@@ -580,7 +580,8 @@ class MainWindowTest : public MainWindowFixture {
   void printsToAPdf() {
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed; the test prints to a file");
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) QSKIP("pdftotext (poppler-utils) is not installed");
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty()) QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
     Type(QStringLiteral("1 2 + 3 - 2 0 Enter"));
     auto done = AnswerNextModal([](QWidget* modal) {
       QVERIFY(modal->inherits("QPrintDialog") || modal->inherits("QUnixPrintDialog") ||
@@ -598,8 +599,10 @@ class MainWindowTest : public MainWindowFixture {
     QVERIFY2(text.contains(QStringLiteral("Tape Report (")), qPrintable(text));
     for (const char* line : {"12", "3 +", "20 -", "-5 ="}) QVERIFY2(text.contains(QLatin1String(line)), line);
     QProcess info;
-    info.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf});
-    if (info.waitForFinished(30000)) QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QStringLiteral("Print job")));
+    info.start(pdfinfo, {pdf});
+    QVERIFY(info.waitForFinished(30000));
+    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(infoText.contains(QStringLiteral("Print job")), qPrintable(infoText));
     QVERIFY(InputHasFocus());
   }
 

@@ -7,13 +7,16 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace quorix::test {
 
@@ -30,28 +33,108 @@ class TemporaryCurrentDir {
   QString previous_;
 };
 
+// How many answers for modal windows are waiting (AnswerNextModal, ModalCatcher, ExpectModal).
+// While one is, a message box is the test's to answer; while none is, a message box is one
+// nobody expected.
+inline int& ModalAnswersWaiting() {
+  static int waiting = 0;
+  return waiting;
+}
+
+// Declares, while it lives, that message boxes may come and that the test answers them itself.
+class ExpectModal {
+ public:
+  ExpectModal() { ++ModalAnswersWaiting(); }
+  ~ExpectModal() { --ModalAnswersWaiting(); }
+  ExpectModal(const ExpectModal&) = delete;
+  ExpectModal& operator=(const ExpectModal&) = delete;
+};
+
+// The watchdog of every UI test: a modal message box that no answer waits for fails the
+// running test at once with its text, and is closed, so that wrong code never leaves a test
+// hanging in a box nobody answers. It starts with the application object.
+inline void WatchForUnexpectedMessageBoxes() {
+  auto* timer = new QTimer(QCoreApplication::instance());
+  QObject::connect(timer, &QTimer::timeout, timer, [] {
+    if (ModalAnswersWaiting() > 0) return;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    const QByteArray what = QStringLiteral("a message box nobody expected (%1, \"%2\"): %3")
+                                .arg(box->objectName(), box->windowTitle(), box->text())
+                                .toUtf8();
+    box->close();  // its Cancel, No or Ok
+    if (box->isVisible()) box->reject();
+    if (QTest::currentTestFunction()) {
+      QTest::qFail(what.constData(), __FILE__, __LINE__);
+    } else {
+      qCritical("%s", what.constData());
+    }
+  });
+  timer->start(50);
+}
+Q_COREAPP_STARTUP_FUNCTION(WatchForUnexpectedMessageBoxes)
+
+// The running test function and data row, to tell when a test has ended.
+inline QByteArray CurrentTest() {
+  return QByteArray(QTest::currentTestFunction()) + '/' + QByteArray(QTest::currentDataTag());
+}
+
 // Waits (from inside the event loop of whatever modal window comes next) for a modal window
 // other than `except` and hands it to `action` once. The returned flag turns true when done.
+// A message box the action leaves open is closed afterwards, so that a check that failed
+// inside the action never leaves the test hanging. The wait ends with the test that began it.
 inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> action, QWidget* except = nullptr) {
   auto done = std::make_shared<bool>(false);
   auto* timer = new QTimer(qApp);
   auto clock = std::make_shared<QElapsedTimer>();
   clock->start();
+  ++ModalAnswersWaiting();
+  const QByteArray test = CurrentTest();
   QObject::connect(timer, &QTimer::timeout, timer, [=] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != except && modal->isVisible()) {
       timer->stop();
       timer->deleteLater();
+      QPointer<QWidget> answered = modal;
       action(modal);
       *done = true;
-    } else if (clock->elapsed() > 10000) {
+      --ModalAnswersWaiting();
+      if (answered && answered->isVisible() && qobject_cast<QMessageBox*>(answered.data())) {
+        qWarning("the answer left the message box \"%s\" open", qPrintable(answered->objectName()));
+        answered->close();
+      }
+    } else if (clock->elapsed() > 10000 || CurrentTest() != test) {
       timer->stop();
       timer->deleteLater();
+      --ModalAnswersWaiting();
     }
   });
   timer->start(10);
   return done;
 }
+
+// Records and closes every modal window that opens while it lives: for checks that a key opens
+// nothing (a modal window opens, and runs its loop, within the handling of the key that opens
+// it, so once the key has been handled there is nothing left to wait for).
+class ModalCatcher {
+ public:
+  ModalCatcher() {
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      caught_ << (modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
+                                                 : modal->objectName());
+      modal->close();
+    });
+    timer_.start(10);
+  }
+  QStringList Caught() const { return caught_; }
+
+ private:
+  ExpectModal expected_;
+  QTimer timer_;
+  QStringList caught_;
+};
 
 // A dark desktop palette of a window face and a base (text field) colour.
 inline QPalette DarkPalette(const QColor& window, const QColor& base) {

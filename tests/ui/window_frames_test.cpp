@@ -132,7 +132,8 @@ class WindowFramesTest : public QObject {
       for (auto* button : dialog->findChildren<QPushButton*>()) {
         if (button->text().contains(QLatin1String("Options"))) button->click();
       }
-      QTest::qWait(50);
+      // The part it shows is laid out before it is measured.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
       for (QWidget* each : dialog->findChildren<QWidget*>()) {
         if (!each->isVisible()) continue;
         QString text;

@@ -176,7 +176,7 @@ void Calculator::PressFeed() {
 // Clipboard, options, converter and tape file
 
 void Calculator::NoteCopy(std::string_view copiedText) {
-  Operation op(*this, StepKind::Copy);
+  Operation op(*this, StepKind::Copy, 0, copiedText);
   std::string line = "Copy (";
   line.append(copiedText);
   line += ')';
@@ -186,12 +186,20 @@ void Calculator::NoteCopy(std::string_view copiedText) {
 void Calculator::PressPaste(std::string_view clipboardText) {
   // Only what the display can show is kept (and recorded).
   clipboardText = clipboardText.substr(0, kMaxDisplayBytes);
+  // Text that the record's own latest Copy put on the clipboard is, to a replay, what that
+  // Copy copies then.
+  SyncRecord();
+  const std::optional<std::size_t> copy = record_.LatestCopy();
+  Paste(clipboardText, copy && record_.Text(*copy) == clipboardText);
+}
+
+void Calculator::Paste(std::string_view clipboardText, bool copied) {
   // Read in the program's own form, and recorded so: a replay needs no convention.
   const std::optional<std::string> commaNumber =
       IsDecimal() ? FromDecimalComma(clipboardText, convention_) : std::nullopt;
   if (commaNumber) clipboardText = *commaNumber;
   clipboardText = clipboardText.substr(0, kMaxDisplayBytes);
-  Operation op(*this, StepKind::Paste, 0, clipboardText);
+  Operation op(*this, StepKind::Paste, copied ? 1 : 0, clipboardText);
   display_.assign(clipboardText);
   state_.freshEntry = true;
   if (IsDecimal()) {

@@ -142,6 +142,15 @@ class Calculator {
   // Puts back what the last correction since the record's start changed.
   CorrectionResult UndoCorrection(const Progress& progress = {});
   bool CanUndoCorrection() const { return !undo_.empty(); }
+  // How far back Undo Correction goes: the newest corrections, no more of them than
+  // `corrections` and no more than `bytes` held for them.
+  struct UndoBounds {
+    std::size_t corrections = 100;
+    std::size_t bytes = std::size_t{64} << 20;
+  };
+  void SetUndoBounds(UndoBounds bounds);
+  // Bytes held for the corrections Undo Correction can take back.
+  std::size_t UndoBytes() const;
   // Replays the record as it stands (nothing changes when all is well).
   CorrectionResult Replay(const Progress& progress = {});
   const EntryRecord& Record() const { return record_; }
@@ -154,10 +163,12 @@ class Calculator {
   // number that system's keys could type.
   static std::optional<std::string> EntryTextFor(std::string_view text, NumberBase base);
   // Remember Tape: puts back a calculator whose tape has just been restored, with its
-  // record. False (and nothing changed) when the record does not replay to that tape.
-  bool RestoreRecord(EntryRecord record, std::size_t loadedLines);
+  // record. False (and nothing changed) when the record does not replay to that tape, or when
+  // `progress` stopped the replay.
+  bool RestoreRecord(EntryRecord record, std::size_t loadedLines, const Progress& progress = {});
   // The same with the calculator's whole state as it was kept; nothing changes on false.
-  bool RestoreRemembered(const EngineSnapshot& state, EntryRecord record, std::size_t loadedLines);
+  bool RestoreRemembered(const EngineSnapshot& state, EntryRecord record, std::size_t loadedLines,
+                         const Progress& progress = {});
   std::size_t LoadedLines() const { return loadedLines_; }
 
  private:
@@ -205,6 +216,9 @@ class Calculator {
   struct Splice {
     std::size_t from = 0, to = 0;  // steps [from, to) of the record are replaced ...
     EntryRecord steps;             // ... by these
+    // Lines the replaced steps wrote (counted from the record's start) that stand for
+    // nothing after it: the lines of a removed entry.
+    std::size_t goneFrom = 0, goneTo = 0;
   };
   struct UndoStep {
     Splice splice;
@@ -215,7 +229,10 @@ class Calculator {
   void SyncRecord();  // starts the record again when the tape changed behind its back
   void RestartRecord(RecordStart why);
   void RestoreSnapshot(const EngineSnapshot& snapshot);
+  void KeepUndoInBounds();  // drops the oldest corrections beyond undoBounds_
   void EnterNumber(std::string_view text);
+  // Paste of a text, `copied` when it is what the record's latest Copy copied.
+  void Paste(std::string_view clipboardText, bool copied);
   static void ApplyStep(Calculator& calc, StepKind kind, int arg, std::string_view text);
   // Replays the record with the splice in place and writes the outcome; with dryRunEnd, only
   // compares it with the tape and gives the state it ends in.
@@ -242,6 +259,7 @@ class Calculator {
   std::size_t recordEnd_ = 0;    // the tape's line count after the last recorded step
   std::size_t loadedLines_ = 0;  // lines at the top of the tape that came from a file
   std::vector<UndoStep> undo_;
+  UndoBounds undoBounds_;
   Question question_;
   SettingWriter settingWriter_;
   Observer observer_;

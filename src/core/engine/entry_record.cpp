@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/engine/state_fields.h"
+#include "core/number/display_state.h"
 
 namespace quorix {
 
@@ -102,6 +103,31 @@ bool ReadsEntry(StepKind kind) {
   }
 }
 
+namespace {
+
+// Whether a step changed how the shown number reads (it then ends the entry being typed);
+// the View menu's items do nothing outside the decimal system.
+bool ChangesView(const EntryRecord::Step& s) {
+  const bool decimal = NumberSystemOf(s.displayState) == NumberBase::Decimal;
+  switch (s.kind) {
+    case StepKind::SelectBase: return s.arg <= 3;
+    case StepKind::ChooseGrouping: return decimal;
+    case StepKind::ChooseDecimals: return decimal && DecimalModeFromNumber(s.arg).has_value();
+    default: return false;
+  }
+}
+
+// Entry-forming operations that change the number shown instead of starting one (+/-, Back, 1/x).
+bool ChangesShownNumber(StepKind kind) {
+  return kind == StepKind::Sign || kind == StepKind::Back || kind == StepKind::Reciprocal;
+}
+
+bool IsViewKey(StepKind kind) {
+  return kind == StepKind::SelectBase || kind == StepKind::ChooseGrouping || kind == StepKind::ChooseDecimals;
+}
+
+}  // namespace
+
 bool Identical(const EngineSnapshot& a, const EngineSnapshot& b) {
   bool same = true;
   ForEachStateField(
@@ -115,6 +141,7 @@ void EntryRecord::Restart(RecordStart why, std::size_t baseLine, EngineSnapshot 
   why_ = why;
   baseLine_ = baseLine;
   base_ = std::move(base);
+  latestCopy_.reset();
   changes_ = {true, kNoChange};
 }
 
@@ -148,6 +175,7 @@ void EntryRecord::Append(const Step& step, std::string_view text) {
   steps_.push_back(step);
   texts_.append(text);
   steps_.back().textEnd = static_cast<std::uint32_t>(texts_.size());
+  if (step.kind == StepKind::Copy) latestCopy_ = steps_.size() - 1;
 }
 
 void EntryRecord::TruncateTo(std::size_t count) {
@@ -155,6 +183,15 @@ void EntryRecord::TruncateTo(std::size_t count) {
   steps_.resize(count);
   texts_.resize(count == 0 ? 0 : steps_.back().textEnd);
   changes_.from = std::min(changes_.from, count);
+  if (latestCopy_ && *latestCopy_ >= count) {
+    latestCopy_.reset();
+    for (std::size_t i = count; i-- > 0;) {
+      if (steps_[i].kind == StepKind::Copy) {
+        latestCopy_ = i;
+        break;
+      }
+    }
+  }
 }
 
 void EntryRecord::AppendFrom(const EntryRecord& other, std::size_t i) { Append(other.At(i), other.Text(i)); }
@@ -179,13 +216,34 @@ std::optional<std::size_t> EntryRecord::EntryStepOfLine(std::size_t line, std::s
   return i;
 }
 
-std::size_t EntryRecord::EntryRunStart(std::size_t i) const {
-  std::size_t start = i;
-  while (i > 0 && (FormsEntry(steps_[i - 1].kind) || LeavesEntry(steps_[i - 1].kind))) {
-    --i;
-    if (FormsEntry(steps_[i].kind)) start = i;
+EntryRecord::EntryRun EntryRecord::EntryRunOf(std::size_t i) const {
+  std::size_t k = i;
+  std::optional<StepKind> earliest;  // the first entry-forming step found
+  bool shown = true;                 // the number is what was shown before step k
+  while (k > 0) {
+    const Step& s = steps_[k - 1];
+    if (FormsEntry(s.kind)) {
+      earliest = s.kind;
+      shown = ChangesShownNumber(s.kind);
+    } else if (ChangesView(s) ? !shown : !LeavesEntry(s.kind) && !IsViewKey(s.kind)) {
+      break;
+    }
+    --k;
   }
-  return start;
+  EntryRun run;
+  run.begin = k;
+  if (k == 0) {
+    // Typed digits go on with an entry typed before the record starts, unless a key
+    // among the first ones ended it.
+    const std::string& entry = base_.state.entryText;
+    bool continues = earliest && (*earliest == StepKind::Digit || *earliest == StepKind::Point) && !entry.empty() &&
+                     entry != "0";
+    for (std::size_t j = 0; continues && j < i && !FormsEntry(steps_[j].kind); ++j) {
+      continues = steps_[j].kind != StepKind::MemoryClear && steps_[j].kind != StepKind::EndEntry;
+    }
+    run.carried = shown || continues;
+  }
+  return run;
 }
 
 }  // namespace quorix

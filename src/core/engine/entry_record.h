@@ -45,8 +45,8 @@ enum class StepKind : std::uint8_t {
   ChooseGrouping,
   ChooseDecimals,  // arg: the mode
   ChooseAutoDecimal,
-  Copy,
-  Paste,        // text: the clipboard's text
+  Copy,         // text: what it put on the clipboard
+  Paste,        // text: the clipboard's text; arg 1: what the record's latest Copy copied
   SetTaxRate,   // text: the rate's four bytes
   EndEntry,
   EnterNumber,  // text: a corrected entry, typed as a whole
@@ -131,9 +131,17 @@ class EntryRecord {
   // The step whose entry line is tape line `line` (counted from the record's start), given
   // how many lines the record has made; none when that line shows no entry.
   std::optional<std::size_t> EntryStepOfLine(std::size_t line, std::size_t lineCount) const;
-  // The first entry-forming step of those that built the number step i reads: the run of
-  // entry-forming steps before it, with steps that leave the display alone among them.
-  std::size_t EntryRunStart(std::size_t i) const;
+  // The steps that built the number step i reads: the run of entry-forming steps before it,
+  // with steps that leave the display alone among them, and changes of the view (number
+  // system, decimals, grouping) that the number shown went through on its way to step i.
+  struct EntryRun {
+    std::size_t begin = 0;  // steps [begin, i)
+    // The number shown at `begin` is part of it, and was made before the record starts.
+    bool carried = false;
+  };
+  EntryRun EntryRunOf(std::size_t i) const;
+  // The last Copy step, if the record has one.
+  std::optional<std::size_t> LatestCopy() const { return latestCopy_; }
 
   // What changed since the last call (what the session journal writes): whether the record
   // started again, and the lowest step that was written again in place (steps appended since
@@ -157,6 +165,7 @@ class EntryRecord {
   RecordStart why_ = RecordStart::Start;
   std::size_t baseLine_ = 0;
   EngineSnapshot base_;
+  std::optional<std::size_t> latestCopy_;
   Changes changes_;
 };
 

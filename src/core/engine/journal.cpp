@@ -78,7 +78,7 @@ class EntryItems {
     const auto [word, rest] = Split(line);
     if (word == "L") {
       std::optional<std::string> text = Unescaped(rest);
-      if (!text || lines_ >= kRememberedTapeMostLines) return false;
+      if (!text || lines_ >= RememberedTapeBounds{}.lines) return false;
       ++lines_;
       if (apply_) content_.lines.Append(*text);
       return true;

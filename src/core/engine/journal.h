@@ -34,7 +34,7 @@ namespace quorix {
 inline constexpr std::string_view kJournalHeader = "Quorix journal 1";
 // A larger journal is not read: it never grows past three times its first entry (the
 // remembered tape's bound) before it starts afresh.
-inline constexpr std::size_t kJournalMostBytes = 4 * kRememberedTapeMostBytes;
+inline constexpr std::size_t kJournalMostBytes = 4 * RememberedTapeBounds{}.bytes;
 
 // CRC-32 (the polynomial of zip and PNG) of the bytes.
 std::uint32_t JournalChecksum(std::string_view bytes);

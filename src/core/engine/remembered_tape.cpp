@@ -1,11 +1,14 @@
 #include "core/engine/remembered_tape.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "core/files/file_replacement.h"
 
@@ -38,10 +41,44 @@ std::string RememberedTapeText(const Calculator& calc) {
   return w.Take();
 }
 
-bool ReadRememberedItems(StateTextReader& r, RememberedContent& content) {
+namespace {
+
+// A restore's progress: reading the text is the first third of the way, replaying the record
+// (the longer part) the rest.
+class RestoreProgress {
+ public:
+  static constexpr std::size_t kReadPart = 1000, kReplayPart = 2000, kTotal = kReadPart + kReplayPart;
+  static constexpr std::size_t kReadEvery = 4096;  // lines read between two reports
+
+  RestoreProgress(const Calculator::Progress& progress, std::size_t textSize)
+      : progress_(progress), textSize_(textSize) {}
+
+  // Every kReadEvery-th line read (and the first); false when the restore is to stop.
+  bool Read(std::size_t line, std::size_t position) const {
+    if (!progress_ || line % kReadEvery != 0) return true;
+    return progress_(textSize_ == 0 ? kReadPart : position * kReadPart / textSize_, kTotal);
+  }
+  // The replay's own reports, after the reading.
+  Calculator::Progress Replay() const {
+    if (!progress_) return {};
+    return [this](std::size_t done, std::size_t total) {
+      return progress_(kReadPart + (total == 0 ? kReplayPart : done * kReplayPart / total), kTotal);
+    };
+  }
+
+ private:
+  const Calculator::Progress& progress_;
+  std::size_t textSize_;
+};
+
+bool ReadRememberedItems(StateTextReader& r, RememberedContent& content, const RememberedTapeBounds& bounds,
+                         const RestoreProgress* report) {
   if (r.RawLine() != kRememberedTapeHeader) return false;
-  const auto lineCount = static_cast<std::size_t>(r.Number("lines", 0, static_cast<long long>(kRememberedTapeMostLines)));
-  for (std::size_t i = 0; i < lineCount && r.ok(); ++i) content.lines.Append(r.Text("L"));
+  const auto lineCount = static_cast<std::size_t>(r.Number("lines", 0, static_cast<long long>(bounds.lines)));
+  for (std::size_t i = 0; i < lineCount && r.ok(); ++i) {
+    if (report && !report->Read(i, r.Position())) return false;
+    content.lines.Append(r.Text("L"));
+  }
   content.loaded = static_cast<std::size_t>(r.Number("loaded", 0, static_cast<long long>(lineCount)));
   content.now = r.Snapshot("now.");
   const auto why = static_cast<RecordStart>(r.Number("record", 0, static_cast<int>(RecordStart::Outside)));
@@ -51,6 +88,7 @@ bool ReadRememberedItems(StateTextReader& r, RememberedContent& content) {
   content.record.Restart(why, base, std::move(baseState));
   std::string stepText;
   for (std::size_t i = 0; i < stepCount && r.ok(); ++i) {
+    if (report && i != 0 && !report->Read(i, r.Position())) return false;
     const std::string_view line = r.RawLine();
     EntryRecord::Step step;
     if (line.substr(0, 2) != "S " || !ReadStep(line.substr(2), step, stepText)) return false;
@@ -60,40 +98,56 @@ bool ReadRememberedItems(StateTextReader& r, RememberedContent& content) {
   return r.ok() && r.RawLine() == "end";
 }
 
-bool PutBackRemembered(RememberedContent content, Calculator& calc) {
+}  // namespace
+
+bool ReadRememberedItems(StateTextReader& reader, RememberedContent& content, const RememberedTapeBounds& bounds) {
+  return ReadRememberedItems(reader, content, bounds, nullptr);
+}
+
+bool PutBackRemembered(RememberedContent content, Calculator& calc, const Calculator::Progress& replay) {
   Tape& tape = calc.GetTape();
   if (tape.Count() != 0) return false;
   // The lines first, then the state and the record, which must replay to them.
   tape.AppendLines(std::move(content.lines));
   if (tape.Count() != 0) tape.SetCurrentLine(std::min(content.currentLine.value_or(tape.Count()), tape.Count() - 1));
-  if (!calc.RestoreRemembered(content.now, std::move(content.record), content.loaded)) {
+  if (!calc.RestoreRemembered(content.now, std::move(content.record), content.loaded, replay)) {
     tape.Clear();
     return false;
   }
   return true;
 }
 
-bool RestoreRememberedTape(std::string_view text, Calculator& calc) {
-  if (calc.GetTape().Count() != 0) return false;
+bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calculator::Progress& progress,
+                           const RememberedTapeBounds& bounds) {
+  if (calc.GetTape().Count() != 0 || text.size() > bounds.bytes) return false;
+  const RestoreProgress report(progress, text.size());
   StateTextReader r(text);
   RememberedContent content;
-  if (!ReadRememberedItems(r, content) || !r.AtEnd()) return false;
-  return PutBackRemembered(std::move(content), calc);
+  if (!ReadRememberedItems(r, content, bounds, &report) || !r.AtEnd()) return false;
+  return PutBackRemembered(std::move(content), calc, report.Replay());
 }
 
-int WriteRememberedTape(const std::string& path, const Calculator& calc) {
-  FileReplacement file(path, ".quorix-remembered-");
-  file.Write(RememberedTapeText(calc));
+int WriteRememberedTape(const std::string& path, const Calculator& calc, const RememberedTapeBounds& bounds) {
+  if (calc.GetTape().Count() > bounds.lines) return EFBIG;
+  std::string text = RememberedTapeText(calc);
+  if (text.size() > bounds.bytes) return EFBIG;
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0) {
+    if (const int error = MakePrivateFolders(path.substr(0, slash)); error != 0) return error;
+  }
+  FileReplacement file(path, ".quorix-remembered-", FileReplacement::Kind::ProgramsOwn);
+  file.Write(text);
   return file.Commit(FileReplacement::FolderSync::Flush);
 }
 
-RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc) {
+RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Calculator::Progress& progress,
+                                  const RememberedTapeBounds& bounds) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? RememberedRead::Missing : RememberedRead::Damaged;
   struct stat info {};
   std::string text;
   bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                  static_cast<std::size_t>(info.st_size) <= kRememberedTapeMostBytes;
+                  static_cast<std::size_t>(info.st_size) <= bounds.bytes;
   if (readable) {
     text.resize(static_cast<std::size_t>(info.st_size));
     std::size_t got = 0;
@@ -107,7 +161,47 @@ RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc) {
   }
   ::close(fd);
   if (!readable) return RememberedRead::Damaged;
-  return RestoreRememberedTape(text, calc) ? RememberedRead::Restored : RememberedRead::Damaged;
+  bool stopped = false;
+  const Calculator::Progress watched = [&](std::size_t done, std::size_t total) {
+    stopped = progress && !progress(done, total);
+    return !stopped;
+  };
+  if (RestoreRememberedTape(text, calc, progress ? watched : Calculator::Progress(), bounds)) return RememberedRead::Restored;
+  return stopped ? RememberedRead::Cancelled : RememberedRead::Damaged;
+}
+
+int RemoveOldDamagedTapes(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".damaged-";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  // The date and time in the name order the copies; "yyyyMMdd-HHmmss" and nothing else.
+  auto isStamp = [](std::string_view s) {
+    if (s.size() != 15 || s[8] != '-') return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (i != 8 && (s[i] < '0' || s[i] > '9')) return false;
+    }
+    return true;
+  };
+  std::vector<std::string> aside;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    struct stat st {};
+    if (name.substr(0, prefix.size()) == prefix && isStamp(name.substr(prefix.size())) &&
+        ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
+      aside.emplace_back(name);
+    }
+  }
+  int removed = 0;
+  if (aside.size() > kKeptDamagedTapes) {
+    std::sort(aside.begin(), aside.end());
+    for (std::size_t i = 0; i + kKeptDamagedTapes < aside.size(); ++i) {
+      if (::unlinkat(::dirfd(dir), aside[i].c_str(), 0) == 0) ++removed;
+    }
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 }  // namespace quorix

@@ -20,10 +20,15 @@ namespace quorix {
 
 // The first line of the file.
 inline constexpr std::string_view kRememberedTapeHeader = "Quorix remembered tape 1";
-// A larger file is not read (the tape file's own limit).
-inline constexpr std::size_t kRememberedTapeMostBytes = std::size_t{256} << 20;
-// Nor a tape of more lines.
-inline constexpr std::size_t kRememberedTapeMostLines = 4000000;
+
+// What the reader accepts (the tape file's own limits): a tape of more lines, or a file of
+// more bytes, is not read. The writer keeps to the same bounds, so whatever it writes reads
+// back; a tape beyond them (typing goes on past any bound, and escaped text grows up to four
+// times) is not written.
+struct RememberedTapeBounds {
+  std::size_t lines = 4'000'000;
+  std::size_t bytes = std::size_t{256} << 20;
+};
 
 // The file's content for the calculator and its tape.
 std::string RememberedTapeText(const Calculator& calc);
@@ -31,26 +36,38 @@ void WriteRememberedItems(StateTextWriter& writer, const Calculator& calc);
 
 // What a remembered tape holds, read and not yet put back.
 struct RememberedContent {
-  TapeLines lines;  // with their marks
+  TapeLines lines;                         // with their marks
   std::optional<std::size_t> currentLine;  // the last line when none is given
   std::size_t loaded = 0;
   EngineSnapshot now;
   EntryRecord record;
 };
 // Reads the items from the first line to the "end" line (the session journal's first entry is
-// a remembered tape too). False when they are damaged.
-bool ReadRememberedItems(StateTextReader& reader, RememberedContent& content);
+// a remembered tape too). False when they are damaged or beyond the bounds.
+bool ReadRememberedItems(StateTextReader& reader, RememberedContent& content, const RememberedTapeBounds& bounds = {});
 // Puts them into a calculator whose tape is empty. False, and nothing changed, when the tape
-// is not empty or the record does not give the tape and the state.
-bool PutBackRemembered(RememberedContent content, Calculator& calc);
+// is not empty or the record does not give the tape and the state; `replay` hears how the
+// check's replay goes and stops it by answering false.
+bool PutBackRemembered(RememberedContent content, Calculator& calc, const Calculator::Progress& replay = {});
 // Puts a remembered tape back: the tape's lines, the state and the record. False when the text
-// is damaged or its record does not give its tape, and then nothing is changed.
-bool RestoreRememberedTape(std::string_view text, Calculator& calc);
+// is damaged, beyond the bounds, or its record does not give its tape, and then nothing is
+// changed. `progress`, when given, hears how far the restore has come (reading the lines, then
+// replaying the record to check it) and stops it by answering false, which also changes nothing.
+bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calculator::Progress& progress = {},
+                           const RememberedTapeBounds& bounds = {});
 
-// Writes the file through the file-replacement writer; 0 or the error number.
-int WriteRememberedTape(const std::string& path, const Calculator& calc);
-enum class RememberedRead { Restored, Missing, Damaged };
-// Reads the file into the calculator (which has an empty tape).
-RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc);
+// Writes the file through the file-replacement writer as a file of the program's own (its
+// folder made 0700 where missing, the file 0600, never written through a link); 0 or the
+// error number: EFBIG, with nothing written, when the tape is beyond the bounds.
+int WriteRememberedTape(const std::string& path, const Calculator& calc, const RememberedTapeBounds& bounds = {});
+enum class RememberedRead { Restored, Missing, Damaged, Cancelled };
+// Reads the file into the calculator (which has an empty tape); Cancelled when `progress` stopped it.
+RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Calculator::Progress& progress = {},
+                                  const RememberedTapeBounds& bounds = {});
+
+// A remembered tape that cannot be read is kept aside as path + ".damaged-yyyyMMdd-HHmmss".
+// Removes all but the newest kKeptDamagedTapes of those; returns how many were removed.
+inline constexpr std::size_t kKeptDamagedTapes = 3;
+int RemoveOldDamagedTapes(const std::string& path);
 
 }  // namespace quorix

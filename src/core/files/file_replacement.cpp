@@ -15,8 +15,10 @@ namespace quorix {
 namespace {
 
 constexpr std::size_t kChunk = 65536;
-// New files: readable by others as the umask allows, writable by the owner only.
+// New files: readable by others as the umask allows, writable by the owner only; the
+// program's own files are the user's alone.
 constexpr mode_t kNewFileMode = 0644;
+constexpr mode_t kOwnFileMode = 0600;
 
 std::atomic<bool> unnamedAllowed{true};
 
@@ -60,6 +62,14 @@ bool WriteAll(int fd, std::string_view data, off_t offset, int& error) {
 
 void FileReplacement::AllowUnnamedTemporaries(bool allow) { unnamedAllowed = allow; }
 
+int MakePrivateFolders(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string part = folder.substr(0, slash);
+    if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    if (slash == std::string::npos) return 0;
+  }
+}
+
 int RemoveStaleTemporaries(const std::string& folder, std::string_view tempPrefix) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return 0;
@@ -84,11 +94,14 @@ int RemoveStaleTemporaries(const std::string& folder, std::string_view tempPrefi
   return removed;
 }
 
-FileReplacement::FileReplacement(const std::string& path, std::string_view tempPrefix)
+FileReplacement::FileReplacement(const std::string& path, std::string_view tempPrefix, Kind kind)
     : target_(path), prefix_(tempPrefix) {
+  const bool own = kind == Kind::ProgramsOwn;
   struct stat st {};
   exists_ = ::lstat(path.c_str(), &st) == 0;
-  if (exists_ && S_ISLNK(st.st_mode)) {
+  if (exists_ && S_ISLNK(st.st_mode) && own) {
+    exists_ = false;  // the link's name gets the new file
+  } else if (exists_ && S_ISLNK(st.st_mode)) {
     // The link is kept and the file it points to written; a dangling link is not followed to
     // create a file somewhere else.
     char* real = ::realpath(path.c_str(), nullptr);
@@ -121,23 +134,23 @@ FileReplacement::FileReplacement(const std::string& path, std::string_view tempP
     return;
   }
   const bool folderWritable = ::faccessat(dirFd_, ".", W_OK | X_OK, AT_EACCESS) == 0;
-  inPlace_ = exists_ && (st.st_nlink > 1 || !folderWritable);
-  if (inPlace_) {
-    fd_ = ::openat(dirFd_, name_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat now {};
-    if (fd_ < 0) {
-      error_ = errno;
-    } else if (::fstat(fd_, &now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) {
-      error_ = EAGAIN;  // the file changed under us
+  // Another link to the program's own file is not the program's to write.
+  const bool shared = exists_ && st.st_nlink > 1 && !own;
+  if (exists_ && (shared || !folderWritable)) {
+    if (st.st_nlink > 1 && own) {
+      error_ = EMLINK;
+      return;
     }
+    OpenInPlace(st);
     return;
   }
   if (!folderWritable) {
     error_ = EACCES;
     return;
   }
+  const mode_t mode = exists_ ? st.st_mode & (own ? 0700 : 07777) : (own ? kOwnFileMode : kNewFileMode);
   RemoveStaleTemporaries(folder_, tempPrefix);
-  OpenTemporary(tempPrefix, exists_ ? (st.st_mode & 07777) : kNewFileMode);
+  OpenTemporary(tempPrefix, mode);
   if (fd_ < 0) return;
   if (exists_) {
     // Keep the owner and group where permitted (a program run by root, a user in the group),
@@ -147,9 +160,36 @@ FileReplacement::FileReplacement(const std::string& path, std::string_view tempP
         ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
       (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
     }
-    (void)::fchmod(fd_, st.st_mode & 07777);
+    // Where they cannot be kept (another user's file the user may write), a replacement would
+    // take the file from its owner: it is rewritten in place instead. Not the program's own
+    // file, which is to be the user's.
+    if (!own && (::fstat(fd_, &mine) != 0 || mine.st_uid != st.st_uid || mine.st_gid != st.st_gid)) {
+      DropTemporary();
+      OpenInPlace(st);
+      return;
+    }
+    (void)::fchmod(fd_, mode);
   }
   buffer_.reserve(kChunk);
+}
+
+void FileReplacement::OpenInPlace(const struct stat& st) {
+  inPlace_ = true;
+  fd_ = ::openat(dirFd_, name_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  struct stat now {};
+  if (fd_ < 0) {
+    error_ = errno;
+  } else if (::fstat(fd_, &now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) {
+    error_ = EAGAIN;  // the file changed under us
+  }
+}
+
+void FileReplacement::DropTemporary() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlinkat(dirFd_, temp_.c_str(), 0);
+  temp_.clear();
+  unnamed_ = false;
 }
 
 void FileReplacement::OpenTemporary(std::string_view tempPrefix, mode_t mode) {

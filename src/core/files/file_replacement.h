@@ -9,12 +9,20 @@
 // - When the folder cannot be written but the file can, or the file has more than one hard
 //   link, the file is rewritten in place (written, truncated, flushed), so that the other
 //   links see the new content and no folder entry is needed.
-// - A replacement keeps the old file's permissions, and its owner and group where the system
-//   permits. A new file is created 0644 (less the umask), never group- or world-writable.
+// - A replacement keeps the old file's permissions, owner and group. Where the system does
+//   not permit giving the new file the old owner or group (another user's file the user may
+//   write), the file is rewritten in place instead. A new file is created 0644 (less the
+//   umask), never group- or world-writable.
 // - Nothing is created through a symlink. A symlink named by `path` is followed: the file it
 //   points to is written and the link kept.
+// - A file of the program's own folders (Kind::ProgramsOwn) is never written through a link:
+//   a symlink or a hard link found at its place is replaced by the new file, and the file the
+//   link leads to stays as it was. It is the user's alone: created 0600 (less the umask), a
+//   replacement keeps no permission for group or others, and another user's file at its place
+//   is replaced, not rewritten in place.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <string>
@@ -24,9 +32,11 @@ namespace quorix {
 
 class FileReplacement {
  public:
+  // A file the user named (a saved tape, the settings) or one in the program's own folders.
+  enum class Kind : bool { UsersFile, ProgramsOwn };
   // Starts the replacement of `path`. `tempPrefix` names a temporary file when one needs a name
   // (".quorix-tape-", ...); the process id follows the prefix.
-  FileReplacement(const std::string& path, std::string_view tempPrefix);
+  FileReplacement(const std::string& path, std::string_view tempPrefix, Kind kind = Kind::UsersFile);
   // Drops the new content unless Commit succeeded.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
@@ -52,6 +62,8 @@ class FileReplacement {
  private:
   void Flush();
   void OpenTemporary(std::string_view tempPrefix, mode_t mode);
+  void DropTemporary();
+  void OpenInPlace(const struct stat& st);
   int PutInPlace();
   int RewriteInPlace();
 
@@ -70,6 +82,11 @@ class FileReplacement {
   bool readOnly_ = false;
   bool committed_ = false;
 };
+
+// Creates the folder and any missing parents, each 0700 (a folder of the program's own:
+// ~/.local/share/Quorix, ...). Folders that exist are left as they are. Returns 0 or the
+// error number.
+int MakePrivateFolders(const std::string& folder);
 
 // Removes, from `folder`, files named `tempPrefix` + process id + "-..." that belong to this
 // user and whose process no longer runs. Returns how many were removed.

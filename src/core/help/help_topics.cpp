@@ -70,7 +70,11 @@ constexpr std::string_view kTopic210 =
     "\r\n"
     "Remember Tape\r\n"
     "When checked, closing Quorix keeps the tape, the display and what is needed to correct its entries, "
-    "and the next start puts them back; closing then does not ask whether to save the tape.\r\n"
+    "and the next start puts them back; closing then does not ask whether to save the tape.  One Quorix "
+    "window at a time keeps the remembered tape: a window started while another keeps it starts without "
+    "it, says so in its status bar, and asks at close as usual.  A tape too "
+    "large to be kept (more than 4,000,000 lines or 256 MB of text) is not remembered: closing offers to "
+    "save it as a file instead.\r\n"
     "\r\n"
     "Options\r\n"
     "Brings up the Options screen.  This allows you to change the current tax rate.  In future "
@@ -91,10 +95,12 @@ constexpr std::string_view kTopic220 =
     "Changes or removes a number you entered on the tape (double-click its line, or pick it with "
     "Ctrl-Up and Ctrl-Down).  Everything after it is recalculated: totals, memory, the display.  "
     "Entries before a report of a secondary window or before a paste of text that is not a number "
-    "cannot be corrected, nor lines of a loaded tape file.\r\n"
+    "cannot be corrected, nor lines of a loaded tape file.  A Copy line on the tape follows the "
+    "correction, but the clipboard keeps what was copied: a correction does not change it.\r\n"
     "\r\n"
     "Undo Correction\r\n"
-    "Takes back the last correction; all corrections since the tape was last cleared can be taken back.";
+    "Takes back the last correction; the last 100 corrections since the tape was last cleared can be "
+    "taken back (fewer on a very long tape, where what they keep may not pass 64 MB).";
 
 constexpr std::string_view kTopic230 =
     "Digit Grouping\r\n"

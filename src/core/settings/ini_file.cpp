@@ -31,18 +31,18 @@
 #include "core/settings/profile_text.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
-#include <memory>
-#include <mutex>
-#include <system_error>
 #include <thread>
 #include <string>
 #include <string_view>
@@ -237,47 +237,76 @@ bool PrivateRuntimeFolder(std::string& folder) {
 // of this run then wait only briefly, until one gets the lock.
 std::atomic<bool> lockStalled{false};
 
-// Waits up to `wait` for an exclusive flock on fd's open file. A blocking flock in a helper
-// thread queues this process behind the holder as a plain blocking lock would (polling with
-// LOCK_NB loses the race to a writer that locks again at once); when the time runs out the
-// helper is left to take the lock whenever it comes and let it go at once.
+// The signal that ends a wait for the lock: a timer of the waiting thread sends it, and its
+// handler does nothing, so that a blocking flock returns with EINTR.
+void WakeWaiter(int) {}
+int WakeSignal() {
+  static const int signal = [] {
+    const int chosen = SIGRTMIN + 5;
+    struct sigaction action {};
+    action.sa_handler = WakeWaiter;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: the flock must return
+    struct sigaction old {};
+    if (::sigaction(chosen, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) return -1;  // in use
+    return ::sigaction(chosen, &action, nullptr) == 0 ? chosen : -1;
+  }();
+  return signal;
+}
+
+// Tries for the lock at short, growing intervals until the deadline.
+bool PollForLock(int fd, std::chrono::steady_clock::time_point deadline) {
+  using Clock = std::chrono::steady_clock;
+  auto pause = std::chrono::microseconds(50);
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    const auto now = Clock::now();
+    if (now >= deadline) return false;
+    std::this_thread::sleep_for(std::min<Clock::duration>(pause, deadline - now));
+    pause = std::min(pause * 2, std::chrono::microseconds(2000));
+  }
+}
+
+// Waits up to `wait` for an exclusive flock on fd, in this thread, so that a write that gives up
+// leaves nothing behind that still waits. A blocking flock queues this process behind the holder
+// (the kernel wakes it when the lock is let go; trying again at intervals loses the race to a
+// writer that locks again at once); a timer of this thread interrupts it now and then to look at
+// the clock. Where no timer can be had, the lock is tried at short intervals.
 bool WaitForLock(int fd, std::chrono::milliseconds wait) {
-  struct Waiter {
-    std::mutex mutex;
-    std::condition_variable done;
-    int fd = -1;
-    bool finished = false;
-    bool locked = false;
-    bool abandoned = false;
-  };
-  auto waiter = std::make_shared<Waiter>();
-  waiter->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);  // the same open file, so the same lock
-  if (waiter->fd < 0) return false;
-  try {
-    std::thread([waiter] {
-      int rc;
-      do {
-        rc = ::flock(waiter->fd, LOCK_EX);
-      } while (rc != 0 && errno == EINTR);
-      std::lock_guard<std::mutex> hold(waiter->mutex);
-      waiter->finished = true;
-      waiter->locked = rc == 0;
-      // Given up on: closing the last descriptor of the open file lets the lock go.
-      if (waiter->abandoned) ::close(waiter->fd);
-      waiter->done.notify_all();
-    }).detach();
-  } catch (const std::system_error&) {
-    ::close(waiter->fd);
-    return false;
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + wait;
+  const int signal = WakeSignal();
+  if (signal < 0) return PollForLock(fd, deadline);
+  sigevent event {};
+  event.sigev_notify = SIGEV_THREAD_ID;
+  event.sigev_signo = signal;
+  event._sigev_un._tid = ::gettid();
+  timer_t timer {};
+  if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0) return PollForLock(fd, deadline);
+  sigset_t wake, old;
+  sigemptyset(&wake);
+  sigaddset(&wake, signal);
+  ::pthread_sigmask(SIG_UNBLOCK, &wake, &old);
+  // Every 20 ms; the first time after the wait itself when that is shorter.
+  constexpr long kTick = 20'000'000;
+  const long first = std::min<long>(kTick, std::chrono::nanoseconds(wait).count());
+  const itimerspec ticks{{0, kTick}, {first / 1'000'000'000, std::max(first % 1'000'000'000, 1L)}};
+  bool locked = false;
+  if (::timer_settime(timer, 0, &ticks, nullptr) == 0) {
+    for (;;) {
+      if (::flock(fd, LOCK_EX) == 0) {
+        locked = true;
+        break;
+      }
+      if (errno != EINTR || Clock::now() >= deadline) break;
+    }
+  } else {
+    locked = PollForLock(fd, deadline);
   }
-  std::unique_lock<std::mutex> hold(waiter->mutex);
-  waiter->done.wait_for(hold, wait, [&] { return waiter->finished; });
-  if (waiter->finished) {
-    ::close(waiter->fd);  // fd still holds the open file and with it the lock
-    return waiter->locked;
-  }
-  waiter->abandoned = true;
-  return false;
+  ::timer_delete(timer);  // a signal still on its way is taken as this call returns
+  ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  return locked;
 }
 
 // Names that could not be written as one well-formed line, or would never be read back.

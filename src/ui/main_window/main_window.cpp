@@ -17,9 +17,12 @@
 #include <QRadioButton>
 #include <qdrawutil.h>
 #include <QTimer>
+#include <QWindow>
+#include <cstdlib>
 
 #include "core/engine/added_keys.h"
 #include "core/engine/keyboard.h"
+#include "core/files/file_lock.h"
 #include "core/settings/settings.h"
 #include "ui/main_window/key_mapping.h"
 #include "ui/main_window/key_table.h"
@@ -123,6 +126,9 @@ const MenuItem kMenu[] = {
 constexpr CommandId kOptionIds[] = {CommandId::OptionDec, CommandId::OptionHex, CommandId::OptionBin,
                                     CommandId::OptionOct};
 
+// The places a window can take beside the ones already running.
+constexpr int kWindowPlaces = 16;
+
 bool IsLockKey(int key) {
   return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_Insert || key == Qt::Key_ScrollLock;
 }
@@ -141,7 +147,7 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   InstallApplicationFonts();
   BuildControls();
-  remember_ = std::make_unique<RememberTape>(*this, session_);
+  remember_ = std::make_unique<RememberTape>(*this, session_, *statusBar_);
   corrections_ = std::make_unique<TapeCorrections>(*this, session_, *tapeView_, *statusBar_, [this] { ShowDate(); });
   connect(tapeView_, &TapeView::RowActivated, this, [this](std::size_t row) {
     corrections_->CorrectLine(row);
@@ -352,7 +358,6 @@ void MainWindow::LoadSettings() {
   session_.calculator.ApplySettings(CalculatorSettings{settings.digitGrouping, settings.decimalSetting1,
                                                        settings.decimalSetting2, settings.autoDecimal,
                                                        settings.taxRate});
-  remember_->RestoreAtStart();
   ShowCalculator();
 }
 
@@ -380,6 +385,29 @@ void MainWindow::LoadTapeFile(const QString& path) {
   tapeCommands_->LoadFrom(path);
   if (refreshes_ == before) ShowCalculator();
   GiveFocusBack();
+}
+
+void MainWindow::ShowAtStart(const QString& tapeFile) {
+  // The places are bytes of a lock file in the session's runtime folder: the first free one is
+  // this window's while it runs.
+  int place = 0;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') {
+    place_ = std::make_unique<FileLock>(std::string(runtime) + "/quorix-windows.lock");
+    place = place_->TakeFirstFree(kWindowPlaces);
+    if (place < 0) place = kWindowPlaces;
+  }
+  show();
+  CascadeOnScreen(*this, place);
+  // Started once the window has been drawn, after its first expose (which comes later, through
+  // the event loop).
+  startFile_ = tapeFile;
+  windowHandle()->installEventFilter(this);
+}
+
+void MainWindow::Start(const QString& tapeFile) {
+  remember_->RestoreAtStart();
+  ShowCalculator();
+  if (!tapeFile.isEmpty()) LoadTapeFile(tapeFile);
 }
 
 void MainWindow::GiveFocusBack() {
@@ -558,6 +586,13 @@ void MainWindow::ReleaseHeldKeys() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (startFile_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    windowHandle()->removeEventFilter(this);
+    // Posted, so that the window's own painting of this expose comes first.
+    QTimer::singleShot(0, this, [this, file = *startFile_] { Start(file); });
+    startFile_.reset();
+    return false;
+  }
   if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
       tabRing_.contains(static_cast<QWidget*>(watched))) {
     return FilterMarkedKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
@@ -576,7 +611,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // A remembered tape loses nothing, so there is nothing to ask.
-  if (!remember_->KeepAtClose() && !tapeCommands_->MayClose()) {
+  const RememberTape::Closing closing = remember_->KeepAtClose([this] { return tapeCommands_->Save(); });
+  if (closing == RememberTape::Closing::Stay ||
+      (closing == RememberTape::Closing::Ask && !tapeCommands_->MayClose())) {
     event->ignore();
     GiveFocusBack();
     return;
@@ -597,7 +634,11 @@ void MainWindow::PutClipboardText(const std::string& text) {
 std::string MainWindow::ClipboardText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasText()) return {};
-  std::string text = ToCp1252(data->text());
+  // The narrow and thin spaces that group digits in many locales (French among them) have no
+  // Windows-1252 byte: they come in as the no-break space and the space.
+  QString unicode = data->text();
+  unicode.replace(QChar(0x202F), QChar(0x00A0)).replace(QChar(0x2009), QLatin1Char(' '));
+  std::string text = ToCp1252(unicode);
   // Plain text ends at its first zero byte.
   if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
   return text;

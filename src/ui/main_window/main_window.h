@@ -26,6 +26,7 @@ class QTimer;
 
 namespace quorix {
 
+class FileLock;
 class KeyboardInput;
 class StatusBar;
 class TapeCommands;
@@ -64,6 +65,12 @@ class MainWindow : public QMainWindow, public CommandSink {
   // File > Load Tape with the file already chosen (a file given on the command line): the
   // same loading, the same messages.
   void LoadTapeFile(const QString& path);
+  // What a start of the program does with its window: shows it (centred, or beside the Quorix
+  // windows already running), and once it is on the screen, Start.
+  void ShowAtStart(const QString& tapeFile = {});
+  // The start once the window is shown: the remembered tape comes back (Remember Tape), then
+  // the file given on the command line, if any, is loaded.
+  void Start(const QString& tapeFile = {});
 
   CalculatorSession& Session() { return session_; }
   WindowCommands& Windows() { return *windows_; }
@@ -126,6 +133,8 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::unique_ptr<TapeCommands> tapeCommands_;
   std::unique_ptr<TapeCorrections> corrections_;
   std::unique_ptr<RememberTape> remember_;
+  std::unique_ptr<FileLock> place_;   // the place among the running windows, held while this one runs
+  std::optional<QString> startFile_;  // until the window is first exposed: the start's file to load
   int refreshes_ = 0;
   KeyboardState keys_;                     // Shift and Ctrl as the keyboard input has seen them
   std::map<quint32, CommandId> heldKeys_;  // keyboard key -> calculator key drawn pressed

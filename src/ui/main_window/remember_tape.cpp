@@ -5,15 +5,26 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstring>
 
 #include "core/engine/remembered_tape.h"
+#include "core/files/file_lock.h"
 #include "core/settings/settings.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/status_bar.h"
 
 namespace quorix {
+
+RememberTape::RememberTape(QWidget& owner, CalculatorSession& session, StatusBar& status)
+    : owner_(owner), session_(session), status_(status) {}
+
+RememberTape::~RememberTape() = default;
 
 QString RememberTape::FilePath() {
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
@@ -22,17 +33,59 @@ QString RememberTape::FilePath() {
 
 bool RememberTape::On() const { return session_.ini.ReadValue(kMainSection, kRememberTapeKey, "0") == "1"; }
 
-void RememberTape::Toggle() { session_.ini.WriteValue(kMainSection, kRememberTapeKey, On() ? "0" : "1"); }
+void RememberTape::Toggle() {
+  const bool on = !On();
+  session_.ini.WriteValue(kMainSection, kRememberTapeKey, on ? "1" : "0");
+  if (on) {
+    TakeForThisWindow();
+  } else {
+    lock_.reset();
+  }
+}
+
+bool RememberTape::TakeForThisWindow() {
+  if (lock_) return true;
+  const QString folder = QFileInfo(FilePath()).absolutePath();
+  QDir().mkpath(QFileInfo(folder).absolutePath());
+  const QByteArray where = QFile::encodeName(folder);
+  ::mkdir(where.constData(), 0700);  // the user's own folder, when it is new
+  const std::string path = where.toStdString() + "/Remembered tape.lock";
+  auto lock = std::make_unique<FileLock>(path);
+  const int error = lock->TryTake(0);
+  if (error == 0) {
+    lock_ = std::move(lock);
+    return true;
+  }
+  if (error == EAGAIN) {
+    status_.ShowNotice(
+        QStringLiteral("Another Quorix window keeps the remembered tape; this window's tape is not remembered."));
+  } else {
+    Tell(QStringLiteral("The remembered tape could not be taken for this window (%1: %2); its tape is not remembered.")
+             .arg(QFile::decodeName(path.c_str()), QString::fromLocal8Bit(std::strerror(error))));
+  }
+  return false;
+}
 
 void RememberTape::RestoreAtStart() {
-  if (!On()) return;
+  if (!On() || !TakeForThisWindow()) return;
   const QString path = FilePath();
   // The remembered tape takes the place of the start-up's number-system line.
   session_.tape.Clear();
-  switch (ReadRememberedTape(QFile::encodeName(path).toStdString(), session_.calculator)) {
+  LoadProgressBar progress(owner_, QStringLiteral("Remember Tape"), QStringLiteral("Putting back the remembered tape..."),
+                           QStringLiteral("RestoreTapeProgress"), progressDelayMs_);
+  const RememberedRead read =
+      ReadRememberedTape(QFile::encodeName(path).toStdString(), session_.calculator,
+                         [&](std::size_t done, std::size_t total) { return progress.Report(done, total); });
+  progress.Close();
+  switch (read) {
     case RememberedRead::Restored: return;
     case RememberedRead::Missing:
-      Tell(QStringLiteral("No remembered tape was found; the tape starts empty."));
+      status_.ShowNotice(QStringLiteral("No remembered tape was found; the tape starts empty."));
+      return;
+    case RememberedRead::Cancelled:
+      // Left as it is, and to the next window that starts.
+      lock_.reset();
+      status_.ShowNotice(QStringLiteral("The remembered tape was not put back; it is kept for the next start."));
       return;
     case RememberedRead::Damaged: break;
   }
@@ -40,6 +93,7 @@ void RememberTape::RestoreAtStart() {
   const QString aside =
       path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   const bool moved = QFile::rename(path, aside);
+  if (moved) RemoveOldDamagedTapes(QFile::encodeName(path).toStdString());
   damagedInPlace_ = !moved;
   Tell(moved ? QStringLiteral("The remembered tape could not be read; it was kept as %1 and the tape starts empty.")
                    .arg(QDir::toNativeSeparators(aside))
@@ -47,30 +101,47 @@ void RememberTape::RestoreAtStart() {
                    .arg(QDir::toNativeSeparators(path)));
 }
 
-bool RememberTape::KeepAtClose() {
-  if (!On()) return false;
+RememberTape::Closing RememberTape::KeepAtClose(const std::function<bool()>& saveAsFile) {
+  // A window that does not keep the remembered tape asks about its tape as any window does.
+  if (!On() || !lock_) return Closing::Ask;
   const QString path = FilePath();
-  QDir().mkpath(QFileInfo(path).absolutePath());
   // A damaged file that could not be moved aside is not written over.
-  if (damagedInPlace_) return false;
-  const int error = WriteRememberedTape(QFile::encodeName(path).toStdString(), session_.calculator);
-  if (error == 0) return true;
+  if (damagedInPlace_) return Closing::Ask;
+  const int error = WriteRememberedTape(QFile::encodeName(path).toStdString(), session_.calculator, bounds_);
+  if (error == 0) return Closing::Kept;
+  if (error == EFBIG) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Remember Tape"),
+                    QStringLiteral("The tape is too large to be remembered (at most %1 lines and %2 MB of text are "
+                                   "kept).\nSave it as a file instead?")
+                        .arg(bounds_.lines)
+                        .arg(bounds_.bytes >> 20),
+                    QMessageBox::NoButton, &owner_);
+    box.setObjectName(QStringLiteral("RememberTapeTooLarge"));
+    QPushButton* save = box.addButton(QStringLiteral("&Save as File..."), QMessageBox::AcceptRole);
+    QPushButton* drop = box.addButton(QStringLiteral("Close &Without Keeping"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == drop) return Closing::Close;
+    return box.clickedButton() == save && saveAsFile() ? Closing::Close : Closing::Stay;
+  }
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Remember Tape"),
                   QStringLiteral("The tape could not be kept in %1:\n%2")
                       .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error))),
                   QMessageBox::Ok, &owner_);
   box.setObjectName(QStringLiteral("RememberTapeFailed"));
   box.exec();
-  return false;
+  return Closing::Ask;
 }
 
 void RememberTape::Tell(const QString& text) {
-  // After the window is on the screen, so the message has its owner to stand over.
-  QTimer::singleShot(0, &owner_, [this, text] {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Remember Tape"), text, QMessageBox::Ok, &owner_);
-    box.setObjectName(QStringLiteral("RememberedTapeMessage"));
-    box.exec();
-  });
+  // Over the window, which is on the screen by now; shown without waiting for the answer, so
+  // that the start goes on (a file given on the command line is loaded meanwhile).
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Remember Tape"), text, QMessageBox::Ok, &owner_);
+  box->setObjectName(QStringLiteral("RememberedTapeMessage"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
 }
 
 }  // namespace quorix

@@ -1,6 +1,7 @@
 #include "ui/main_window/status_bar.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace quorix {
 
@@ -8,17 +9,40 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
   setObjectName(QStringLiteral("StatusBar"));
   setSizeGripEnabled(false);
   setFixedHeight(kHeight);
-  for (std::size_t i = 0; i < parts_.size(); ++i) {
+  // The five parts, then the notice, which looks like one long part.
+  for (std::size_t i = 0; i <= parts_.size(); ++i) {
     auto* part = new QLabel(this);
-    part->setObjectName(QStringLiteral("StatusPart%1").arg(i));
+    part->setObjectName(i < parts_.size() ? QStringLiteral("StatusPart%1").arg(i) : QStringLiteral("StatusNotice"));
     part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     part->setLineWidth(1);
     part->setIndent(2);
     part->setTextFormat(Qt::PlainText);
     part->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    parts_[i] = part;
+    (i < parts_.size() ? parts_[i] : notice_) = part;
   }
+  notice_->hide();
+  noticeTimer_ = new QTimer(this);
+  noticeTimer_->setSingleShot(true);
+  noticeTimer_->setInterval(kNoticeMilliseconds);
+  connect(noticeTimer_, &QTimer::timeout, this, &StatusBar::EndNotice);
   PlaceParts();
+}
+
+void StatusBar::ShowNotice(const QString& text) {
+  notice_->setText(text);
+  notice_->setAccessibleName(text);
+  notice_->setToolTip(text);
+  for (QLabel* part : parts_) part->hide();
+  notice_->show();
+  noticeTimer_->start();
+}
+
+QString StatusBar::Notice() const { return notice_->text(); }
+
+void StatusBar::EndNotice() {
+  notice_->hide();
+  notice_->clear();
+  for (QLabel* part : parts_) part->show();
 }
 
 void StatusBar::SetPartText(int part, const QString& text) {
@@ -49,6 +73,8 @@ void StatusBar::PlaceParts() {
     parts_[i]->move(left, 2);
     left = kRightEdges[i];
   }
+  notice_->setFixedSize(kRightEdges.back() - 2, height() - 2);
+  notice_->move(0, 2);
 }
 
 }  // namespace quorix

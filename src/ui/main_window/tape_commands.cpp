@@ -1,9 +1,7 @@
 #include "ui/main_window/tape_commands.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,13 +10,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProgressDialog>
 #include <algorithm>
-#include <memory>
 
 #include "core/settings/settings.h"
 #include "core/tape/tape_file.h"
 #include "core/tape/tape_print.h"
+#include "ui/main_window/load_progress_bar.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/tape_printing.h"
 #include "ui/toolkit/modal.h"
@@ -27,7 +24,6 @@ namespace quorix {
 namespace {
 
 const QString kTapeFilter = QStringLiteral("Text files (*.txt);;All files (*.*)");
-constexpr int kProgressSteps = 1000;
 
 // A message box over the owner, found by tests under objectName.
 int Tell(QWidget& owner, QMessageBox::Icon icon, const QString& title, const QString& text, const char* objectName) {
@@ -136,29 +132,13 @@ void TapeCommands::Load() {
 bool TapeCommands::LoadFrom(const QString& path) {
   // A progress bar only for a load that is still going after the delay (a large file or a
   // slow disk); until then the load runs without turning the event loop.
-  QElapsedTimer clock;
-  clock.start();
-  std::unique_ptr<QProgressDialog> progress;
-  const auto onProgress = [&](std::size_t done, std::size_t total) {
-    if (!progress) {
-      if (clock.elapsed() < progressDelayMs_) return true;
-      progress = std::make_unique<QProgressDialog>(QStringLiteral("Loading the tape..."), QStringLiteral("Cancel"), 0,
-                                                   kProgressSteps, &owner_);
-      progress->setObjectName(QStringLiteral("LoadTapeProgress"));
-      progress->setWindowTitle(QStringLiteral("Load Tape"));
-      progress->setWindowModality(Qt::WindowModal);
-      progress->setMinimumDuration(0);
-      progress->setAutoReset(false);
-      progress->setAutoClose(false);
-      progress->show();
-    }
-    const double part = total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 0;
-    progress->setValue(static_cast<int>(std::min(part, 1.0) * kProgressSteps));
-    QCoreApplication::processEvents();  // draws the bar and lets Cancel be pressed
-    return !progress->wasCanceled();
-  };
-  const TapeLoadResult result = LoadTapeFile(QFile::encodeName(path).toStdString(), session_.tape, onProgress);
-  progress.reset();
+  LoadProgressBar progress(owner_, QStringLiteral("Load Tape"), QStringLiteral("Loading the tape..."),
+                        QStringLiteral("LoadTapeProgress"), progressDelayMs_);
+  const TapeLoadResult result = LoadTapeFile(QFile::encodeName(path).toStdString(), session_.tape,
+                                             [&](std::size_t done, std::size_t total) {
+                                               return progress.Report(done, total);
+                                             });
+  progress.Close();
   if (result.cancelled) return false;
   if (!result.ok) {
     TellFailure(owner_, QStringLiteral("Load Tape"), QStringLiteral("loaded from"), path, result.error,

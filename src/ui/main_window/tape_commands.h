@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "ui/main_window/load_progress_bar.h"
+
 class QWidget;
 
 namespace quorix {
@@ -30,7 +32,7 @@ class TapeCommands {
   // as it was). True when the file was loaded. A load that takes longer than the progress
   // delay shows a progress bar with Cancel; a cancelled load changes nothing.
   bool LoadFrom(const QString& path);
-  static constexpr int kDefaultProgressDelayMs = 200;
+  static constexpr int kDefaultProgressDelayMs = LoadProgressBar::kDefaultDelayMs;
   void SetProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
   // File > Print Tape: the print dialog, then one page of the printout.
   void Print();

@@ -17,9 +17,6 @@
 namespace quorix {
 namespace {
 
-// A replay shorter than this shows no progress bar.
-constexpr int kProgressAfterMilliseconds = 200;
-
 QString SystemName(NumberBase base) {
   switch (base) {
     case NumberBase::Hex: return QStringLiteral("Hex");
@@ -107,11 +104,11 @@ Calculator::CorrectionResult TapeCorrections::WithProgress(
       dialog->setObjectName(QStringLiteral("ReplayProgress"));
       dialog->setWindowTitle(QStringLiteral("Correct Entry"));
       dialog->setWindowModality(Qt::WindowModal);
-      dialog->setMinimumDuration(kProgressAfterMilliseconds);
+      dialog->setMinimumDuration(progressAfter_);
       dialog->setValue(0);
     }
     // Past 200 ms the bar shows, however little is left.
-    if (done < total && !dialog->isVisible() && clock.elapsed() >= kProgressAfterMilliseconds) dialog->show();
+    if (done < total && !dialog->isVisible() && clock.elapsed() >= progressAfter_) dialog->show();
     dialog->setValue(total == 0 ? 1000 : static_cast<int>(done * 1000 / total));
     return !dialog->wasCanceled();
   };

@@ -24,6 +24,8 @@ class TapeCorrections {
   static constexpr int kMessageMilliseconds = 4000;
   // The status bar part the message is shown in (the date's), and what puts its text back.
   static constexpr int kMessagePart = 3;
+  // A replay shorter than this shows no progress bar.
+  static constexpr int kProgressAfterMilliseconds = 200;
 
   TapeCorrections(QWidget& owner, CalculatorSession& session, TapeView& view, StatusBar& status,
                   std::function<void()> restoreStatus);
@@ -38,6 +40,8 @@ class TapeCorrections {
   void MoveSelection(int step);
   // Whether the status bar shows a correction's message (the date waits meanwhile).
   bool MessageShown() const;
+  // How long a replay runs before its progress bar shows (tests: 0 shows it at once).
+  void SetProgressAfter(int milliseconds) { progressAfter_ = milliseconds; }
 
  private:
   Calculator::CorrectionResult WithProgress(
@@ -51,6 +55,7 @@ class TapeCorrections {
   StatusBar& status_;
   std::function<void()> restoreStatus_;
   QTimer* messageTimer_ = nullptr;
+  int progressAfter_ = kProgressAfterMilliseconds;
 };
 
 }  // namespace quorix

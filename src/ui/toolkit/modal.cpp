@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/toolkit/accessible_names.h"
 #include "ui/toolkit/mnemonics.h"
@@ -16,6 +17,20 @@ void CentreOnScreen(QWidget& window) {
   const QRect area = screen->geometry();
   const QSize outer = window.frameGeometry().size().expandedTo(window.size());
   window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+void CascadeOnScreen(QWidget& window, int steps) {
+  CentreOnScreen(window);
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen || steps <= 0) return;
+  const QRect area = screen->geometry();
+  const QSize outer = window.frameGeometry().size().expandedTo(window.size());
+  // The steps that fit between the centre and the screen's right and bottom edges.
+  const int room = std::min(area.width() - outer.width(), area.height() - outer.height()) / 2;
+  const int fit = room / kCascadeStep + 1;
+  if (fit <= 1) return;
+  const int step = steps % fit;
+  window.move(window.pos() + QPoint(step, step) * kCascadeStep);
 }
 
 int RunModal(QDialog& dialog, QWidget* focusAfter) {

@@ -8,6 +8,11 @@ namespace quorix {
 
 // Centres a top-level window on its screen: (screen size - outer size) / 2, integer division.
 void CentreOnScreen(QWidget& window);
+// Centres it, then moves it `steps` times kCascadeStep pixels right and down (counting again
+// from the centre where the screen ends), so that windows of later steps stand beside the
+// first rather than on it.
+inline constexpr int kCascadeStep = 32;
+void CascadeOnScreen(QWidget& window, int steps);
 
 // Shows a dialog modally over its owner (the owner cannot be used meanwhile, timers keep
 // running), centred on the screen, and returns its result. After it returns, focusAfter
