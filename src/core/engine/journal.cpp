@@ -230,7 +230,7 @@ std::string JournalWriter::Next(Calculator& calc) {
 
   const std::size_t from = std::min({tape.TakeChangedFrom(), lines_, tape.Count()});
   if (from < lines_) {
-    if (tape.Count() == 0) emptied_ = true;
+    if (from == 0) emptied_ = true;  // CT: the journal had better start afresh
     body += "T ";
     PutNumber(body, from);
     body += '\n';

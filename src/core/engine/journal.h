@@ -50,7 +50,8 @@ class JournalWriter {
   std::string Start(Calculator& calc);
   // The entry for what changed since the last one; empty when nothing did.
   std::string Next(Calculator& calc);
-  // Whether the journal had better start afresh: CT emptied the tape, or what was added
+  // Whether the journal had better start afresh: CT emptied the tape (or all of it was
+  // written again), or what was added
   // since the start has outgrown twice the start (so the file stays within three times its
   // content).
   bool WantsFreshStart() const;
@@ -66,7 +67,7 @@ class JournalWriter {
   std::size_t baseLine_ = 0;
   std::size_t startBytes_ = 0;  // the size of the first entry
   std::size_t addedBytes_ = 0;  // what was written since
-  bool emptied_ = false;        // the tape went empty since the start
+  bool emptied_ = false;        // the tape was cut to nothing since the start
 };
 
 struct JournalRead {
