@@ -305,6 +305,10 @@ bool JournalWriter::WantsFreshStart() const {
   return emptied_ || addedBytes_ > 2 * std::max(startBytes_, kLeastFreshStartBytes);
 }
 
+bool HoldsWork(std::size_t lines, std::size_t steps, const EngineSnapshot& state) {
+  return lines != 0 || steps != 0 || state.state.memoryValue[0] != 0 || state.state.memoryValue[1] != 0;
+}
+
 JournalRead ReadJournal(std::string_view text, RememberedContent& content) {
   JournalRead read;
   const std::string header = std::string(kJournalHeader) + '\n';
@@ -362,9 +366,8 @@ JournalRead ReadJournal(std::string_view text, RememberedContent& content) {
     return read;
   }
   read.lines = content.lines.Count();
-  const bool worked = read.lines != 0 || content.record.Size() != 0 || content.now.state.memoryValue[0] != 0 ||
-                      content.now.state.memoryValue[1] != 0;
-  read.outcome = worked ? JournalRead::Outcome::Restored : JournalRead::Outcome::Empty;
+  read.outcome = HoldsWork(read.lines, content.record.Size(), content.now) ? JournalRead::Outcome::Restored
+                                                                           : JournalRead::Outcome::Empty;
   return read;
 }
 

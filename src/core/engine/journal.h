@@ -82,6 +82,10 @@ struct JournalRead {
   std::size_t lines = 0;       // the tape's lines
 };
 
+// Whether a tape, record and state hold any work: a line, a step, or a number in memory. A
+// journal of none is not offered back.
+bool HoldsWork(std::size_t lines, std::size_t steps, const EngineSnapshot& state);
+
 // Reads a journal's text into `content` (nothing else changes).
 JournalRead ReadJournal(std::string_view text, RememberedContent& content);
 // Reads it and puts it into a calculator whose tape is empty; a journal whose record does not
