@@ -147,7 +147,8 @@ class EntryItems {
   // "V <ordinal> <name> <value>"
   bool Field(std::string_view rest) {
     const auto [at, named] = Split(rest);
-    const auto [name, value] = Split(named);
+    const std::pair<std::string_view, std::string_view> nameValue = Split(named);
+    const std::string_view name = nameValue.first, value = nameValue.second;
     const auto ordinal = Count(at, kStateFieldCount - 1);
     if (!ordinal) return false;
     bool ok = false;
