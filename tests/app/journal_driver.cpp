@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
   });
   Driver driver(window, session, answer);
   window.show();
-  if (!QTest::qWaitForWindowExposed(&window)) return 3;
+  if (!QTest::qWaitForWindowExposed(&window, 60000)) return 3;  // a busy machine is slow
   window.Start();
   Out("ready");
   const int code = app.exec();

@@ -163,10 +163,19 @@ class Child {
       buffer_.append(chunk, static_cast<std::size_t>(n));
     }
   }
-  // Reads up to the line `want`; false when the program ended first.
+  // Reads up to the line `want`; false (and why) when the program ended first.
   bool Until(const std::string& want) {
     while (const auto line = Line()) {
       if (*line == want) return true;
+    }
+    int status = 0;
+    if (reaped_ || ::waitpid(pid_, &status, WNOHANG) != 0) {
+      reaped_ = true;
+      ADD_FAILURE() << "the program ended (wait status " << status << ") before it said \"" << want << "\"";
+    } else {
+      ::kill(pid_, SIGKILL);
+      Wait();
+      ADD_FAILURE() << "the program hung before it said \"" << want << "\"";
     }
     return false;
   }

@@ -25,17 +25,14 @@ std::string Dump(const Calculator& calc) {
   return dump;
 }
 
-// What the journal gives back (a journal of no work too, which is not offered).
+// What the journal gives back (a journal of nothing since its window's start too, which is not
+// offered).
 std::string DumpOfRestored(std::string_view journal, JournalRead* outcome = nullptr) {
   Rig back;
   RememberedContent content;
   const JournalRead read = ReadJournal(journal, content);
   if (outcome) *outcome = read;
   if (read.outcome == JournalRead::Outcome::Unreadable || read.entries == 0) return "(not restored)";
-  if (read.outcome == JournalRead::Outcome::Empty) {
-    EXPECT_EQ(content.lines.Count(), 0u);
-    EXPECT_EQ(content.record.Size(), 0u);
-  }
   if (!PutBackRemembered(std::move(content), back.calc)) return "(its record does not give its tape)";
   return Dump(back.calc);
 }
@@ -106,7 +103,7 @@ Session RandomSession(unsigned seed, int operations, Rig& rig) {
     std::string entry = writer.Next(rig.calc);
     if (writer.WantsFreshStart()) {
       ++session.freshStarts;
-      session.segments.push_back({writer.Start(rig.calc), {}});
+      session.segments.push_back({writer.Start(rig.calc, true), {}});
     } else {
       session.segments.back().text += entry;
     }

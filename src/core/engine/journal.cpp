@@ -52,8 +52,9 @@ std::pair<std::string_view, std::string_view> Split(std::string_view line) {
 // content's counts as the items change them, so that a damaged entry changes nothing.
 class EntryItems {
  public:
-  EntryItems(RememberedContent& content, bool apply)
-      : content_(content),
+  EntryItems(RememberedContent& content, bool apply, bool* worked = nullptr)
+      : worked_(worked),
+        content_(content),
         apply_(apply),
         lines_(content.lines.Count()),
         steps_(content.record.Size()),
@@ -94,6 +95,10 @@ class EntryItems {
       return true;
     }
     if (word == "V") return Field(rest);
+    if (word == "W" && rest.empty()) {
+      if (apply_ && worked_) *worked_ = true;
+      return true;
+    }
     if (word == "T") {
       const auto n = Count(rest, lines_);
       if (!n) return false;
@@ -160,6 +165,7 @@ class EntryItems {
     return ok;
   }
 
+  bool* worked_;
   RememberedContent& content_;
   bool apply_;
   std::size_t lines_;
@@ -168,11 +174,11 @@ class EntryItems {
   EngineSnapshot probe_;       // what a dry run reads fields into
 };
 
-bool ApplyItems(std::string_view items, RememberedContent& content) {
+bool ApplyItems(std::string_view items, RememberedContent& content, bool* worked = nullptr) {
   StateTextReader check(items);
   if (!EntryItems(content, false).Read(check)) return false;
   StateTextReader apply(items);
-  return EntryItems(content, true).Read(apply);
+  return EntryItems(content, true, worked).Read(apply);
 }
 
 }  // namespace
@@ -196,7 +202,7 @@ std::string JournalEntry(std::string_view body) {
   return entry;
 }
 
-std::string JournalWriter::Start(Calculator& calc) {
+std::string JournalWriter::Start(Calculator& calc, bool worked) {
   Tape& tape = calc.GetTape();
   calc.TakeRecordChanges();  // first: it may start the record again
   tape.TakeChangedFrom();
@@ -209,6 +215,7 @@ std::string JournalWriter::Start(Calculator& calc) {
     PutNumber(body, tape.CurrentLine());
     body += '\n';
   }
+  if (worked) body += "W\n";
   lines_ = tape.Count();
   current_ = tape.CurrentLine();
   loaded_ = calc.LoadedLines();
@@ -306,10 +313,6 @@ bool JournalWriter::WantsFreshStart() const {
   return emptied_ || addedBytes_ > 2 * std::max(startBytes_, kLeastFreshStartBytes);
 }
 
-bool HoldsWork(std::size_t lines, std::size_t steps, const EngineSnapshot& state) {
-  return lines != 0 || steps != 0 || state.state.memoryValue[0] != 0 || state.state.memoryValue[1] != 0;
-}
-
 JournalRead ReadJournal(std::string_view text, RememberedContent& content) {
   JournalRead read;
   const std::string header = std::string(kJournalHeader) + '\n';
@@ -319,6 +322,7 @@ JournalRead ReadJournal(std::string_view text, RememberedContent& content) {
   }
   if (text.size() > kJournalMostBytes || text.substr(0, header.size()) != header) return read;
   std::size_t pos = header.size();
+  bool worked = false;
   while (pos < text.size()) {
     // "F <bytes> <checksum>", then the body.
     const std::string_view rest = text.substr(pos);
@@ -348,7 +352,7 @@ JournalRead ReadJournal(std::string_view text, RememberedContent& content) {
       StateTextReader r(body);
       if (!ReadRememberedItems(r, content)) return read;
       content.currentLine = 0;  // as a tape that had none; the entry says which when it had one
-      if (!ApplyItems(body.substr(r.Position()), content)) return read;
+      if (!ApplyItems(body.substr(r.Position()), content, &worked)) return read;
     } else if (whole) {
       whole = ApplyItems(body, content);
     }
@@ -367,8 +371,7 @@ JournalRead ReadJournal(std::string_view text, RememberedContent& content) {
     return read;
   }
   read.lines = content.lines.Count();
-  read.outcome = HoldsWork(read.lines, content.record.Size(), content.now) ? JournalRead::Outcome::Restored
-                                                                           : JournalRead::Outcome::Empty;
+  read.outcome = worked || read.entries > 1 ? JournalRead::Outcome::Restored : JournalRead::Outcome::Empty;
   return read;
 }
 

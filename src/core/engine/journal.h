@@ -18,6 +18,7 @@
 //                               start follow, as in the remembered tape
 //   X <n>                       the record was cut to n steps
 //   S <step>                    a step was added (as in the remembered tape)
+//   W                           (in a first entry) the window had worked before it
 #pragma once
 
 #include <cstddef>
@@ -46,8 +47,11 @@ std::string JournalEntry(std::string_view body);
 // changed and from the state as the journal last wrote it.
 class JournalWriter {
  public:
-  // The file's first line and its first entry: the calculator as it is now.
-  std::string Start(Calculator& calc);
+  // The file's first line and its first entry: the calculator as it is now. `worked`: the
+  // window has worked since it started (a fresh start of its journal, or one after a restore),
+  // which the entry then says ("W"); a journal of one entry that does not say so holds nothing
+  // the window's start did not give, and is not offered back.
+  std::string Start(Calculator& calc, bool worked = false);
   // The entry for what changed since the last one; empty when nothing did.
   std::string Next(Calculator& calc);
   // Whether the journal had better start afresh: CT emptied the tape (or all of it was
@@ -73,7 +77,7 @@ class JournalWriter {
 struct JournalRead {
   enum class Outcome {
     Restored,    // the work is back (up to the last whole entry)
-    Empty,       // nothing was worked on: the journal holds no line, step or memory
+    Empty,       // nothing was worked on: only the window's start is in it
     Unreadable,  // not a journal of this format, or its first entry is damaged
   };
   Outcome outcome = Outcome::Unreadable;
@@ -81,10 +85,6 @@ struct JournalRead {
   bool damagedTail = false;    // what followed them was cut short or damaged, and left out
   std::size_t lines = 0;       // the tape's lines
 };
-
-// Whether a tape, record and state hold any work: a line, a step, or a number in memory. A
-// journal of none is not offered back.
-bool HoldsWork(std::size_t lines, std::size_t steps, const EngineSnapshot& state);
 
 // Reads a journal's text into `content` (nothing else changes).
 JournalRead ReadJournal(std::string_view text, RememberedContent& content);

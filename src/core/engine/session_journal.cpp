@@ -54,7 +54,7 @@ int SessionJournal::Fail(int error) {
 }
 
 int SessionJournal::WriteStart(Calculator& calc, bool create) {
-  const std::string text = writer_.Start(calc);
+  const std::string text = writer_.Start(calc, worked_);
   if (calc.GetTape().Count() > RememberedTapeBounds{}.lines || text.size() > RememberedTapeBounds{}.bytes) {
     return EFBIG;  // more than its reader would take back
   }
@@ -85,6 +85,7 @@ int SessionJournal::Start(Calculator& calc) {
 
 int SessionJournal::StartAfresh(Calculator& calc) {
   if (removed_) return 0;
+  worked_ = true;
   int error = 0;
   {
     std::lock_guard<std::mutex> lock(fileMutex_);
@@ -108,6 +109,7 @@ int SessionJournal::Note(Calculator& calc) {
   }
   const std::string entry = writer_.Next(calc);
   if (entry.empty()) return 0;
+  worked_ = true;
   if (calc.GetTape().Count() > RememberedTapeBounds{}.lines) return Fail(EFBIG);
   int error = 0;
   if (writer_.WantsFreshStart()) {

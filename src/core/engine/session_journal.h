@@ -52,6 +52,9 @@ class SessionJournal {
 
   // Whether the journal is being written.
   bool Working() const { return working_; }
+  // Whether anything was written since the window's start (a journal of nothing else is not
+  // worth keeping).
+  bool Worked() const { return worked_; }
   const std::string& Path() const { return file_.Path(); }
   const std::string& Folder() const { return folder_; }
   // How many flushes the flushing thread has done (tests wait on it).
@@ -71,6 +74,7 @@ class SessionJournal {
   JournalWriter writer_;
   bool working_ = false;
   bool removed_ = false;
+  bool worked_ = false;
   int sinceFailure_ = 0;
 
   // The flushing thread: it waits until something is written, flushes, then rests a second.

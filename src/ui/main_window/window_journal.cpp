@@ -49,11 +49,11 @@ void WindowJournal::Note() {
 
 void WindowJournal::Keep() {
   kept_ = true;
-  if (!HoldsWork(calc_.GetTape().Count(), calc_.Record().Size(), calc_.Snapshot())) {
-    journal_.Remove();  // nothing to offer back
+  Note();
+  if (!journal_.Worked()) {
+    journal_.Remove();  // nothing since the start: nothing to offer back
     return;
   }
-  Note();
   journal_.Flush();
 }
 

@@ -34,7 +34,7 @@ class WindowJournal {
   // properly left. The first one restored ends the offers; the others wait for the next start.
   void OfferLeftJournals();
   // The program ends without closing (SIGTERM, SIGHUP): the journal is written whole, flushed
-  // and kept (unless it holds no work), and nothing more is offered or asked.
+  // and kept (unless nothing was done since the start), and nothing more is offered or asked.
   void Keep();
   // A clean close: the journal goes.
   void Remove();
