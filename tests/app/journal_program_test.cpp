@@ -54,6 +54,12 @@ struct Place {
   std::string root;
 };
 
+// The driver program; QUORIX_JOURNAL_DRIVER names another copy (a long run beside a rebuild).
+const char* Driver() {
+  const char* other = std::getenv("QUORIX_JOURNAL_DRIVER");
+  return other && *other ? other : QUORIX_JOURNAL_DRIVER;
+}
+
 struct ChildOptions {
   std::string answer = "restore";
   std::optional<rlim_t> fileSizeLimit;
@@ -120,8 +126,7 @@ class Child {
           ::_exit(121);
         }
       }
-      ::execl(QUORIX_JOURNAL_DRIVER, QUORIX_JOURNAL_DRIVER, "--answer", options.answer.c_str(),
-              static_cast<char*>(nullptr));
+      ::execl(Driver(), Driver(), "--answer", options.answer.c_str(), static_cast<char*>(nullptr));
       ::_exit(122);
     }
     ::close(in[0]);
