@@ -30,7 +30,7 @@ constexpr std::size_t kLeastFreshStartBytes = std::size_t{256} << 10;
 constexpr std::size_t kMostEntryHeader = 40;
 constexpr long long kMostWholeNumber = static_cast<long long>(kJournalMostBytes);
 
-void PutNumber(std::string& out, std::size_t n) { out += std::to_string(n); }
+void PutNumber(std::string& out, std::size_t n) { PutWholeNumber(out, static_cast<long long>(n)); }
 
 // The marks of the lines from `from` on, and the current line.
 void PutMarks(std::string& body, const Tape& tape, std::size_t from) {
@@ -195,7 +195,9 @@ std::uint32_t JournalChecksum(std::string_view bytes) {
 }
 
 std::string JournalEntry(std::string_view body) {
-  std::string entry = "F ";
+  std::string entry;
+  entry.reserve(body.size() + 24);
+  entry = "F ";
   PutNumber(entry, body.size());
   entry += ' ';
   const std::uint32_t crc = JournalChecksum(body);
