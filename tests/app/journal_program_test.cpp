@@ -6,6 +6,7 @@
 //
 // QUORIX_JOURNAL_KILL_ROUNDS sets how many kills the first test makes (50 by default).
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -98,6 +99,9 @@ class Child {
     if (pid_ == 0) {
       ::dup2(in[0], 0);
       ::dup2(out[1], 1);
+      // What Qt says on the offscreen platform goes to a log beside the child's folders.
+      const int log = ::open((place.root + "/driver.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+      if (log >= 0) ::dup2(log, 2);
       ::close(in[0]);
       ::close(in[1]);
       ::close(out[0]);
