@@ -611,6 +611,37 @@ TEST(Record, EntriesTakeNumbersOfTheirOwnSystem) {
   EXPECT_EQ(rig.tape.Line(4), "(Hex) A2 =");
 }
 
+TEST(Record, CorrectionsTakeWhatTheKeysCanType) {
+  // The keys take a letter also when the entry is at its limit, so a hexadecimal entry can
+  // have a ninth character; a corrected entry may be anything the keys can type, and no more.
+  struct Row {
+    NumberBase base;
+    std::string text;
+  } rows[] = {
+      {NumberBase::Hex, "12345678"},     {NumberBase::Hex, "12345678A"},  {NumberBase::Hex, "1234567AB"},
+      {NumberBase::Hex, "123456789"},    {NumberBase::Hex, "12345678AB"}, {NumberBase::Hex, "AAAAAAAAA"},
+      {NumberBase::Bin, std::string(32, '1')}, {NumberBase::Bin, std::string(33, '1')},
+      {NumberBase::Oct, "12345670123"}, {NumberBase::Oct, "123456701234"},
+      {NumberBase::Decimal, "123456789012345678"}, {NumberBase::Decimal, "1234567890123456789"},
+  };
+  static const char* const kSystemKey[] = {"Dec", "Hex", "Bin", "Oct"};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    const std::string system = kSystemKey[static_cast<int>(r.base)];
+    Rig keys;
+    keys.Run(system + " 1 + " + r.text);
+    const bool typed = keys.calc.State().entryText == r.text;
+    EXPECT_EQ(Calculator::EntryTextFor(r.text, r.base).has_value(), typed);
+    // A corrected entry reads as the typed one.
+    Rig corrected;
+    corrected.Run(system + " 1 + 1 =");
+    ASSERT_EQ(corrected.calc.CorrectEntry(corrected.tape.Count() - 4, r.text).ok, typed);
+    if (!typed) continue;
+    keys.Run("=");
+    EXPECT_EQ(corrected.Lines(), keys.Lines());
+  }
+}
+
 TEST(Record, RefusesWhereTheReplayWouldCrossWhatItCannotReplay) {
   // A report written on the tape by a secondary window.
   Rig rig;

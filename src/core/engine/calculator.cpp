@@ -75,10 +75,8 @@ void Calculator::PressDigit(int value) {
   Operation op(*this, StepKind::Digit, value);
   if (value < 0 || value > 15) return;
   if (IsExponentEntry(IsDecimal(), state_.entryText)) return;  // as full as an entry can be
-  const auto length = static_cast<std::int64_t>(state_.entryText.size());
+  if (!EntryTakesDigit(static_cast<std::int64_t>(state_.entryText.size()), value, state_.entryLimit)) return;
   const bool letter = value >= 10;
-  const bool accepted = letter ? length <= state_.entryLimit : length < state_.entryLimit;
-  if (!accepted) return;
   if (state_.entryText == "0") state_.entryText.clear();
   state_.entryText += static_cast<char>(letter ? 55 + value : '0' + value);
   display_ = state_.entryText;

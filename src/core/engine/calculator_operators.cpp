@@ -111,9 +111,8 @@ void Calculator::PressEquals() {
     ReformatDisplay();
     total = display_;
   } else {
-    static constexpr const char* kPrefix[] = {"", "(Hex) ", "(Bin) ", "(Oct) "};
     display_ = WriteInBase(state_.accumulator, Base());
-    total = kPrefix[static_cast<int>(Base())] + display_;
+    total = std::string(SystemOf(Base()).totalPrefix) + display_;
   }
   tape_.AppendTapeLine(total, "=");
   ShowItemCount();

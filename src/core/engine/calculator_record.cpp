@@ -2,7 +2,6 @@
 // entry changed, then write the tape again from the first line that came out different.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 
 #include "core/engine/calculator.h"
@@ -11,7 +10,6 @@ namespace quorix {
 namespace {
 
 constexpr std::size_t kProgressEvery = 2048;  // steps between two progress reports
-constexpr std::size_t kMaxEntryDigits = 18;
 
 constexpr const char* kNotAnEntry =
     "Only a line that shows a number you entered can be corrected: an operator line, a +Tax line, "
@@ -208,6 +206,7 @@ void Calculator::EnterNumber(std::string_view text) {
 std::optional<std::string> Calculator::EntryTextFor(std::string_view text, NumberBase base) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  const NumberSystem& system = SystemOf(base);
   std::string out;
   std::size_t digits = 0;
   if (base == NumberBase::Decimal) {
@@ -227,15 +226,18 @@ std::optional<std::string> Calculator::EntryTextFor(std::string_view text, Numbe
       }
     }
     // A point alone is what typing "0." shows.
-    if ((digits == 0 && out != ".") || digits > kMaxEntryDigits) return std::nullopt;
+    if ((digits == 0 && out != ".") || digits > static_cast<std::size_t>(system.entryLimit)) return std::nullopt;
     return out;
   }
-  static constexpr std::size_t kLimit[] = {0, 8, 32, 11};
+  // Digit by digit, as the keys would take it.
   for (const char c : text) {
-    if (!IsDigitOf(c, base)) return std::nullopt;
-    out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const int value = DigitValue(c);
+    if (!IsDigitOf(c, base) || !EntryTakesDigit(static_cast<std::int64_t>(out.size()), value, system.entryLimit)) {
+      return std::nullopt;
+    }
+    out += "0123456789ABCDEF"[value];
   }
-  if (out.empty() || out.size() > kLimit[static_cast<int>(base)]) return std::nullopt;
+  if (out.empty()) return std::nullopt;
   return out;
 }
 

@@ -1,7 +1,6 @@
 #include "core/engine/entry_record.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -10,16 +9,6 @@
 namespace quorix {
 
 static_assert(sizeof(EntryRecord::Step) == 20, "one key costs one small step");
-
-bool IsDigitOf(char c, NumberBase base) {
-  switch (base) {
-    case NumberBase::Hex: return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-    case NumberBase::Bin: return c == '0' || c == '1';
-    case NumberBase::Oct: return c >= '0' && c <= '7';
-    case NumberBase::Decimal: break;
-  }
-  return c >= '0' && c <= '9';
-}
 
 bool IsPastedNumber(std::string_view text, NumberBase base) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);

@@ -52,8 +52,6 @@ enum class StepKind : std::uint8_t {
   kCount,
 };
 
-// Whether c is a digit of the number system.
-bool IsDigitOf(char c, NumberBase base);
 // Whether a pasted text is a number of the system (blanks around it allowed): only such a
 // paste is replayed, since what a correction would make of other text cannot be foreseen.
 bool IsPastedNumber(std::string_view text, NumberBase base);

@@ -26,12 +26,10 @@ constexpr int FixedDecimals(DecimalMode mode) {
 
 // The number system of a display state: hexadecimal, binary or octal for 11..13, else decimal.
 constexpr NumberBase NumberSystemOf(int displayState) {
-  switch (displayState) {
-    case kStateHex: return NumberBase::Hex;
-    case kStateBin: return NumberBase::Bin;
-    case kStateOct: return NumberBase::Oct;
-    default: return NumberBase::Decimal;
+  for (const NumberSystem& system : kNumberSystems) {
+    if (system.base != NumberBase::Decimal && system.displayState == displayState) return system.base;
   }
+  return NumberBase::Decimal;
 }
 
 // The decimal mode of a display state; none in the other systems (and for a byte that names
@@ -44,13 +42,7 @@ constexpr std::uint8_t DisplayStateOf(DecimalMode mode) { return static_cast<std
 // The display state of a number system; the decimal system shows `decimalState` (the stored
 // decimal display state, "Decimal Setting2").
 constexpr std::uint8_t DisplayStateOf(NumberBase system, std::uint8_t decimalState) {
-  switch (system) {
-    case NumberBase::Hex: return kStateHex;
-    case NumberBase::Bin: return kStateBin;
-    case NumberBase::Oct: return kStateOct;
-    case NumberBase::Decimal: break;
-  }
-  return decimalState;
+  return system == NumberBase::Decimal ? decimalState : SystemOf(system).displayState;
 }
 
 }  // namespace quorix

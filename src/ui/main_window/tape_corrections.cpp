@@ -17,14 +17,11 @@
 namespace quorix {
 namespace {
 
+// The name the dialog shows beside the entry; none for the decimal system.
 QString SystemName(NumberBase base) {
-  switch (base) {
-    case NumberBase::Hex: return QStringLiteral("Hex");
-    case NumberBase::Bin: return QStringLiteral("Bin");
-    case NumberBase::Oct: return QStringLiteral("Oct");
-    case NumberBase::Decimal: break;
-  }
-  return {};
+  if (base == NumberBase::Decimal) return {};
+  const std::string_view name = SystemOf(base).name;
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 }  // namespace
