@@ -168,7 +168,7 @@ Typed TypeScript(Rig& rig, const std::vector<std::string>& tokens) {
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::string& t = tokens[i];
     typed.lineBefore.push_back(rig.tape.Count());
-    typed.pendingBefore.push_back(!rig.calc.State().pendingOperator.empty());
+    typed.pendingBefore.push_back(rig.calc.State().pendingOperator != 0);
     typed.entryBefore.push_back(rig.calc.State().entryText);
     const bool paste = t == "Paste" || t.rfind("paste:", 0) == 0;
     const std::string pasted = t == "Paste" ? rig.clipboard : t.substr(std::min<std::size_t>(6, t.size()));
@@ -323,7 +323,7 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
     ++corrected;
     beforeChg += std::find(tokens.begin() + static_cast<std::ptrdiff_t>(*t), tokens.end(), "Chg") != tokens.end();
     afterCT += typed.lastClear > 0;
-    midCalculation += !rig.calc.State().pendingOperator.empty();
+    midCalculation += rig.calc.State().pendingOperator != 0;
     copyPasted += std::find(typed.afresh.begin() + static_cast<std::ptrdiff_t>(*t), typed.afresh.end(), "Paste") !=
                   typed.afresh.end();
     copyAfterEntry += at < *t && std::find(tokens.begin() + static_cast<std::ptrdiff_t>(at),

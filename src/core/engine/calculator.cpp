@@ -142,7 +142,7 @@ void Calculator::PressClear() {
   state_.entryText.clear();
   state_.accumulator = 0;
   state_.itemCount = 0;
-  state_.pendingOperator.clear();
+  state_.pendingOperator = 0;
   display_ = FormatDisplay("", state_.displayState);
   tape_.AppendTapeLine("Clear", "");
   ShowItemCount();
@@ -156,7 +156,7 @@ void Calculator::PressClearTape() {
   state_.entryText.clear();
   state_.accumulator = 0;
   state_.itemCount = 0;
-  state_.pendingOperator.clear();
+  state_.pendingOperator = 0;
   display_ = FormatDisplay(display_, state_.displayState);
   // Grouped like every other reformatted display.
   if (IsDecimal() && state_.digitGrouping == 1) display_ = GroupDisplay(display_);
@@ -229,7 +229,7 @@ void Calculator::RestoreFromTape(const std::optional<std::string>& display, cons
   state_.entryText.clear();
   state_.itemCount = 0;
   state_.accumulator = 0;
-  state_.pendingOperator.clear();
+  state_.pendingOperator = 0;
   state_.freshEntry = false;
   loadedLines_ = tape_.Count();
   RestartRecord(RecordStart::LoadedTape);

@@ -107,7 +107,7 @@ class Calculator {
   // Status bar parts 0 (Mem 1), 1 (Mem 2) and 2 (item count).
   const std::string& StatusText(int part) const { return status_.at(static_cast<size_t>(part)); }
   bool KeyEnabled(CommandId key) const;
-  bool Mem2Visible() const { return state_.secondBank == 1; }
+  bool Mem2Visible() const { return state_.secondBank; }
   // Check marks of the View menu items.
   bool MenuChecked(CommandId item) const;
   // The selected number-system option: 0 Dec, 1 Hex, 2 Bin, 3 Oct.
@@ -203,7 +203,7 @@ class Calculator {
   void StartCalculation();
   void ApplyOperator(char op);
   // Memory (calculator_memory.cpp).
-  int Bank() const { return state_.secondBank != 0 ? 1 : 0; }
+  int Bank() const { return state_.secondBank ? 1 : 0; }
   void ShowBankStatus(int bank);
 
   // The record (calculator_record.cpp).

@@ -184,8 +184,8 @@ void Calculator::BeginStep(StepKind kind, int arg, std::string_view text) {
   step.taxRate = state_.taxRate;
   step.flags = static_cast<std::uint8_t>((state_.digitGrouping == 1 ? EntryRecord::kGrouping : 0) |
                                          (state_.autoDecimal == 1 ? EntryRecord::kAutoDecimal : 0) |
-                                         (state_.secondBank != 0 ? EntryRecord::kSecondBank : 0) |
-                                         (state_.pendingOperator.empty() ? 0 : EntryRecord::kPending));
+                                         (state_.secondBank ? EntryRecord::kSecondBank : 0) |
+                                         (state_.pendingOperator != 0 ? EntryRecord::kPending : 0));
   // The number the operation reads, exactly as the display holds it.
   if (ReadsEntry(kind) && (kind != StepKind::Equals || state_.freshEntry)) {
     step.flags |= EntryRecord::kEntryLine;

@@ -43,6 +43,9 @@ void PutBytes(std::string& out, const void* data, std::size_t size) {
 // The ten bytes of the 80-bit format; the rest of a long double is padding.
 constexpr std::size_t kRealBytes = 10;
 
+// The pending operator as the file writes it: its character, nothing for none.
+std::string_view PendingText(const char& op) { return {&op, op != 0 ? 1u : 0u}; }
+
 class Writer {
  public:
   void Text(std::string_view name, std::string_view value) {
@@ -67,7 +70,7 @@ class Writer {
     RealValue("accumulator", s.state.accumulator);
     RealValue("operand", s.state.operand);
     RealValue("lastTotal", s.state.lastTotal);
-    Text("pending", s.state.pendingOperator);
+    Text("pending", PendingText(s.state.pendingOperator));
     Text("entry", s.state.entryText);
     Number("itemCount", s.state.itemCount);
     Number("freshEntry", s.state.freshEntry ? 1 : 0);
@@ -77,7 +80,7 @@ class Writer {
     Number("digitGrouping", s.state.digitGrouping);
     Number("autoDecimal", s.state.autoDecimal);
     FloatValue("taxRate", s.state.taxRate);
-    Number("secondBank", s.state.secondBank);
+    Number("secondBank", s.state.secondBank ? 1 : 0);
     for (std::size_t b = 0; b < 2; ++b) {
       Text("memoryText", s.state.memoryText[b]);
       RealValue("memoryValue", s.state.memoryValue[b]);
@@ -195,7 +198,7 @@ class Reader {
     s.state.accumulator = RealValue("accumulator");
     s.state.operand = RealValue("operand");
     s.state.lastTotal = RealValue("lastTotal");
-    s.state.pendingOperator = Text("pending");
+    s.state.pendingOperator = PendingOperator(Text("pending"));
     s.state.entryText = Text("entry");
     s.state.itemCount = static_cast<std::int32_t>(Number("itemCount", INT32_MIN, INT32_MAX));
     s.state.freshEntry = Number("freshEntry", 0, 1) == 1;
@@ -205,7 +208,7 @@ class Reader {
     s.state.digitGrouping = static_cast<std::uint8_t>(Number("digitGrouping", 0, 1));
     s.state.autoDecimal = static_cast<std::uint8_t>(Number("autoDecimal", 0, 1));
     s.state.taxRate = FloatValue("taxRate");
-    s.state.secondBank = static_cast<std::int32_t>(Number("secondBank", INT32_MIN, INT32_MAX));
+    s.state.secondBank = Number("secondBank", 0, 1) == 1;
     for (std::size_t b = 0; b < 2; ++b) {
       s.state.memoryText[b] = Text("memoryText");
       s.state.memoryValue[b] = RealValue("memoryValue");
@@ -224,6 +227,12 @@ class Reader {
   std::string_view Fail() {
     ok_ = false;
     return {};
+  }
+  // The pending operator from its text: none for "", else the one character.
+  char PendingOperator(std::string_view text) {
+    if (text.empty()) return 0;
+    if (text.size() != 1 || text.find_first_of("+-*/") != 0) Fail();
+    return text[0];
   }
 
  private:
