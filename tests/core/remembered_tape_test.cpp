@@ -70,9 +70,9 @@ TEST(RememberedTape, EverythingComesBackAndCanStillBeCorrected) {
   // The same text once more: the file is a function of what it keeps.
   EXPECT_EQ(RememberedTapeText(next.calc), text);
   // Corrections go on where they stopped; the loaded line still cannot be corrected.
-  EXPECT_EQ(next.calc.EntryAtLine(0).access, Calculator::EntryAccess::NotRecorded);
-  ASSERT_TRUE(next.calc.CorrectEntry(1, "2.5").ok);
-  ASSERT_TRUE(rig.calc.CorrectEntry(1, "2.5").ok);
+  EXPECT_EQ(next.corrections.EntryAtLine(0).access, Corrections::EntryAccess::NotRecorded);
+  ASSERT_TRUE(next.corrections.CorrectEntry(1, "2.5").ok);
+  ASSERT_TRUE(rig.corrections.CorrectEntry(1, "2.5").ok);
   ExpectSameCalculator(next, rig);
   // Typing goes on too.
   next.Run("= 3 +");

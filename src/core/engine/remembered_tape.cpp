@@ -249,7 +249,7 @@ class RestoreProgress {
   static constexpr std::size_t kReadPart = 1000, kReplayPart = 2000, kTotal = kReadPart + kReplayPart;
   static constexpr std::size_t kReadEvery = 4096;  // lines read between two reports
 
-  RestoreProgress(const Calculator::Progress& progress, std::size_t textSize)
+  RestoreProgress(const Corrections::Progress& progress, std::size_t textSize)
       : progress_(progress), textSize_(textSize) {}
 
   // Every kReadEvery-th line read (and the first); false when the restore is to stop.
@@ -258,7 +258,7 @@ class RestoreProgress {
     return progress_(textSize_ == 0 ? kReadPart : position * kReadPart / textSize_, kTotal);
   }
   // The replay's own reports, after the reading.
-  Calculator::Progress Replay() const {
+  Corrections::Progress Replay() const {
     if (!progress_) return {};
     return [this](std::size_t done, std::size_t total) {
       return progress_(kReadPart + (total == 0 ? kReplayPart : done * kReplayPart / total), kTotal);
@@ -266,7 +266,7 @@ class RestoreProgress {
   }
 
  private:
-  const Calculator::Progress& progress_;
+  const Corrections::Progress& progress_;
   std::size_t textSize_;
 };
 
@@ -299,7 +299,7 @@ std::string RememberedTapeText(const Calculator& calc) {
   return w.Take();
 }
 
-bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calculator::Progress& progress,
+bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Corrections::Progress& progress,
                            const RememberedTapeBounds& bounds) {
   Tape& tape = calc.GetTape();
   if (tape.Count() != 0 || text.size() > bounds.bytes) return false;
@@ -356,7 +356,7 @@ bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calcul
   // The lines first, then the state and the record, which must replay to them.
   tape.AppendLines(std::move(lines));
   if (tape.Count() != 0) tape.SetCurrentLine(tape.Count() - 1);
-  if (!calc.RestoreRemembered(now, std::move(record), loaded, report.Replay())) {
+  if (!Corrections::RestoreRemembered(calc, now, std::move(record), loaded, report.Replay())) {
     tape.Clear();
     return false;
   }
@@ -376,7 +376,7 @@ int WriteRememberedTape(const std::string& path, const Calculator& calc, const R
   return file.Commit(FileReplacement::FolderSync::Flush);
 }
 
-RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Calculator::Progress& progress,
+RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Corrections::Progress& progress,
                                   const RememberedTapeBounds& bounds) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? RememberedRead::Missing : RememberedRead::Damaged;
@@ -398,11 +398,11 @@ RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, con
   ::close(fd);
   if (!readable) return RememberedRead::Damaged;
   bool stopped = false;
-  const Calculator::Progress watched = [&](std::size_t done, std::size_t total) {
+  const Corrections::Progress watched = [&](std::size_t done, std::size_t total) {
     stopped = progress && !progress(done, total);
     return !stopped;
   };
-  if (RestoreRememberedTape(text, calc, progress ? watched : Calculator::Progress(), bounds)) return RememberedRead::Restored;
+  if (RestoreRememberedTape(text, calc, progress ? watched : Corrections::Progress(), bounds)) return RememberedRead::Restored;
   return stopped ? RememberedRead::Cancelled : RememberedRead::Damaged;
 }
 

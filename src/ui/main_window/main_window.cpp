@@ -501,7 +501,7 @@ void MainWindow::ShowCalculator() {
         item.id == CommandId::MenuRememberTape ? remember_->On() : calculator.MenuChecked(item.id);
     if (action->isChecked() != checked) action->setChecked(checked);
   }
-  if (QAction* undo = MenuAction(CommandId::MenuUndoCorrection)) undo->setEnabled(calculator.CanUndoCorrection());
+  if (QAction* undo = MenuAction(CommandId::MenuUndoCorrection)) undo->setEnabled(session_.corrections.CanUndoCorrection());
 }
 
 void MainWindow::ShowDate() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/engine/calculator.h"
+#include "core/engine/corrections.h"
 #include "core/engine/dispatcher.h"
 #include "core/engine/keyboard.h"
 #include "core/settings/ini_file.h"
@@ -36,13 +37,15 @@ class TapeView;
 class ThemedButton;
 class WindowCommands;
 
-// What one run of the calculator owns: the settings file, the tape and the engine.
+// What one run of the calculator owns: the settings file, the tape, the engine and its
+// corrections.
 struct CalculatorSession {
   explicit CalculatorSession(std::string settingsPath)
-      : ini(std::move(settingsPath), std::string(kMainSection)), calculator(tape) {}
+      : ini(std::move(settingsPath), std::string(kMainSection)), calculator(tape), corrections(calculator) {}
   IniFile ini;
   Tape tape;
   Calculator calculator;
+  Corrections corrections;
 };
 
 class MainWindow : public QMainWindow, public CommandSink {
