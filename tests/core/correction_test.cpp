@@ -624,10 +624,9 @@ TEST(Record, CorrectionsTakeWhatTheKeysCanType) {
       {NumberBase::Oct, "12345670123"}, {NumberBase::Oct, "123456701234"},
       {NumberBase::Decimal, "123456789012345678"}, {NumberBase::Decimal, "1234567890123456789"},
   };
-  static const char* const kSystemKey[] = {"Dec", "Hex", "Bin", "Oct"};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
-    const std::string system = kSystemKey[static_cast<int>(r.base)];
+    const std::string system(SystemOf(r.base).name);  // the key that selects it
     Rig keys;
     keys.Run(system + " 1 + " + r.text);
     const bool typed = keys.calc.State().entryText == r.text;
