@@ -530,7 +530,9 @@ TEST(Record, UndoKeepsTheNewestCorrectionsWithinItsBounds) {
   EXPECT_NE(HelpTopicText(220).find(std::to_string(bounds.bytes >> 20) + " MB"), std::string_view::npos);
   Rig rig;
   rig.Run("1 + 2 =");
-  for (std::size_t n = 0; n <= bounds.corrections; ++n) ASSERT_TRUE(rig.corrections.CorrectEntry(0, std::to_string(n)).ok);
+  for (std::size_t n = 0; n <= bounds.corrections; ++n) {
+    ASSERT_TRUE(rig.corrections.CorrectEntry(0, std::to_string(n)).ok);
+  }
   std::size_t undone = 0;
   while (rig.corrections.CanUndoCorrection() && rig.corrections.UndoCorrection().ok) ++undone;
   EXPECT_EQ(undone, bounds.corrections);

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/files/file_path.h"
+#include "core/files/file_reading.h"
 #include "core/files/file_replacement.h"
 
 namespace quorix {
@@ -378,25 +380,10 @@ int WriteRememberedTape(const std::string& path, const Calculator& calc, const R
 
 RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Corrections::Progress& progress,
                                   const RememberedTapeBounds& bounds) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? RememberedRead::Missing : RememberedRead::Damaged;
-  struct stat info {};
   std::string text;
-  bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                  static_cast<std::size_t>(info.st_size) <= bounds.bytes;
-  if (readable) {
-    text.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < text.size()) {
-      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    readable = got == text.size();
+  if (const int error = ReadWholeFile(path, {bounds.bytes}, text); error != 0) {
+    return error == ENOENT ? RememberedRead::Missing : RememberedRead::Damaged;
   }
-  ::close(fd);
-  if (!readable) return RememberedRead::Damaged;
   bool stopped = false;
   const Corrections::Progress watched = [&](std::size_t done, std::size_t total) {
     stopped = progress && !progress(done, total);
@@ -407,9 +394,8 @@ RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, con
 }
 
 int RemoveOldDamagedTapes(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const std::string prefix = path.substr(slash == std::string::npos ? 0 : slash + 1) + ".damaged-";
+  const std::string folder = FolderOf(path);
+  const std::string prefix = NameOf(path) + ".damaged-";
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return 0;
   // The date and time in the name order the copies; "yyyyMMdd-HHmmss" and nothing else.
@@ -424,7 +410,7 @@ int RemoveOldDamagedTapes(const std::string& path) {
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     struct stat st {};
-    if (name.substr(0, prefix.size()) == prefix && isStamp(name.substr(prefix.size())) &&
+    if (name.starts_with(prefix) && isStamp(name.substr(prefix.size())) &&
         ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
       aside.emplace_back(name);
     }

@@ -1,5 +1,7 @@
 #include "core/files/file_replacement.h"
 
+#include "core/files/file_path.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -21,18 +23,6 @@ constexpr mode_t kNewFileMode = 0644;
 constexpr mode_t kOwnFileMode = 0600;
 
 std::atomic<bool> unnamedAllowed{true};
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // A name for a temporary file: prefix, process id, then what makes it unique.
 std::string TemporaryName(std::string_view prefix) {

@@ -2,9 +2,7 @@
 // shows what the calculator says and forwards every click, menu item and key to it.
 #pragma once
 
-#include <QList>
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <map>
 #include <memory>
@@ -12,12 +10,8 @@
 #include <string>
 
 #include "core/engine/calculator.h"
-#include "core/engine/corrections.h"
 #include "core/engine/dispatcher.h"
-#include "core/engine/keyboard.h"
-#include "core/settings/ini_file.h"
-#include "core/settings/settings.h"
-#include "core/tape/tape.h"
+#include "ui/main_window/calculator_session.h"
 
 class QAction;
 class QLabel;
@@ -29,24 +23,16 @@ namespace quorix {
 
 class FileLock;
 class KeyboardInput;
-class StatusBar;
-class TapeCommands;
+class KeyPresses;
+class MainMenu;
 class RememberTape;
+class StatusBar;
+class TabMark;
+class TapeCommands;
 class TapeCorrections;
 class TapeView;
 class ThemedButton;
 class WindowCommands;
-
-// What one run of the calculator owns: the settings file, the tape, the engine and its
-// corrections.
-struct CalculatorSession {
-  explicit CalculatorSession(std::string settingsPath)
-      : ini(std::move(settingsPath), std::string(kMainSection)), calculator(tape), corrections(calculator) {}
-  IniFile ini;
-  Tape tape;
-  Calculator calculator;
-  Corrections corrections;
-};
 
 class MainWindow : public QMainWindow, public CommandSink {
   Q_OBJECT
@@ -76,7 +62,9 @@ class MainWindow : public QMainWindow, public CommandSink {
   void Start(const QString& tapeFile = {});
 
   CalculatorSession& Session() { return session_; }
-  WindowCommands& Windows() { return *windows_; }
+  // The helpers, for the tests and benchmarks that drive one of them directly (a progress delay,
+  // a file loaded without its dialog, a line corrected without a double-click); the window itself
+  // reaches them only through its commands.
   TapeCommands& TapeFiles() { return *tapeCommands_; }
   TapeCorrections& Corrections() { return *corrections_; }
   RememberTape& Remembered() { return *remember_; }
@@ -115,21 +103,13 @@ class MainWindow : public QMainWindow, public CommandSink {
 
  private:
   void BuildControls();
-  void BuildMenu();
   void NameControls();
   void ConnectEngine();
   void LoadSettings();
   void ShowCalculator();
   void ShowDate();
   void ShowNumLock(std::optional<bool> on);
-  void OnKey(QKeyEvent& event, bool down);
-  void OnInputFocus(bool in);
-  void ReleaseHeldKeys();
   void GiveFocusBack();
-  // Tab and Shift+Tab walk a visible mark over the number systems and keys (step +1 / -1).
-  void MoveMark(int step);
-  void LeaveMark();
-  bool FilterMarkedKey(QWidget* control, QKeyEvent& key);
 
   CalculatorSession& session_;
   std::unique_ptr<WindowCommands> windows_;
@@ -139,8 +119,9 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::unique_ptr<FileLock> place_;   // the place among the running windows, held while this one runs
   std::optional<QString> startFile_;  // until the window is first exposed: the start's file to load
   int refreshes_ = 0;
-  KeyboardState keys_;                     // Shift and Ctrl as the keyboard input has seen them
-  std::map<quint32, CommandId> heldKeys_;  // keyboard key -> calculator key drawn pressed
+  std::unique_ptr<MainMenu> menu_;
+  std::unique_ptr<TabMark> tabMark_;
+  std::unique_ptr<KeyPresses> keyPresses_;
   StatusBar* statusBar_ = nullptr;
   KeyboardInput* input_ = nullptr;
   QLineEdit* display_ = nullptr;
@@ -148,11 +129,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   QLabel* mem2Label_ = nullptr;
   std::array<QRadioButton*, 4> options_{};
   std::map<CommandId, ThemedButton*> keyButtons_;
-  std::map<CommandId, QAction*> actions_;
   QTimer* clock_ = nullptr;
-  bool decimalComma_ = false;
-  QList<QWidget*> tabRing_;   // the options and keys in reading order
-  QPointer<QWidget> marked_;  // the control the Tab mark is on, if any  // the desktop's decimal separator is ","
 };
 
 }  // namespace quorix
