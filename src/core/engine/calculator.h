@@ -41,6 +41,8 @@ class Calculator {
   using Observer = std::function<void()>;
 
   explicit Calculator(Tape& tape);
+  Calculator(const Calculator&) = delete;
+  Calculator& operator=(const Calculator&) = delete;
 
   void SetQuestion(Question question) { question_ = std::move(question); }
   void SetSettingWriter(SettingWriter writer) { settingWriter_ = std::move(writer); }
@@ -118,7 +120,11 @@ class Calculator {
   // The record (calculator_record.cpp): every operation is kept in a record beside the tape,
   // from which corrections (corrections.h) replay the tape with one entry changed.
   const EntryRecord& Record() const { return record_; }
-  EngineSnapshot Snapshot() const;
+  // The session journal: what changed in the record since the last call. The record starts
+  // again first when lines were written on the tape behind its back (a report), as the next
+  // key would start it.
+  EntryRecord::Changes TakeRecordChanges();
+  const EngineSnapshot& Snapshot() const { return now_; }
   std::size_t LoadedLines() const { return loadedLines_; }
   // What corrections work on; defined below.
   class Face;
@@ -176,16 +182,19 @@ class Calculator {
   void ApplyStep(StepKind kind, int arg, std::string_view text);
 
   Tape& tape_;
-  CalcState state_;
-  std::string display_ = "0";
-  std::array<std::string, 3> status_{"Mem 1", "Mem 2 ", "0 Items"};
-  int selectedBase_ = -1;
-  bool decimalKeysEnabled_ = true;
-  bool checkDigitGrouping_ = false;
-  int checkedDecimals_ = -1;  // the mode whose Decimals item is checked, -1 for none
-  bool checkAutoDecimal_ = false;
+  // Everything a snapshot holds lives in one struct (Snapshot and RestoreSnapshot copy it
+  // whole); the engine's code names its parts.
+  EngineSnapshot now_;
+  CalcState& state_ = now_.state;
+  std::string& display_ = now_.display;
+  std::array<std::string, 3>& status_ = now_.status;
+  int& selectedBase_ = now_.selectedBase;
+  bool& decimalKeysEnabled_ = now_.decimalKeysEnabled;
+  bool& checkDigitGrouping_ = now_.checkDigitGrouping;
+  int& checkedDecimals_ = now_.checkedDecimals;  // the mode whose Decimals item is checked, -1 for none
+  bool& checkAutoDecimal_ = now_.checkAutoDecimal;
+  std::int64_t& shownItemCount_ = now_.shownItemCount;  // the count status part 2 was last written with
   int depth_ = 0;  // nesting of operations, so the observer hears once per outer operation
-  std::int64_t shownItemCount_ = -1;  // the count status part 2 was last written with
   NumberConvention convention_;       // how the desktop writes numbers, for paste
   EntryRecord record_;
   std::size_t recordEnd_ = 0;    // the tape's line count after the last recorded step
@@ -207,7 +216,7 @@ class Calculator::Face {
   // observer hears once, at its end.
   [[nodiscard]] Operation OneOperation() { return Operation(calc_); }
 
-  EngineSnapshot Snapshot() const { return calc_.Snapshot(); }
+  const EngineSnapshot& Snapshot() const { return calc_.Snapshot(); }
   void Restore(const EngineSnapshot& snapshot) { calc_.RestoreSnapshot(snapshot); }
   const CalcState& State() const { return calc_.state_; }
   const std::string& DisplayText() const { return calc_.display_; }

@@ -10,31 +10,7 @@ namespace quorix {
 // ---------------------------------------------------------------------------------------
 // Keeping the record
 
-EngineSnapshot Calculator::Snapshot() const {
-  EngineSnapshot s;
-  s.state = state_;
-  s.display = display_;
-  s.status = status_;
-  s.selectedBase = selectedBase_;
-  s.decimalKeysEnabled = decimalKeysEnabled_;
-  s.checkDigitGrouping = checkDigitGrouping_;
-  s.checkedDecimals = checkedDecimals_;
-  s.checkAutoDecimal = checkAutoDecimal_;
-  s.shownItemCount = shownItemCount_;
-  return s;
-}
-
-void Calculator::RestoreSnapshot(const EngineSnapshot& s) {
-  state_ = s.state;
-  display_ = s.display;
-  status_ = s.status;
-  selectedBase_ = s.selectedBase;
-  decimalKeysEnabled_ = s.decimalKeysEnabled;
-  checkDigitGrouping_ = s.checkDigitGrouping;
-  checkedDecimals_ = s.checkedDecimals;
-  checkAutoDecimal_ = s.checkAutoDecimal;
-  shownItemCount_ = s.shownItemCount;
-}
+void Calculator::RestoreSnapshot(const EngineSnapshot& s) { now_ = s; }
 
 void Calculator::RestartRecord(RecordStart why) {
   record_.Restart(why, tape_.Count(), Snapshot());
@@ -49,6 +25,11 @@ void Calculator::SyncRecord() {
   const bool grew = tape_.Count() > recordEnd_;
   loadedLines_ = std::min(loadedLines_, tape_.Count());
   RestartRecord(grew ? RecordStart::Report : RecordStart::Outside);
+}
+
+EntryRecord::Changes Calculator::TakeRecordChanges() {
+  SyncRecord();
+  return record_.TakeChanges();
 }
 
 void Calculator::BeginStep(StepKind kind, int arg, std::string_view text) {
@@ -142,8 +123,7 @@ void Calculator::Face::StartReplayOf(const EntryRecord& record) {
 
 void Calculator::Face::TakeOver(Face& replay, std::size_t baseLine) {
   calc_.RestoreSnapshot(replay.Snapshot());
-  calc_.record_ = std::move(replay.calc_.record_);
-  calc_.record_.SetBaseLine(baseLine);
+  calc_.record_.ReplaceWith(std::move(replay.calc_.record_), baseLine);
   calc_.recordEnd_ = calc_.tape_.Count();
 }
 

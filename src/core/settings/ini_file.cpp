@@ -151,10 +151,12 @@ ReadStatus ReadSettingsBytes(const std::string& path, std::string& out, bool own
   return error == ENOENT || error == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
 }
 
+constexpr std::string_view kTemporaryPrefix = ".quorix-ini-";
+
 // Writes data to a fresh file beside path, flushes it and renames it over path. The folder is
 // not flushed: after a crash either the old or the new file is there, whole.
 bool ReplaceFile(const std::string& path, std::string_view data) {
-  FileReplacement replacement(path, ".quorix-ini-");
+  FileReplacement replacement(path, kTemporaryPrefix);
   replacement.Write(data);
   return replacement.Commit(FileReplacement::FolderSync::Skip) == 0;
 }
@@ -464,6 +466,12 @@ bool IniFile::DeleteSection(std::string_view section) {
     });
     return true;
   });
+}
+
+int IniFile::RemoveLeftTemporaries() const {
+  const std::size_t slash = path_.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
+  return RemoveStaleTemporaries(folder, kTemporaryPrefix);
 }
 
 }  // namespace quorix

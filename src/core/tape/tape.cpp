@@ -148,6 +148,7 @@ void Tape::TruncateTo(std::size_t count) {
     return;
   }
   lines_.TruncateTo(count);
+  Changed(count);
   unsaved_ = true;
   const bool currentGone = current_ >= count;
   if (currentGone) current_ = count - 1;
@@ -158,11 +159,13 @@ void Tape::TruncateTo(std::size_t count) {
 void Tape::SetLineFlags(std::size_t index, std::uint8_t flags) {
   if (index >= lines_.Count() || lines_.Flags(index) == flags) return;
   lines_.SetFlags(index, flags);
+  Changed(index);
   if (listener_) listener_->LinesChanged(index, 1);
 }
 
 void Tape::Clear() {
   lines_.Clear();
+  Changed(0);
   current_ = 0;
   unsaved_ = false;
   if (listener_) listener_->Cleared();

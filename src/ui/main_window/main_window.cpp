@@ -36,6 +36,7 @@
 #include "ui/main_window/tape_corrections.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/main_window/window_commands.h"
+#include "ui/main_window/window_journal.h"
 #include "ui/themed_button/themed_button.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/font_cache.h"
@@ -124,6 +125,7 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
   ShowDate();
   ShowNumLock(QueryNumLock());
   LoadSettings();
+  journal_ = std::make_unique<WindowJournal>(*this, session_.calculator, *statusBar_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -332,6 +334,7 @@ void MainWindow::ShowAtStart(const QString& tapeFile) {
 
 void MainWindow::Start(const QString& tapeFile) {
   remember_->RestoreAtStart();
+  journal_->OfferLeftJournals();
   ShowCalculator();
   if (!tapeFile.isEmpty()) LoadTapeFile(tapeFile);
 }
@@ -346,6 +349,7 @@ void MainWindow::GiveFocusBack() {
 
 void MainWindow::ShowCalculator() {
   ++refreshes_;
+  if (journal_) journal_->Note();
   const Calculator& calculator = session_.calculator;
   const std::string& shown = calculator.DisplayText();
   const QString text =
@@ -411,7 +415,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   clock_->stop();
+  journal_->Remove();
   event->accept();
+}
+
+void MainWindow::EndKeepingJournal() {
+  journal_->Keep();
+  QCoreApplication::exit(0);
 }
 
 void MainWindow::SaveTape() { tapeCommands_->Save(); }

@@ -33,6 +33,7 @@ class TapeCorrections;
 class TapeView;
 class ThemedButton;
 class WindowCommands;
+class WindowJournal;
 
 class MainWindow : public QMainWindow, public CommandSink {
   Q_OBJECT
@@ -60,6 +61,9 @@ class MainWindow : public QMainWindow, public CommandSink {
   // The start once the window is shown: the remembered tape comes back (Remember Tape), then
   // the file given on the command line, if any, is loaded.
   void Start(const QString& tapeFile = {});
+  // SIGTERM or SIGHUP: the program ends at once, without a question; the journal is written
+  // whole and kept, so that the next start offers the tape back.
+  void EndKeepingJournal();
 
   CalculatorSession& Session() { return session_; }
   // The helpers, for the tests and benchmarks that drive one of them directly (a progress delay,
@@ -68,6 +72,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   TapeCommands& TapeFiles() { return *tapeCommands_; }
   TapeCorrections& Corrections() { return *corrections_; }
   RememberTape& Remembered() { return *remember_; }
+  WindowJournal& Journal() { return *journal_; }
   QLineEdit* Display() const { return display_; }
   KeyboardInput* Input() const { return input_; }
   TapeView* TapeList() const { return tapeView_; }
@@ -116,6 +121,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::unique_ptr<TapeCommands> tapeCommands_;
   std::unique_ptr<TapeCorrections> corrections_;
   std::unique_ptr<RememberTape> remember_;
+  std::unique_ptr<WindowJournal> journal_;
   std::unique_ptr<FileLock> place_;   // the place among the running windows, held while this one runs
   std::optional<QString> startFile_;  // until the window is first exposed: the start's file to load
   int refreshes_ = 0;
