@@ -4,6 +4,8 @@
 // writes it only through the functions below, which are the one place that knows the numbering.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -24,12 +26,20 @@ constexpr int FixedDecimals(DecimalMode mode) {
   return mode == DecimalMode::Floating ? -1 : static_cast<int>(mode);
 }
 
+// The number system of each display state below 16, from the table of number systems.
+inline constexpr std::array<NumberBase, 16> kSystemOfDisplayState = [] {
+  std::array<NumberBase, 16> systems{};  // decimal
+  for (const NumberSystem& system : kNumberSystems) {
+    if (system.base != NumberBase::Decimal) systems.at(system.displayState) = system.base;
+  }
+  return systems;
+}();
+
 // The number system of a display state: hexadecimal, binary or octal for 11..13, else decimal.
 constexpr NumberBase NumberSystemOf(int displayState) {
-  for (const NumberSystem& system : kNumberSystems) {
-    if (system.base != NumberBase::Decimal && system.displayState == displayState) return system.base;
-  }
-  return NumberBase::Decimal;
+  return displayState >= 0 && static_cast<std::size_t>(displayState) < kSystemOfDisplayState.size()
+             ? kSystemOfDisplayState[static_cast<std::size_t>(displayState)]
+             : NumberBase::Decimal;
 }
 
 // The decimal mode of a display state; none in the other systems (and for a byte that names
