@@ -78,6 +78,9 @@ void PutStateValue(std::string& out, const Real& value) { PutHexBytes(out, &valu
 void PutStateValue(std::string& out, const float& value) { PutHexBytes(out, &value, sizeof value); }
 void PutStateValue(std::string& out, const std::string& value) { PutEscaped(out, value); }
 void PutStateValue(std::string& out, const bool& value) { out += value ? '1' : '0'; }
+void PutStateValue(std::string& out, const char& value) {
+  if (value != 0) out += value;
+}
 void PutWholeNumber(std::string& out, long long value) {
   char digits[24];
   out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
@@ -104,6 +107,16 @@ bool ReadStateValue(std::string_view text, const StateField& field, bool& value)
   const std::optional<long long> n = ReadWholeNumber(text, field.least, field.most);
   if (n) value = *n == 1;
   return n.has_value();
+}
+
+bool ReadStateValue(std::string_view text, const StateField&, char& value) {
+  if (text.empty()) {
+    value = 0;
+    return true;
+  }
+  if (text.size() != 1 || text.find_first_of("+-*/") != 0) return false;
+  value = text[0];
+  return true;
 }
 
 void PutStep(std::string& out, const EntryRecord::Step& s, std::string_view text) {
