@@ -48,12 +48,22 @@ function(quorix_cold_code_for_size)
       target_compile_options(${library} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os>)
     endif()
   endforeach()
+  # The program's own code is built without exception tables and landing pads (about 29 KB
+  # less). Nothing in it throws or catches: what can throw is the C++ library (out of memory),
+  # and Qt's widgets, which every event passes through, are built without exceptions too, so an
+  # exception from there ends the program either way (Qt's event loop warns and passes it on to
+  # std::terminate). The unwinding tables stay, for a crash's backtrace.
+  get_property(floors GLOBAL PROPERTY QUORIX_FLOORS)
+  foreach(library IN LISTS floors ITEMS quorix_app quorix)
+    if(TARGET ${library})
+      target_compile_options(${library} PRIVATE -fno-exceptions)
+    endif()
+  endforeach()
   # The program is linked with link-time optimisation: code that only one caller uses is folded
   # into it and copies of inline functions are merged (about 40 KB less). The objects stay fat,
   # so the tests and benchmarks link the same libraries the ordinary way and quickly
   # (QUORIX_PLAIN_LINK).
   if(QUORIX_LTO AND TARGET quorix)
-    get_property(floors GLOBAL PROPERTY QUORIX_FLOORS)
     foreach(library IN LISTS floors ITEMS quorix_app quorix)
       if(TARGET ${library})
         target_compile_options(${library} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-flto=auto -ffat-lto-objects>)
