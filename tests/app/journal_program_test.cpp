@@ -6,6 +6,7 @@
 //
 // QUORIX_JOURNAL_KILL_ROUNDS sets how many kills the first test makes (50 by default).
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -54,6 +55,12 @@ struct Place {
   std::string root;
 };
 
+// The driver program; QUORIX_JOURNAL_DRIVER names another copy (a long run beside a rebuild).
+const char* Driver() {
+  const char* other = std::getenv("QUORIX_JOURNAL_DRIVER");
+  return other && *other ? other : QUORIX_JOURNAL_DRIVER;
+}
+
 struct ChildOptions {
   std::string answer = "restore";
   std::optional<rlim_t> fileSizeLimit;
@@ -92,6 +99,9 @@ class Child {
     if (pid_ == 0) {
       ::dup2(in[0], 0);
       ::dup2(out[1], 1);
+      // What Qt says on the offscreen platform goes to a log beside the child's folders.
+      const int log = ::open((place.root + "/driver.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+      if (log >= 0) ::dup2(log, 2);
       ::close(in[0]);
       ::close(in[1]);
       ::close(out[0]);
@@ -120,8 +130,7 @@ class Child {
           ::_exit(121);
         }
       }
-      ::execl(QUORIX_JOURNAL_DRIVER, QUORIX_JOURNAL_DRIVER, "--answer", options.answer.c_str(),
-              static_cast<char*>(nullptr));
+      ::execl(Driver(), Driver(), "--answer", options.answer.c_str(), static_cast<char*>(nullptr));
       ::_exit(122);
     }
     ::close(in[0]);

@@ -10,15 +10,19 @@
 namespace quorix {
 namespace {
 
-constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t i = 0; i < 256; ++i) {
-    std::uint32_t c = i;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[i] = c;
-  }
+// Made at the first use rather than stored in the program (a kilobyte less to load).
+const std::array<std::uint32_t, 256>& CrcTable() {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
   return table;
-}();
+}
 
 // Past this the journal starts afresh once it has grown to twice its first entry.
 constexpr std::size_t kLeastFreshStartBytes = std::size_t{256} << 10;
@@ -26,7 +30,7 @@ constexpr std::size_t kLeastFreshStartBytes = std::size_t{256} << 10;
 constexpr std::size_t kMostEntryHeader = 40;
 constexpr long long kMostWholeNumber = static_cast<long long>(kJournalMostBytes);
 
-void PutNumber(std::string& out, std::size_t n) { out += std::to_string(n); }
+void PutNumber(std::string& out, std::size_t n) { PutWholeNumber(out, static_cast<long long>(n)); }
 
 // The marks of the lines from `from` on, and the current line.
 void PutMarks(std::string& body, const Tape& tape, std::size_t from) {
@@ -184,13 +188,16 @@ bool ApplyItems(std::string_view items, RememberedContent& content, bool* worked
 }  // namespace
 
 std::uint32_t JournalChecksum(std::string_view bytes) {
+  const std::array<std::uint32_t, 256>& table = CrcTable();
   std::uint32_t c = 0xFFFFFFFFu;
-  for (const char ch : bytes) c = kCrcTable[(c ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (c >> 8);
+  for (const char ch : bytes) c = table[(c ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (c >> 8);
   return c ^ 0xFFFFFFFFu;
 }
 
 std::string JournalEntry(std::string_view body) {
-  std::string entry = "F ";
+  std::string entry;
+  entry.reserve(body.size() + 24);
+  entry = "F ";
   PutNumber(entry, body.size());
   entry += ' ';
   const std::uint32_t crc = JournalChecksum(body);

@@ -239,9 +239,13 @@ std::vector<LeftJournal> TakeLeftJournals(const std::string& folder, const std::
     left.emplace_back(folder + "/" + name, fd, std::move(text), static_cast<std::int64_t>(st.st_mtime));
   }
   ::closedir(dir);
-  std::sort(left.begin(), left.end(), [](const LeftJournal& a, const LeftJournal& b) {
+  // Oldest first (there are few: an insertion sort).
+  const auto before = [](const LeftJournal& a, const LeftJournal& b) {
     return a.Modified() != b.Modified() ? a.Modified() < b.Modified() : a.Path() < b.Path();
-  });
+  };
+  for (std::size_t i = 1; i < left.size(); ++i) {
+    for (std::size_t j = i; j > 0 && before(left[j], left[j - 1]); --j) std::swap(left[j], left[j - 1]);
+  }
   return left;
 }
 

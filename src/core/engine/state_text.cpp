@@ -78,7 +78,10 @@ void PutStateValue(std::string& out, const Real& value) { PutHexBytes(out, &valu
 void PutStateValue(std::string& out, const float& value) { PutHexBytes(out, &value, sizeof value); }
 void PutStateValue(std::string& out, const std::string& value) { PutEscaped(out, value); }
 void PutStateValue(std::string& out, const bool& value) { out += value ? '1' : '0'; }
-void PutWholeNumber(std::string& out, long long value) { out += std::to_string(value); }
+void PutWholeNumber(std::string& out, long long value) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
 
 bool ReadStateValue(std::string_view text, const StateField&, Real& value) {
   Real r = 0;
@@ -104,9 +107,13 @@ bool ReadStateValue(std::string_view text, const StateField& field, bool& value)
 }
 
 void PutStep(std::string& out, const EntryRecord::Step& s, std::string_view text) {
-  out += std::to_string(static_cast<int>(s.kind)) + ' ' + std::to_string(s.arg) + ' ' +
-         std::to_string(s.displayState) + ' ' + std::to_string(s.decimalSetting) + ' ' + std::to_string(s.flags) +
-         ' ' + std::to_string(s.firstLine) + ' ';
+  for (const unsigned long n : {static_cast<unsigned long>(s.kind), static_cast<unsigned long>(s.arg),
+                                static_cast<unsigned long>(s.displayState), static_cast<unsigned long>(s.decimalSetting),
+                                static_cast<unsigned long>(s.flags), static_cast<unsigned long>(s.firstLine)}) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    out += ' ';
+  }
   PutHexBytes(out, &s.taxRate, sizeof s.taxRate);
   out += ' ';
   PutEscaped(out, text);

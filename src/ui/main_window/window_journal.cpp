@@ -57,7 +57,9 @@ void WindowJournal::Keep() {
   journal_.Flush();
 }
 
-void WindowJournal::Remove() { journal_.Remove(); }
+void WindowJournal::Remove() {
+  if (!kept_) journal_.Remove();  // a close that a signal cut short keeps it
+}
 
 void WindowJournal::TellFailure(int error) {
   if (told_) return;

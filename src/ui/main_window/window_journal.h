@@ -36,7 +36,7 @@ class WindowJournal {
   // The program ends without closing (SIGTERM, SIGHUP): the journal is written whole, flushed
   // and kept (unless nothing was done since the start), and nothing more is offered or asked.
   void Keep();
-  // A clean close: the journal goes.
+  // A clean close: the journal goes (unless Keep came first).
   void Remove();
 
   // Where journals are kept ($XDG_STATE_HOME/Quorix, ~/.local/state/Quorix); empty when nowhere.
