@@ -39,8 +39,9 @@ void ReadBack(std::string_view journal) {
   Tape tape;
   Calculator calc(tape);
   if (RestoreJournal(journal, calc).outcome != JournalRead::Outcome::Restored) return;
+  // Written afresh as the work it is: a journal of more than its start entry was worked on.
   JournalWriter writer;
-  const std::string again = writer.Start(calc);
+  const std::string again = writer.Start(calc, true);
   Tape tape2;
   Calculator calc2(tape2);
   if (RestoreJournal(again, calc2).outcome != JournalRead::Outcome::Restored ||
