@@ -8,7 +8,7 @@ need=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
 case "${1:-test}" in
   test) need+=(xvfb xauth x11-utils poppler-utils clang libclang-rt-14-dev
               appstream desktop-file-utils dpkg-dev file
-              dbus at-spi2-core python3-pyatspi xdotool x11-xkb-utils xclip) ;;
+              dbus at-spi2-core python3 python3-pyatspi xdotool x11-xkb-utils xclip) ;;
   run)  need+=(xvfb xauth) ;;
 esac
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine/calc_state.h"
 #include "core/engine/command_id.h"
@@ -15,6 +16,7 @@
 #include "core/number/display_state.h"
 #include "core/number/number_base.h"
 #include "core/tape/tape.h"
+#include "core/tape/tape_line.h"
 
 namespace quorix {
 
@@ -164,6 +166,10 @@ class Calculator {
   bool RestoreRemembered(const EngineSnapshot& state, EntryRecord record, std::size_t loadedLines,
                          const Progress& progress = {});
   std::size_t LoadedLines() const { return loadedLines_; }
+  // The number system the tape's lines were written in, where the calculator knows it
+  // (calculator_systems.cpp): runs in line order, the first from line 0 on. Lines loaded from a
+  // file, written by a secondary window or kept from before a restart are in runs without one.
+  std::vector<NumberSystemRun> NumberSystemRuns() const;
 
  private:
   // Marks one operation; the outermost one tells the observer when it ends.
@@ -249,6 +255,7 @@ class Calculator {
   EntryRecord record_;
   std::size_t recordEnd_ = 0;    // the tape's line count after the last recorded step
   std::size_t loadedLines_ = 0;  // lines at the top of the tape that came from a file
+  std::vector<NumberSystemRun> priorRuns_;  // the number systems of the lines before the record
   std::vector<UndoStep> undo_;
   UndoBounds undoBounds_;
   Question question_;

@@ -161,6 +161,7 @@ void Calculator::RestoreSnapshot(const EngineSnapshot& s) {
 }
 
 void Calculator::RestartRecord(RecordStart why) {
+  priorRuns_ = NumberSystemRuns();
   record_.Restart(why, tape_.Count(), Snapshot());
   recordEnd_ = tape_.Count();
   undo_.clear();
@@ -609,6 +610,7 @@ bool Calculator::RestoreRecord(EntryRecord record, std::size_t loadedLines, cons
   }
   loadedLines_ = std::min(loadedLines, record_.BaseLine());
   undo_.clear();
+  priorRuns_.clear();
   return true;
 }
 

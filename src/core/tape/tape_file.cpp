@@ -233,20 +233,25 @@ std::string PaddedTapeLine(std::string_view line) {
   return padded;
 }
 
-TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std::string& displayText,
-                            Real lastTotal, const LocalDateTime& when) {
+TapeFileResult CommitTapeFile(FileReplacement& out) {
   TapeFileResult result;
-  FileReplacement out(path, ".quorix-tape-");
-  if (!WriteTape(out, tape, displayText, lastTotal, when)) {
-    result.error = kTooLargeToSaveText;
-    return result;
-  }
   if (const int error = out.Commit(FileReplacement::FolderSync::Flush); error != 0) {
     result.error = out.TargetReadOnly() ? kReadOnlyText : error == EINVAL ? kNotRegularText : SystemReason(error);
     return result;
   }
   result.ok = true;
   return result;
+}
+
+TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std::string& displayText,
+                            Real lastTotal, const LocalDateTime& when) {
+  FileReplacement out(path, ".quorix-tape-");
+  if (!WriteTape(out, tape, displayText, lastTotal, when)) {
+    TapeFileResult result;
+    result.error = kTooLargeToSaveText;
+    return result;
+  }
+  return CommitTapeFile(out);
 }
 
 TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape, const LoadProgress& progress) {

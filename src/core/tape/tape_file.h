@@ -25,6 +25,11 @@ struct TapeFileResult {
   std::string error;  // the system's reason when not ok
 };
 
+class FileReplacement;
+// Puts a file written for the tape in place (flushed, its folder too), with the reason for a
+// failure as Save Tape words it.
+TapeFileResult CommitTapeFile(FileReplacement& out);
+
 // Writes heading, padded lines, empty line, "** " + display, "*** " + last total, CR LF line
 // ends, written whole through FileReplacement. A failed save leaves an existing file as it was;
 // a read-only file, or a tape larger than a load accepts, is refused with a reason.
