@@ -3,7 +3,7 @@
 set(CPACK_PACKAGE_NAME quorix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quorix developers")
-set(CPACK_PACKAGE_CONTACT "The Quorix developers")
+set(CPACK_PACKAGE_CONTACT "${QUORIX_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator that works like an adding machine with a paper tape")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "Quorix prints every number taken into a calculation on a tape beside the\n"

@@ -12,6 +12,10 @@ set(QUORIX_COLD_LIBRARIES quorix_number quorix_engine quorix_settings quorix_hel
 if(QUORIX_SMALL AND NOT QUORIX_SANITIZE AND NOT QUORIX_FUZZ)
   add_compile_options(-ffunction-sections -fdata-sections)
   add_link_options(LINKER:--gc-sections LINKER:-O1 LINKER:--as-needed)
+  # Calls into the shared libraries through their entries in the global offset table instead of
+  # through a 16-byte stub each (-fno-plt: about 4 KB less); the functions are then bound at
+  # start, as a hardened build's -z now binds them anyway.
+  add_compile_options(-fno-plt)
   # Relative relocations packed into a bitmap (DT_RELR, glibc 2.36 and later) instead of 24
   # bytes each: a position-independent program holds thousands of them.
   include(CheckLinkerFlag)
@@ -19,6 +23,19 @@ if(QUORIX_SMALL AND NOT QUORIX_SANITIZE AND NOT QUORIX_FUZZ)
   if(QUORIX_LINKER_PACKS_RELOCS)
     add_link_options(LINKER:-z,pack-relative-relocs)
   endif()
+  # Link-time optimisation for the program (GCC's, through its linker plugin).
+  if(QUORIX_BUILD_UI AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    include(CheckIPOSupported)
+    check_ipo_supported(RESULT QUORIX_LTO OUTPUT quorix_lto_output LANGUAGES CXX)
+  endif()
+endif()
+
+# What the test and benchmark programs add to their link: with the libraries' objects holding
+# link-time code, GCC's linker plugin would otherwise run the whole-program step for every one
+# of them (about 40 after a change in the core), where the objects' own code is all they need.
+set(QUORIX_PLAIN_LINK "")
+if(QUORIX_LTO)
+  set(QUORIX_PLAIN_LINK $<$<NOT:$<CONFIG:Debug>>:-fno-lto>)
 endif()
 
 # Called once every library exists.
@@ -33,10 +50,9 @@ function(quorix_cold_code_for_size)
   endforeach()
   # The program is linked with link-time optimisation: code that only one caller uses is folded
   # into it and copies of inline functions are merged (about 40 KB less). The objects stay fat,
-  # so the tests and benchmarks link the same libraries the ordinary way and quickly.
-  include(CheckIPOSupported)
-  check_ipo_supported(RESULT quorix_lto_supported OUTPUT quorix_lto_output LANGUAGES CXX)
-  if(quorix_lto_supported AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # so the tests and benchmarks link the same libraries the ordinary way and quickly
+  # (QUORIX_PLAIN_LINK).
+  if(QUORIX_LTO AND TARGET quorix)
     get_property(floors GLOBAL PROPERTY QUORIX_FLOORS)
     foreach(library IN LISTS floors ITEMS quorix_app quorix)
       if(TARGET ${library})

@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quorix needs to build and test, skipping the ones already present.
-# Usage: scripts/deps.sh [build|test|run]
+# Usage: scripts/deps.sh [build|run|package|test]
+#   build    what building needs; run: also a virtual X server for a machine without a display;
+#   package  also what scripts/package runs; test: everything scripts/test runs (all of the above)
 set -euo pipefail
 
 need=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
       fonts-liberation fonts-wine libx11-dev)
+run=(xvfb xauth)
+package=(dpkg-dev binutils gzip file desktop-file-utils appstream lintian)
 case "${1:-test}" in
-  test) need+=(xvfb xauth x11-utils poppler-utils clang libclang-rt-14-dev
-              appstream desktop-file-utils dpkg-dev file
+  build) ;;
+  run) need+=("${run[@]}") ;;
+  package) need+=("${package[@]}") ;;
+  test) need+=("${run[@]}" "${package[@]}" x11-utils poppler-utils clang libclang-rt-14-dev
               dbus at-spi2-core python3 python3-pyatspi xdotool x11-xkb-utils xclip) ;;
-  run)  need+=(xvfb xauth) ;;
+  *) echo "usage: scripts/deps.sh [build|run|package|test]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -64,9 +64,7 @@ int main(int argc, char** argv) {
     if (const auto code = Answer(early)) return *code;
   }
   if (!HasDisplay(argc, argv)) {
-    std::fprintf(stderr,
-                 "quorix: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
-                 "run it under a virtual X server: xvfb-run -a scripts/run\n");
+    std::fputs("quorix: cannot open a display (DISPLAY is not set)\n", stderr);
     return 1;
   }
 

@@ -124,10 +124,12 @@ class CommandLineTest : public QObject {
     QCOMPARE(run.out, QStringLiteral("Quorix 2.2.0.834\n"));
   }
 
-  void withoutADisplayItSaysHowToRunIt() {
+  // The installed program speaks of itself; how to get a display is the scripts' business.
+  void withoutADisplayItSaysSoAndEnds() {
     const Run run = Start({QStringLiteral("monday.txt")});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(QStringLiteral("xvfb-run -a")), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QStringLiteral("quorix: cannot open a display (DISPLAY is not set)\n"));
   }
 };
 

@@ -686,7 +686,7 @@ class MainWindowTest : public MainWindowFixture {
     Open();
   }
 
-  void withoutADisplayTheProgramSaysHowToRunIt() {
+  void withoutADisplayTheProgramSaysSo() {
     const QString program = QDir(QStringLiteral(QUORIX_SCREENSHOT_DIR)).absoluteFilePath(QStringLiteral("../src/app/quorix"));
     if (!QFile::exists(program)) QSKIP("the quorix program is not built");
     QProcess process;
@@ -698,7 +698,7 @@ class MainWindowTest : public MainWindowFixture {
     QCOMPARE(process.exitCode(), 1);
     const QString message = QString::fromUtf8(process.readAllStandardError());
     QCOMPARE(message.count(QLatin1Char('\n')), 1);
-    QVERIFY(message.contains(QStringLiteral("xvfb-run -a scripts/run")));
+    QCOMPARE(message, QStringLiteral("quorix: cannot open a display (DISPLAY is not set)\n"));
   }
 };
 

@@ -157,8 +157,8 @@ FileReplacement::FileReplacement(const std::string& path, std::string_view tempP
     // then the permissions, which a change of owner may have reduced.
     struct stat mine {};
     if (::fstat(fd_, &mine) == 0 && (mine.st_uid != st.st_uid || mine.st_gid != st.st_gid) &&
-        ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
-      (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+        ::fchown(fd_, st.st_uid, st.st_gid) != 0 && ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid) != 0) {
+      // Neither could be kept; the check below sees that.
     }
     // Where they cannot be kept (another user's file the user may write), a replacement would
     // take the file from its owner: it is rewritten in place instead. Not the program's own
