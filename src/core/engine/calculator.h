@@ -170,6 +170,10 @@ class Calculator {
   // (calculator_systems.cpp): runs in line order, the first from line 0 on. Lines loaded from a
   // file, written by a secondary window or kept from before a restart are in runs without one.
   std::vector<NumberSystemRun> NumberSystemRuns() const;
+  // Edit > Use Number: the number tape line `line` shows becomes a new entry in the current
+  // number system, as if typed (recorded, so it can be corrected). False, with nothing changed,
+  // when the line shows no number, or none the current system's keys could type.
+  bool UseLineNumber(std::size_t line);
 
  private:
   // Marks one operation; the outermost one tells the observer when it ends.

@@ -1,7 +1,8 @@
-// The number system of each tape line, for the commands that read numbers back from the tape
-// (the CSV export): the record knows the system every step ran in, and what it knew of the
-// lines before its start is kept when it starts again.
+// Numbers read back from the tape's lines (the CSV export, Use Number), and the number system
+// of each line they need: the record knows the system every step ran in, and what it knew of
+// the lines before its start is kept when it starts again.
 #include "core/engine/calculator.h"
+#include "core/tape/tape_csv.h"
 
 namespace quorix {
 
@@ -27,6 +28,22 @@ std::vector<NumberSystemRun> Calculator::NumberSystemRuns() const {
   // Lines the calculator did not write since its last step: a secondary window's report.
   if (recordEnd_ < lines) from(recordEnd_, std::nullopt);
   return runs;
+}
+
+bool Calculator::UseLineNumber(std::size_t line) {
+  if (line >= tape_.Count()) return false;
+  const TapeLineParts parts = ReadTapeLine(tape_.Line(line));
+  const std::optional<NumberBase> written = SystemOfLine(tape_, NumberSystemRuns(), line);
+  if (parts.number.empty() || !written) return false;
+  // The digits the line shows, in the line's own system when it is the current one; else its
+  // value written in the current one.
+  std::string digits = *written == Base() ? RemoveChars(parts.number, ",") : PlainNumberText(parts.number, *written);
+  if (digits.empty()) return false;
+  if (*written != Base() && !IsDecimal()) digits = WriteInBase(TextToNumber(digits), Base());
+  const std::optional<std::string> entry = EntryTextFor(digits, Base());
+  if (!entry) return false;
+  EnterNumber(*entry);
+  return true;
 }
 
 }  // namespace quorix

@@ -13,8 +13,10 @@ constexpr std::size_t kWritePiece = std::size_t{1} << 16;
 // it, that; elsewhere what the tape's own switch lines tell.
 class LineSystems {
  public:
-  LineSystems(const Tape& tape, std::span<const NumberSystemRun> runs) : tape_(tape), runs_(runs) {
-    if (runs_.empty() || runs_.front().first > 0) Guess(0);
+  // Lines are asked for from `first` on; the runs start at or before it, or none does.
+  LineSystems(const Tape& tape, std::span<const NumberSystemRun> runs, std::size_t first = 0)
+      : tape_(tape), runs_(runs) {
+    if (runs_.empty() || runs_.front().first > first) Guess(first);
   }
 
   std::optional<NumberBase> Of(std::size_t line) {
@@ -86,6 +88,20 @@ std::string PlainNumberText(std::string_view shown, NumberBase system) {
   const std::size_t sign = plain.starts_with('-') ? 1 : 0;
   if (plain.size() > sign && plain[sign] == '.') plain.insert(sign, 1, '0');
   return plain;
+}
+
+std::optional<NumberBase> SystemOfLine(const Tape& tape, std::span<const NumberSystemRun> systems,
+                                      std::size_t line) {
+  if (line >= tape.Count()) return std::nullopt;
+  if (const std::optional<NumberBase> own = ReadTapeLine(tape.Line(line)).system) return own;
+  // Walked from the start of the run the line is in: only there does what went before matter.
+  std::size_t run = 0;
+  while (run < systems.size() && systems[run].first <= line) ++run;
+  const std::size_t from = run == 0 ? 0 : systems[run - 1].first;
+  LineSystems lineSystems(tape, systems.subspan(run == 0 ? 0 : run - 1), from);
+  std::optional<NumberBase> system;
+  for (std::size_t i = from; i <= line; ++i) system = lineSystems.Of(i);
+  return system;
 }
 
 TapeFileResult ExportTapeCsv(const std::string& path, const Tape& tape, std::span<const NumberSystemRun> systems,

@@ -29,6 +29,10 @@ inline constexpr std::string_view kTapeCsvHeader = "Line,Text,Number,Key,Note,Co
 // The number a line shows, for the Number column: plain decimal text, or empty.
 std::string PlainNumberText(std::string_view shown, NumberBase system);
 
+// The number system line `line` is written in, as the export reads it: `systems` where it
+// tells, else the tape's switch lines (see ExportTapeCsv); none where neither can tell.
+std::optional<NumberBase> SystemOfLine(const Tape& tape, std::span<const NumberSystemRun> systems, std::size_t line);
+
 // Writes the CSV of the tape through FileReplacement; a failed export leaves an existing file
 // as it was. `systems` tells the number system of the lines where the caller knows it
 // (Calculator::NumberSystemRuns); elsewhere the tape's switch lines ("(Hex)", "(Dec)") tell, and

@@ -36,6 +36,11 @@ TapeFileResult CommitTapeFile(FileReplacement& out);
 TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std::string& displayText,
                             Real lastTotal, const LocalDateTime& when);
 
+// The text Save Tape would write (Edit > Copy Tape), or none when the tape is larger than a
+// load accepts.
+std::optional<std::string> TapeFileText(const Tape& tape, const std::string& displayText, Real lastTotal,
+                                        const LocalDateTime& when);
+
 struct TapeLoadResult : TapeFileResult {
   bool cancelled = false;              // stopped by the progress callback; the tape is untouched
   std::optional<std::string> display;  // from the last "** " line
