@@ -33,6 +33,7 @@
 #include "ui/main_window/tape_commands.h"
 #include "ui/main_window/remember_tape.h"
 #include "ui/main_window/tape_corrections.h"
+#include "ui/main_window/tape_document_commands.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/main_window/window_commands.h"
 #include "ui/themed_button/themed_button.h"
@@ -94,6 +95,7 @@ const MenuItem kMenu[] = {
     {CommandId::MenuFile, "&File", 0},
     {CommandId::MenuSaveTape, "&Save Tape", 1, false, QKeySequence::Save},
     {CommandId::MenuLoadTape, "&Load Tape", 1, false, QKeySequence::Open},
+    {CommandId::MenuExportTape, "&Export Tape...", 1},
     {CommandId::MenuPrintTape, "&Print Tape", 1, false, QKeySequence::Print},
     {CommandId::MenuRememberTape, "&Remember Tape", 1, true},
     {CommandId::MenuOptions, "&Options", 1},
@@ -101,6 +103,13 @@ const MenuItem kMenu[] = {
     {CommandId::MenuEdit, "&Edit", 0},
     {CommandId::MenuCopy, "&Copy", 1, false, QKeySequence::UnknownKey, "Ctrl+C"},
     {CommandId::MenuPaste, "&Paste", 1, false, QKeySequence::UnknownKey, "Ctrl+V"},
+    {CommandId::MenuCopyLine, "Copy &Line", 1, false, QKeySequence::UnknownKey, "Ctrl+Shift+L"},
+    {CommandId::MenuCopyTape, "Copy &Tape", 1},
+    {CommandId::MenuUseNumber, "U&se Number", 1, false, QKeySequence::UnknownKey, "Ctrl+U"},
+    {CommandId::None, nullptr, 1},
+    {CommandId::MenuFind, "&Find...", 1, false, QKeySequence::UnknownKey, "Ctrl+F"},
+    {CommandId::MenuFindNext, "Find &Next", 1, false, QKeySequence::UnknownKey, "F3"},
+    {CommandId::MenuFindPrevious, "Find Pre&vious", 1, false, QKeySequence::UnknownKey, "Shift+F3"},
     {CommandId::None, nullptr, 1},
     {CommandId::MenuCorrectEntry, "Correct &Entry...", 1, false, QKeySequence::UnknownKey, "F2"},
     {CommandId::MenuUndoCorrection, "&Undo Correction", 1, false, QKeySequence::UnknownKey, "Ctrl+Z"},
@@ -149,6 +158,11 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
   BuildControls();
   remember_ = std::make_unique<RememberTape>(*this, session_, *statusBar_);
   corrections_ = std::make_unique<TapeCorrections>(*this, session_, *tapeView_, *statusBar_, [this] { ShowDate(); });
+  document_ = std::make_unique<TapeDocumentCommands>(
+      *this, session_.calculator, *tapeView_, ConventionOf(QLocale()),
+      TapeExport::Folders{[this] { return tapeCommands_->StartFolder(); },
+                          [this](const QString& file) { tapeCommands_->RememberFolderOf(file); }},
+      [this] { GiveFocusBack(); });
   connect(tapeView_, &TapeView::RowActivated, this, [this](std::size_t row) {
     corrections_->CorrectLine(row);
     ShowCalculator();
@@ -415,6 +429,7 @@ void MainWindow::GiveFocusBack() {
   // A modal window that just closed hands the activation back to its owner.
   const QWidget* active = QApplication::activeWindow();
   if (active == nullptr || !active->isVisible()) activateWindow();
+  if (document_ && document_->HoldsFocus()) return;  // typing goes on in the find bar
   // While the user walks the keys with Tab, the mark stays where it is.
   if (marked_ && marked_->isEnabled()) {
     marked_->setFocus(Qt::TabFocusReason);
@@ -654,5 +669,6 @@ void MainWindow::OpenAbout() { windows_->OpenAbout(); }
 void MainWindow::CorrectEntry() { corrections_->Correct(); }
 void MainWindow::UndoCorrection() { corrections_->Undo(); }
 void MainWindow::ToggleRememberTape() { remember_->Toggle(); }
+TapeDocumentSink* MainWindow::TapeDocument() { return document_.get(); }
 
 }  // namespace quorix

@@ -32,6 +32,7 @@ class StatusBar;
 class TapeCommands;
 class RememberTape;
 class TapeCorrections;
+class TapeDocumentCommands;
 class TapeView;
 class ThemedButton;
 class WindowCommands;
@@ -77,6 +78,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   TapeCommands& TapeFiles() { return *tapeCommands_; }
   TapeCorrections& Corrections() { return *corrections_; }
   RememberTape& Remembered() { return *remember_; }
+  TapeDocumentCommands& Document() { return *document_; }
   QLineEdit* Display() const { return display_; }
   KeyboardInput* Input() const { return input_; }
   TapeView* TapeList() const { return tapeView_; }
@@ -105,6 +107,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   void CorrectEntry() override;
   void UndoCorrection() override;
   void ToggleRememberTape() override;
+  TapeDocumentSink* TapeDocument() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -133,6 +136,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::unique_ptr<TapeCommands> tapeCommands_;
   std::unique_ptr<TapeCorrections> corrections_;
   std::unique_ptr<RememberTape> remember_;
+  std::unique_ptr<TapeDocumentCommands> document_;  // find, export, a line's number copied or used
   std::unique_ptr<FileLock> place_;   // the place among the running windows, held while this one runs
   std::optional<QString> startFile_;  // until the window is first exposed: the start's file to load
   int refreshes_ = 0;
