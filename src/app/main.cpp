@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "core/settings/settings.h"
 #include "core/version.h"
+#include "ui/main_window/end_signals.h"
 #include "ui/main_window/main_window.h"
 
 namespace {
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
 
   quorix::CalculatorSession session(quorix::LocateSettingsFile(quorix::SettingsStartFromEnvironment()));
   quorix::MainWindow window(session);
+  // A logout or a closed terminal ends the program as a close would, without a question.
+  const quorix::EndSignals endSignals([&window](int) { window.EndKeepingJournal(); });
   QApplication::setWindowIcon(window.windowIcon());
   // The file is loaded once the window is up, so that a message about it shows over it.
   window.ShowAtStart(line.tapeFile.isEmpty() ? QString() : QFileInfo(line.tapeFile).absoluteFilePath());

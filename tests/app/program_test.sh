@@ -99,6 +99,12 @@ for case in "good.txt:none" "missing.txt:Load Tape" "a folder.txt:Load Tape"; do
     window_named "$want" >/dev/null && pass "$file: \"$want\" message" || fail "$file: no \"$want\" message"
   fi
   stop
+  # SIGTERM (stop) keeps the journal of a window that holds work, for the next start to offer.
+  if [ "$want" = none ]; then
+    ls "$HOME/.local/state/Quorix/"journal-*.qrj >/dev/null 2>&1 && pass "$file: SIGTERM kept the journal" ||
+      fail "$file: SIGTERM left no journal"
+  fi
+  rm -rf "$HOME/.local/state/Quorix"
 done
 
 # --- where Quorix.ini goes. settings_case NAME FOLDER EXPECTED: starts in FOLDER, waits for the

@@ -80,6 +80,86 @@ TEST(RememberedTape, EverythingComesBackAndCanStillBeCorrected) {
   ExpectSameCalculator(next, rig);
 }
 
+// The file as this format has always written it, byte for byte: the engine's state is now
+// written by walking its one list of fields, which must keep the names and the order.
+TEST(RememberedTape, TheTextIsTheFormatsOwnByteForByte) {
+  Rig rig({.grouping = 1, .taxRate = 8.25f});
+  rig.Run("1.5 + 2 = MS paste:a\\b 3 +");
+  EXPECT_EQ(RememberedTapeText(rig.calc), R"(Quorix remembered tape 1
+lines 7
+L 1.5  
+L 2 +
+L --------------------------
+L 3.5 =
+L 
+L 3.5 MS
+L 3  
+loaded 0
+now.accumulator 00000000000000C00040
+now.operand 00000000000000C00040
+now.lastTotal 00000000000000E00040
+now.pending +
+now.entry 
+now.itemCount 1
+now.freshEntry 0
+now.entryLimit 18
+now.displayState 10
+now.decimalSetting 10
+now.digitGrouping 1
+now.autoDecimal 0
+now.taxRate 00000441
+now.secondBank 0
+now.memoryText 3.5
+now.memoryValue 00000000000000E00040
+now.memoryText 
+now.memoryValue 00000000000000000000
+now.display 3
+now.status Mem 1 = 3.5
+now.status Mem 2 
+now.status  1 Item
+now.selectedBase 0
+now.decimalKeys 1
+now.checkGrouping 1
+now.checkedDecimals 10
+now.checkAutoDecimal 0
+now.shownItemCount 1
+record 4
+base 6
+base.accumulator 00000000000000000000
+base.operand 00000000000000800040
+base.lastTotal 00000000000000E00040
+base.pending 
+base.entry 0
+base.itemCount 0
+base.freshEntry 1
+base.entryLimit 18
+base.displayState 10
+base.decimalSetting 10
+base.digitGrouping 1
+base.autoDecimal 0
+base.taxRate 00000441
+base.secondBank 0
+base.memoryText 3.5
+base.memoryValue 00000000000000E00040
+base.memoryText 
+base.memoryValue 00000000000000000000
+base.display a\x5Cb
+base.status Mem 1 = 3.5
+base.status Mem 2 
+base.status  2 Items
+base.selectedBase 0
+base.decimalKeys 1
+base.checkGrouping 1
+base.checkedDecimals 10
+base.checkAutoDecimal 0
+base.shownItemCount 2
+steps 2
+S 0 3 10 10 1 0 00000441 
+S 6 0 10 10 9 0 00000441 3
+end
+)");
+}
+
 TEST(RememberedTape, ADamagedTextChangesNothing) {
   Rig rig;
   rig.Run(kWork);

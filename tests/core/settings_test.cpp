@@ -200,6 +200,21 @@ TEST_F(SettingsTest, LoadKeepsTheUsersLines) {
             "Decimal Setting2=10\n");
 }
 
+// A start that writes nothing (every value stands) still removes what a writer killed in the
+// middle of a write left beside the file; another running writer's temporary stays.
+TEST_F(SettingsTest, LoadRemovesTheTemporariesOfKilledWriters) {
+  IniFile ini(dir_ + "/Quorix.ini");
+  LoadMainSettings(ini);
+  const std::string before = Get("/Quorix.ini");
+  const std::string mine = ".quorix-ini-" + std::to_string(::getpid()) + "-1-2";
+  Put("/.quorix-ini-2147483646-3-4", "left by a writer that was killed");
+  Put("/" + mine, "a write going on");
+  LoadMainSettings(ini);
+  EXPECT_EQ(Get("/Quorix.ini"), before);
+  EXPECT_FALSE(fs::exists(dir_ + "/.quorix-ini-2147483646-3-4"));
+  EXPECT_TRUE(fs::exists(dir_ + "/" + mine));
+}
+
 TEST_F(SettingsTest, UnwritableFileStillLoadsTheValues) {
   IniFile missingFolder(dir_ + "/none/Quorix.ini");
   const MainSettings s = LoadMainSettings(missingFolder);

@@ -145,6 +145,20 @@ class RememberStartTest : public MainWindowFixture {
     QCOMPARE(W().Status()->Notice(), QString());
   }
 
+  // Remember Tape is read from the settings file at start and then kept by the window: the
+  // file changed behind its back (by an editor, or another window's menu) moves neither its
+  // menu item as keys come in nor what its closing does.
+  void theWindowKeepsItsOwnRememberTape() {
+    RememberOn();
+    Open();
+    Write(dir_->File(QStringLiteral("Quorix.ini")), "[Main Settings]\r\nRemember Tape=0\r\n");
+    TypeScript(W().Input(), QStringLiteral("1 2 + 3 Enter"));
+    QVERIFY(W().MenuAction(CommandId::MenuRememberTape)->isChecked());
+    const QStringList lines = Lines(T());
+    QCOMPARE(ModalsDuring([&] { QVERIFY(W().close()); }), QStringList());
+    QCOMPARE(RememberedLines(), lines);
+  }
+
   // A damaged remembered tape has its one-line message, which holds back neither the window
   // nor the file given on the command line.
   void aDamagedTapeDoesNotHoldBackTheFileGivenAtStart() {

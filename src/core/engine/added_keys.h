@@ -25,7 +25,7 @@ struct HeldModifiers {
 // Ctrl+L MC, Ctrl+R MR, Ctrl+M MS, Ctrl+Shift+P M+, Ctrl+N 2nd; F5 Hex, F6 Dec, F7 Oct, F8 Bin;
 // Alt+1 Cnv, Alt+2 Area, Alt+3 Vol, Alt+4 Loan (decimal system only, as their keys). Answers
 // no action for every other key, which then goes to the classic table (unless Alt is held).
-KeyAction AddedKeyDown(int virtualKey, HeldModifiers held, NumberBase system);
+KeyAction AddedKeyDown(int code, HeldModifiers held, NumberBase system);
 
 // What the user and a screen reader are told of a control of the main window.
 struct KeyDescription {

@@ -43,6 +43,8 @@ class Calculator {
   using Observer = std::function<void()>;
 
   explicit Calculator(Tape& tape);
+  Calculator(const Calculator&) = delete;
+  Calculator& operator=(const Calculator&) = delete;
 
   void SetQuestion(Question question) { question_ = std::move(question); }
   void SetSettingWriter(SettingWriter writer) { settingWriter_ = std::move(writer); }
@@ -154,7 +156,11 @@ class Calculator {
   // Replays the record as it stands (nothing changes when all is well).
   CorrectionResult Replay(const Progress& progress = {});
   const EntryRecord& Record() const { return record_; }
-  EngineSnapshot Snapshot() const;
+  // The session journal: what changed in the record since the last call. The record starts
+  // again first when lines were written on the tape behind its back (a report), as the next
+  // key would start it.
+  EntryRecord::Changes TakeRecordChanges();
+  const EngineSnapshot& Snapshot() const { return now_; }
   // The text to enter for a typed correction in a number system, or none when it is not a
   // number that system's keys could type.
   static std::optional<std::string> EntryTextFor(std::string_view text, NumberBase base);
@@ -245,16 +251,19 @@ class Calculator {
   std::optional<std::size_t> CorrectableStep(std::size_t line, std::string& reason);
 
   Tape& tape_;
-  CalcState state_;
-  std::string display_ = "0";
-  std::array<std::string, 3> status_{"Mem 1", "Mem 2 ", "0 Items"};
-  int selectedBase_ = -1;
-  bool decimalKeysEnabled_ = true;
-  bool checkDigitGrouping_ = false;
-  int checkedDecimals_ = -1;  // the mode whose Decimals item is checked, -1 for none
-  bool checkAutoDecimal_ = false;
+  // Everything a snapshot holds lives in one struct (Snapshot and RestoreSnapshot copy it
+  // whole); the engine's code names its parts.
+  EngineSnapshot now_;
+  CalcState& state_ = now_.state;
+  std::string& display_ = now_.display;
+  std::array<std::string, 3>& status_ = now_.status;
+  int& selectedBase_ = now_.selectedBase;
+  bool& decimalKeysEnabled_ = now_.decimalKeysEnabled;
+  bool& checkDigitGrouping_ = now_.checkDigitGrouping;
+  int& checkedDecimals_ = now_.checkedDecimals;  // the mode whose Decimals item is checked, -1 for none
+  bool& checkAutoDecimal_ = now_.checkAutoDecimal;
+  std::int64_t& shownItemCount_ = now_.shownItemCount;  // the count status part 2 was last written with
   int depth_ = 0;  // nesting of operations, so the observer hears once per outer operation
-  std::int64_t shownItemCount_ = -1;  // the count status part 2 was last written with
   NumberConvention convention_;       // how the desktop writes numbers, for paste
   EntryRecord record_;
   std::size_t recordEnd_ = 0;    // the tape's line count after the last recorded step

@@ -134,31 +134,7 @@ LinePairs PairLines(const Replayed& before, const Replayed& after, std::size_t f
 // ---------------------------------------------------------------------------------------
 // Keeping the record
 
-EngineSnapshot Calculator::Snapshot() const {
-  EngineSnapshot s;
-  s.state = state_;
-  s.display = display_;
-  s.status = status_;
-  s.selectedBase = selectedBase_;
-  s.decimalKeysEnabled = decimalKeysEnabled_;
-  s.checkDigitGrouping = checkDigitGrouping_;
-  s.checkedDecimals = checkedDecimals_;
-  s.checkAutoDecimal = checkAutoDecimal_;
-  s.shownItemCount = shownItemCount_;
-  return s;
-}
-
-void Calculator::RestoreSnapshot(const EngineSnapshot& s) {
-  state_ = s.state;
-  display_ = s.display;
-  status_ = s.status;
-  selectedBase_ = s.selectedBase;
-  decimalKeysEnabled_ = s.decimalKeysEnabled;
-  checkDigitGrouping_ = s.checkDigitGrouping;
-  checkedDecimals_ = s.checkedDecimals;
-  checkAutoDecimal_ = s.checkAutoDecimal;
-  shownItemCount_ = s.shownItemCount;
-}
+void Calculator::RestoreSnapshot(const EngineSnapshot& s) { now_ = s; }
 
 void Calculator::RestartRecord(RecordStart why) {
   priorRuns_ = NumberSystemRuns();
@@ -174,6 +150,11 @@ void Calculator::SyncRecord() {
   const bool grew = tape_.Count() > recordEnd_;
   loadedLines_ = std::min(loadedLines_, tape_.Count());
   RestartRecord(grew ? RecordStart::Report : RecordStart::Outside);
+}
+
+EntryRecord::Changes Calculator::TakeRecordChanges() {
+  SyncRecord();
+  return record_.TakeChanges();
 }
 
 void Calculator::BeginStep(StepKind kind, int arg, std::string_view text) {
@@ -581,8 +562,7 @@ Calculator::CorrectionResult Calculator::Rerun(Splice splice, const Progress& pr
   tape_.AppendLines(std::move(lines));
   if (scratchTape.Count() != 0) tape_.SetCurrentLine(base + scratchTape.CurrentLine());
   RestoreSnapshot(scratch.Snapshot());
-  record_ = std::move(scratch.record_);
-  record_.SetBaseLine(base);
+  record_.ReplaceWith(std::move(scratch.record_), base);
   recordEnd_ = tape_.Count();
 
   result.ok = true;

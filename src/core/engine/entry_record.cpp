@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/engine/state_fields.h"
 #include "core/number/display_state.h"
 
 namespace quorix {
@@ -104,11 +105,6 @@ bool ReadsEntry(StepKind kind) {
 
 namespace {
 
-bool SameBits(Real a, Real b) {
-  // The 80-bit format's ten bytes; the rest of the object is padding.
-  return std::memcmp(&a, &b, 10) == 0;
-}
-
 // Whether a step changed how the shown number reads (it then ends the entry being typed);
 // the View menu's items do nothing outside the decimal system.
 bool ChangesView(const EntryRecord::Step& s) {
@@ -133,19 +129,10 @@ bool IsViewKey(StepKind kind) {
 }  // namespace
 
 bool Identical(const EngineSnapshot& a, const EngineSnapshot& b) {
-  const CalcState& s = a.state;
-  const CalcState& t = b.state;
-  return SameBits(s.accumulator, t.accumulator) && SameBits(s.operand, t.operand) &&
-         SameBits(s.lastTotal, t.lastTotal) && s.pendingOperator == t.pendingOperator && s.entryText == t.entryText &&
-         s.itemCount == t.itemCount && s.freshEntry == t.freshEntry && s.entryLimit == t.entryLimit &&
-         s.displayState == t.displayState && s.decimalSetting == t.decimalSetting &&
-         s.digitGrouping == t.digitGrouping && s.autoDecimal == t.autoDecimal &&
-         std::memcmp(&s.taxRate, &t.taxRate, sizeof s.taxRate) == 0 && s.secondBank == t.secondBank &&
-         s.memoryText == t.memoryText && SameBits(s.memoryValue[0], t.memoryValue[0]) &&
-         SameBits(s.memoryValue[1], t.memoryValue[1]) && a.display == b.display && a.status == b.status &&
-         a.selectedBase == b.selectedBase && a.decimalKeysEnabled == b.decimalKeysEnabled &&
-         a.checkDigitGrouping == b.checkDigitGrouping && a.checkedDecimals == b.checkedDecimals &&
-         a.checkAutoDecimal == b.checkAutoDecimal && a.shownItemCount == b.shownItemCount;
+  bool same = true;
+  ForEachStateField(
+      [&same](const StateField&, const auto& x, const auto& y) { same = same && SameStateValue(x, y); }, a, b);
+  return same;
 }
 
 void EntryRecord::Restart(RecordStart why, std::size_t baseLine, EngineSnapshot base) {
@@ -155,6 +142,29 @@ void EntryRecord::Restart(RecordStart why, std::size_t baseLine, EngineSnapshot 
   baseLine_ = baseLine;
   base_ = std::move(base);
   latestCopy_.reset();
+  changes_ = {true, kNoChange};
+}
+
+void EntryRecord::ReplaceWith(EntryRecord&& replayed, std::size_t baseLine) {
+  Changes changes = changes_;
+  if (replayed.why_ != why_ || !Identical(replayed.base_, base_)) {
+    changes.restarted = true;
+  } else {
+    std::size_t same = 0;
+    const std::size_t common = std::min(Size(), replayed.Size());
+    const auto sameStep = [](const Step& a, const Step& b) {
+      return a.firstLine == b.firstLine && std::memcmp(&a.taxRate, &b.taxRate, sizeof a.taxRate) == 0 &&
+             a.kind == b.kind && a.arg == b.arg && a.displayState == b.displayState &&
+             a.decimalSetting == b.decimalSetting && a.flags == b.flags;
+    };
+    while (same < common && sameStep(steps_[same], replayed.steps_[same]) && Text(same) == replayed.Text(same)) {
+      ++same;
+    }
+    if (same < Size()) changes.from = std::min(changes.from, same);
+  }
+  *this = std::move(replayed);
+  baseLine_ = baseLine;
+  changes_ = changes;
 }
 
 bool EntryRecord::HasRoomFor(std::size_t bytes) const {
@@ -166,6 +176,22 @@ void EntryRecord::Append(const Step& step, std::string_view text) {
   texts_.append(text);
   steps_.back().textEnd = static_cast<std::uint32_t>(texts_.size());
   if (step.kind == StepKind::Copy) latestCopy_ = steps_.size() - 1;
+}
+
+void EntryRecord::TruncateTo(std::size_t count) {
+  if (count >= steps_.size()) return;
+  steps_.resize(count);
+  texts_.resize(count == 0 ? 0 : steps_.back().textEnd);
+  changes_.from = std::min(changes_.from, count);
+  if (latestCopy_ && *latestCopy_ >= count) {
+    latestCopy_.reset();
+    for (std::size_t i = count; i-- > 0;) {
+      if (steps_[i].kind == StepKind::Copy) {
+        latestCopy_ = i;
+        break;
+      }
+    }
+  }
 }
 
 void EntryRecord::AppendFrom(const EntryRecord& other, std::size_t i) { Append(other.At(i), other.Text(i)); }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/engine/calc_state.h"
@@ -112,6 +113,8 @@ class EntryRecord {
   void Append(const Step& step, std::string_view text);
   // Appends step i of another record (its text with it).
   void AppendFrom(const EntryRecord& other, std::size_t i);
+  // Drops the steps from `count` on.
+  void TruncateTo(std::size_t count);
 
   std::size_t Size() const { return steps_.size(); }
   const Step& At(std::size_t i) const { return steps_[i]; }
@@ -140,6 +143,19 @@ class EntryRecord {
   // The last Copy step, if the record has one.
   std::optional<std::size_t> LatestCopy() const { return latestCopy_; }
 
+  // What changed since the last call (what the session journal writes): whether the record
+  // started again, and the lowest step that was written again in place (steps appended since
+  // do not count; kNoChange when none).
+  static constexpr std::size_t kNoChange = static_cast<std::size_t>(-1);
+  struct Changes {
+    bool restarted = false;
+    std::size_t from = kNoChange;
+  };
+  Changes TakeChanges() { return std::exchange(changes_, Changes()); }
+  // Takes the steps of a replay of this record (`replayed`, whose start is this one's), at
+  // tape line `baseLine`: only the steps from the first that differs count as changed.
+  void ReplaceWith(EntryRecord&& replayed, std::size_t baseLine);
+
   // Bytes held (steps and texts), to show what a long tape costs.
   std::size_t BytesReserved() const { return steps_.capacity() * sizeof(Step) + texts_.capacity(); }
 
@@ -150,6 +166,7 @@ class EntryRecord {
   std::size_t baseLine_ = 0;
   EngineSnapshot base_;
   std::optional<std::size_t> latestCopy_;
+  Changes changes_;
 };
 
 }  // namespace quorix

@@ -34,8 +34,8 @@ struct KeyboardState {
 // Key-down: tracks Shift and Ctrl in the state, and says which key is drawn pressed and
 // which command runs in the number system shown (Ctrl+C is MenuCopy, Ctrl+V MenuPaste, F1
 // KeyHelp, Shift+Esc KeyCT).
-KeyAction KeyDown(KeyboardState& state, NumberBase system, int virtualKey);
+KeyAction KeyDown(KeyboardState& state, NumberBase system, int code);
 // Key-up: tracks Shift and Ctrl, and says which key is released (None for none).
-CommandId KeyUp(KeyboardState& state, int virtualKey);
+CommandId KeyUp(KeyboardState& state, int code);
 
 }  // namespace quorix

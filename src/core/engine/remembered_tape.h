@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/engine/calculator.h"
+#include "core/engine/state_text.h"
 #include "core/tape/tape.h"
 
 namespace quorix {
@@ -30,6 +32,23 @@ struct RememberedTapeBounds {
 
 // The file's content for the calculator and its tape.
 std::string RememberedTapeText(const Calculator& calc);
+void WriteRememberedItems(StateTextWriter& writer, const Calculator& calc);
+
+// What a remembered tape holds, read and not yet put back.
+struct RememberedContent {
+  TapeLines lines;                         // with their marks
+  std::optional<std::size_t> currentLine;  // the last line when none is given
+  std::size_t loaded = 0;
+  EngineSnapshot now;
+  EntryRecord record;
+};
+// Reads the items from the first line to the "end" line (the session journal's first entry is
+// a remembered tape too). False when they are damaged or beyond the bounds.
+bool ReadRememberedItems(StateTextReader& reader, RememberedContent& content, const RememberedTapeBounds& bounds = {});
+// Puts them into a calculator whose tape is empty. False, and nothing changed, when the tape
+// is not empty or the record does not give the tape and the state; `replay` hears how the
+// check's replay goes and stops it by answering false.
+bool PutBackRemembered(RememberedContent content, Calculator& calc, const Calculator::Progress& replay = {});
 // Puts a remembered tape back: the tape's lines, the state and the record. False when the text
 // is damaged, beyond the bounds, or its record does not give its tape, and then nothing is
 // changed. `progress`, when given, hears how far the restore has come (reading the lines, then

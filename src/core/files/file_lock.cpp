@@ -26,8 +26,7 @@ FileLock::FileLock(const std::string& path) {
 
 FileLock::~FileLock() { Release(); }
 
-int FileLock::TryTake(off_t n) {
-  if (fd_ < 0) return error_ != 0 ? error_ : EBADF;
+int TryLockByte(int fd, off_t n) {
   // An open-file-description lock: it belongs to this open file, not to the process, so that
   // a second FileLock of the same process conflicts with the first, and closing one file of
   // the process does not drop the locks taken through another.
@@ -36,8 +35,13 @@ int FileLock::TryTake(off_t n) {
   range.l_whence = SEEK_SET;
   range.l_start = n;
   range.l_len = 1;
-  if (::fcntl(fd_, F_OFD_SETLK, &range) == 0) return 0;
+  if (::fcntl(fd, F_OFD_SETLK, &range) == 0) return 0;
   return errno == EACCES ? EAGAIN : errno;
+}
+
+int FileLock::TryTake(off_t n) {
+  if (fd_ < 0) return error_ != 0 ? error_ : EBADF;
+  return TryLockByte(fd_, n);
 }
 
 int FileLock::TakeFirstFree(int count) {

@@ -11,6 +11,10 @@
 
 namespace quorix {
 
+// Takes byte `n` of an open file (open for writing) without waiting, as FileLock does: 0,
+// EAGAIN when another holder has it, or the error number. The lock goes when the file is closed.
+int TryLockByte(int fd, off_t n);
+
 class FileLock {
  public:
   // Opens the lock file, creating it (0600) when it is missing; a symlink or anything but a

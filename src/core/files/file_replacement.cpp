@@ -1,5 +1,7 @@
 #include "core/files/file_replacement.h"
 
+#include "core/files/file_path.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -11,6 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "core/files/file_lock.h"
+
 namespace quorix {
 namespace {
 
@@ -21,18 +25,6 @@ constexpr mode_t kNewFileMode = 0644;
 constexpr mode_t kOwnFileMode = 0600;
 
 std::atomic<bool> unnamedAllowed{true};
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // A name for a temporary file: prefix, process id, then what makes it unique.
 std::string TemporaryName(std::string_view prefix) {
@@ -295,6 +287,172 @@ int FileReplacement::Commit(FolderSync folder) {
     }
   }
   return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// The session journal's file
+
+namespace {
+
+constexpr std::string_view kJournalTempPrefix = ".quorix-journal-";
+
+// Gives the file open as `fd` (unnamed, or named `temp`) the name `name` in the folder; with
+// `replace`, in place of the file of that name. 0 or the error number.
+int GiveName(int fd, int dirFd, const std::string& temp, const std::string& name, bool replace) {
+  if (temp.empty()) {
+    if (!replace) {
+      if (::linkat(fd, "", dirFd, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+      const std::string self = "/proc/self/fd/" + std::to_string(fd);
+      if (::linkat(AT_FDCWD, self.c_str(), dirFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+      return errno;
+    }
+    // A name of its own first, then renamed over the old one.
+    std::string step;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+      step = TemporaryName(kJournalTempPrefix);
+      error = GiveName(fd, dirFd, {}, step, false);
+    }
+    if (error != 0) return error;
+    if (::renameat(dirFd, step.c_str(), dirFd, name.c_str()) == 0) return 0;
+    error = errno;
+    ::unlinkat(dirFd, step.c_str(), 0);
+    return error;
+  }
+  if (replace) return ::renameat(dirFd, temp.c_str(), dirFd, name.c_str()) == 0 ? 0 : errno;
+  const int error = ::linkat(dirFd, temp.c_str(), dirFd, name.c_str(), 0) == 0 ? 0 : errno;
+  ::unlinkat(dirFd, temp.c_str(), 0);
+  return error;
+}
+
+}  // namespace
+
+AppendedFile::~AppendedFile() { Close(); }
+
+int AppendedFile::OpenFolder(const std::string& folder) {
+  if (const int error = MakePrivateFolders(folder); error != 0) return error;
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir < 0) return errno == ENOTDIR ? ELOOP : errno;  // a link in the folder's place
+  struct stat st {};
+  int error = 0;
+  if (::fstat(dir, &st) != 0) {
+    error = errno;
+  } else if (st.st_uid != ::geteuid()) {
+    error = EPERM;
+  } else if ((st.st_mode & 077) != 0 && ::fchmod(dir, 0700) != 0) {
+    error = errno;
+  }
+  if (error != 0) {
+    ::close(dir);
+    return error;
+  }
+  dirFd_ = dir;
+  return 0;
+}
+
+int AppendedFile::LockedTemporary(std::string_view content, std::string& temp, int& error) {
+  temp.clear();
+  int fd = unnamedAllowed ? ::openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, kOwnFileMode) : -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temp = TemporaryName(kJournalTempPrefix);
+    fd = ::openat(dirFd_, temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnFileMode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    error = errno;
+    temp.clear();
+    return -1;
+  }
+  error = TryLockByte(fd, 0);
+  if (error == 0 && !WriteAll(fd, content, 0, error)) error = error != 0 ? error : EIO;
+  if (error != 0) {
+    ::close(fd);
+    if (!temp.empty()) ::unlinkat(dirFd_, temp.c_str(), 0);
+    temp.clear();
+    return -1;
+  }
+  return fd;
+}
+
+int AppendedFile::Create(const std::string& folder, const std::string& name, std::string_view content) {
+  Close();
+  if (const int error = OpenFolder(folder); error != 0) return error;
+  RemoveStaleTemporaries(folder, kJournalTempPrefix);
+  std::string temp;
+  int error = 0;
+  const int fd = LockedTemporary(content, temp, error);
+  if (fd >= 0) error = GiveName(fd, dirFd_, temp, name, false);
+  if (error != 0) {
+    if (fd >= 0) ::close(fd);
+    Close();
+    return error;
+  }
+  fd_ = fd;
+  name_ = name;
+  path_ = folder + "/" + name;
+  size_ = static_cast<off_t>(content.size());
+  folderSyncDue_ = true;
+  return 0;
+}
+
+int AppendedFile::Replace(std::string_view content) {
+  if (fd_ < 0) return EBADF;
+  std::string temp;
+  int error = 0;
+  const int fd = LockedTemporary(content, temp, error);
+  if (fd >= 0) error = GiveName(fd, dirFd_, temp, name_, true);
+  if (error != 0) {
+    if (fd >= 0) ::close(fd);
+    return error;
+  }
+  ::close(fd_);
+  fd_ = fd;
+  size_ = static_cast<off_t>(content.size());
+  folderSyncDue_ = true;
+  return 0;
+}
+
+int AppendedFile::Append(std::string_view entry) {
+  if (fd_ < 0) return EBADF;
+  // One write; only one cut short (the disk full) is followed by another, for the reason.
+  std::size_t done = 0;
+  int error = 0;
+  while (done < entry.size()) {
+    const ssize_t n = ::pwrite(fd_, entry.data() + done, entry.size() - done, size_ + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (error == 0) {
+    size_ += static_cast<off_t>(done);
+    return 0;
+  }
+  if (done > 0) (void)::ftruncate(fd_, size_);
+  return error;
+}
+
+int AppendedFile::Sync() {
+  if (fd_ < 0) return EBADF;
+  if (::fdatasync(fd_) != 0) return errno;
+  if (folderSyncDue_) {
+    folderSyncDue_ = false;
+    if (::fsync(dirFd_) != 0) return errno;
+  }
+  return 0;
+}
+
+void AppendedFile::Remove() {
+  if (fd_ >= 0) ::unlinkat(dirFd_, name_.c_str(), 0);
+  Close();
+}
+
+void AppendedFile::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  if (dirFd_ >= 0) ::close(dirFd_);
+  fd_ = dirFd_ = -1;
 }
 
 }  // namespace quorix

@@ -92,4 +92,51 @@ int MakePrivateFolders(const std::string& folder);
 // user and whose process no longer runs. Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& folder, std::string_view tempPrefix);
 
+// The session journal's file: a file of the program's own that only grows, by whole entries
+// each added with one write, until a fresh start puts a new file in its place. It is made
+// 0600 in its folder (made 0700 where missing; a folder that is a link or another user's is
+// refused), never through a link, and it is locked (byte 0, as FileLock locks) from before it
+// has its name until it is closed, so that a start tells a journal in use from one left by a
+// Quorix that died. Create, Replace, Sync, Remove and Close may not run at the same time (the
+// journal keeps them apart); Append may run beside Sync.
+class AppendedFile {
+ public:
+  AppendedFile() = default;
+  // Closes the file, which stays.
+  ~AppendedFile();
+  AppendedFile(const AppendedFile&) = delete;
+  AppendedFile& operator=(const AppendedFile&) = delete;
+
+  // Makes `name` in `folder`, holding `content`. 0 or the error number (EEXIST: the name is
+  // taken); nothing is made on a failure.
+  int Create(const std::string& folder, const std::string& name, std::string_view content);
+  // Puts a new file holding `content` in this one's place. 0 or the error number, and then
+  // the old file stays, as it was.
+  int Replace(std::string_view content);
+  // Adds one entry with one write. A write cut short (a full disk) is cut off again, so that
+  // the file holds whole entries only. 0 or the error number.
+  int Append(std::string_view entry);
+  // Flushes what was written to the disk, and after a Create or a Replace the folder's entry.
+  int Sync();
+  // Removes the file and closes it.
+  void Remove();
+  void Close();
+
+  bool IsOpen() const { return fd_ >= 0; }
+  const std::string& Path() const { return path_; }
+
+ private:
+  int OpenFolder(const std::string& folder);
+  // A file of no name yet (or of a temporary one), holding `content`, locked: its descriptor
+  // or -1 and `error`.
+  int LockedTemporary(std::string_view content, std::string& temporaryName, int& error);
+
+  int dirFd_ = -1;
+  int fd_ = -1;
+  std::string name_;
+  std::string path_;
+  off_t size_ = 0;
+  bool folderSyncDue_ = false;
+};
+
 }  // namespace quorix

@@ -27,6 +27,8 @@
 // does (CR LF in a new file or a file of one line without a line end).
 #include "core/settings/ini_file.h"
 
+#include "core/files/file_path.h"
+#include "core/files/file_reading.h"
 #include "core/files/file_replacement.h"
 #include "core/settings/profile_text.h"
 
@@ -141,35 +143,20 @@ void ForEachLine(std::string_view text, F&& f) {
 
 enum class ReadStatus { Ok, Missing, Failed };
 
-ReadStatus ReadWholeFile(const std::string& path, std::string& out, bool mustBeOwn = false) {
-  out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (mustBeOwn && st.st_uid != ::geteuid())) {
-    ::close(fd);
-    return ReadStatus::Failed;
-  }
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 || out.size() + static_cast<std::size_t>(n) > kMaxFileBytes) {
-      ::close(fd);
-      out.clear();
-      return ReadStatus::Failed;
-    }
-    if (n == 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return ReadStatus::Ok;
+// The settings file's bytes: Missing when there is no file, Failed when it cannot be read (not
+// a regular file, too large, or another user's where `ownOnly`).
+ReadStatus ReadSettingsBytes(const std::string& path, std::string& out, bool ownOnly = false) {
+  const int error = ReadWholeFile(path, {kMaxFileBytes, ownOnly}, out);
+  if (error == 0) return ReadStatus::Ok;
+  return error == ENOENT || error == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed;
 }
+
+constexpr std::string_view kTemporaryPrefix = ".quorix-ini-";
 
 // Writes data to a fresh file beside path, flushes it and renames it over path. The folder is
 // not flushed: after a crash either the old or the new file is there, whole.
 bool ReplaceFile(const std::string& path, std::string_view data) {
-  FileReplacement replacement(path, ".quorix-ini-");
+  FileReplacement replacement(path, kTemporaryPrefix);
   replacement.Write(data);
   return replacement.Commit(FileReplacement::FolderSync::Skip) == 0;
 }
@@ -205,21 +192,14 @@ ReadStatus ReadSettings(const std::string& path, std::string_view linkSection, s
                         std::string& real) {
   bytes.clear();
   if (!ResolveSettingsPath(path, real)) return ReadStatus::Failed;
-  if (real == path) return ReadWholeFile(path, bytes);
-  const ReadStatus status = ReadWholeFile(real, bytes, true);
+  if (real == path) return ReadSettingsBytes(path, bytes);
+  const ReadStatus status = ReadSettingsBytes(real, bytes, true);
   if (status != ReadStatus::Ok) return ReadStatus::Failed;  // a link to nothing is not followed
   if (!linkSection.empty() && !HasSection(DecodeProfile(bytes), linkSection)) {
     bytes.clear();
     return ReadStatus::Failed;
   }
   return ReadStatus::Ok;
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
 }
 
 // The runtime folder when it is this user's alone.
@@ -486,6 +466,12 @@ bool IniFile::DeleteSection(std::string_view section) {
     });
     return true;
   });
+}
+
+int IniFile::RemoveLeftTemporaries() const {
+  const std::size_t slash = path_.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
+  return RemoveStaleTemporaries(folder, kTemporaryPrefix);
 }
 
 }  // namespace quorix

@@ -26,6 +26,9 @@ class IniFile {
   bool WriteValue(std::string_view section, std::string_view key, std::string_view value);
   // Removes the section's header and keys.
   bool DeleteSection(std::string_view section);
+  // Removes the temporary files that writers of this file left when they were killed between
+  // two steps of a write (the next write would remove them too). Returns how many.
+  int RemoveLeftTemporaries() const;
 
  private:
   std::string path_;

@@ -159,6 +159,8 @@ std::string LocateSettingsFile(const SettingsStart& start) {
 
 
 MainSettings LoadMainSettings(IniFile& ini) {
+  // What writers killed in the middle of a write left goes at the start (a start may write nothing).
+  ini.RemoveLeftTemporaries();
   MainSettings s;
   const MainSettings defaults;
   for (std::size_t i = 0; i < kGroupColorKeys.size(); ++i) {

@@ -8,12 +8,8 @@
 namespace quorix {
 namespace {
 
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-bool EndsWith(std::string_view s, std::string_view p) {
-  return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
-}
 bool ReadsNegativeOrSubtracted(std::string_view line) {
-  return TextToNumber(line) < 0 || EndsWith(line, " -");
+  return TextToNumber(line) < 0 || line.ends_with(" -");
 }
 
 }  // namespace
@@ -21,11 +17,11 @@ bool ReadsNegativeOrSubtracted(std::string_view line) {
 TapeColour LineColour(std::string_view line) {
   TapeColour colour = TapeColour::Default;
   if (ReadsNegativeOrSubtracted(line)) colour = TapeColour::Red;
-  if (StartsWith(line, "Copy")) colour = TapeColour::Blue;
-  if (EndsWith(line, "Clear")) colour = TapeColour::Blue;
-  if (StartsWith(line, "(") && !EndsWith(line, "=")) colour = TapeColour::Blue;
-  if (EndsWith(line, "...")) colour = TapeColour::Blue;
-  if (EndsWith(line, "M+") || EndsWith(line, "MS")) colour = TapeColour::Blue;
+  if (line.starts_with("Copy")) colour = TapeColour::Blue;
+  if (line.ends_with("Clear")) colour = TapeColour::Blue;
+  if (line.starts_with("(") && !line.ends_with("=")) colour = TapeColour::Blue;
+  if (line.ends_with("...")) colour = TapeColour::Blue;
+  if (line.ends_with("M+") || line.ends_with("MS")) colour = TapeColour::Blue;
   return colour;
 }
 
@@ -152,6 +148,7 @@ void Tape::TruncateTo(std::size_t count) {
     return;
   }
   lines_.TruncateTo(count);
+  Changed(count);
   unsaved_ = true;
   const bool currentGone = current_ >= count;
   if (currentGone) current_ = count - 1;
@@ -162,11 +159,13 @@ void Tape::TruncateTo(std::size_t count) {
 void Tape::SetLineFlags(std::size_t index, std::uint8_t flags) {
   if (index >= lines_.Count() || lines_.Flags(index) == flags) return;
   lines_.SetFlags(index, flags);
+  Changed(index);
   if (listener_) listener_->LinesChanged(index, 1);
 }
 
 void Tape::Clear() {
   lines_.Clear();
+  Changed(0);
   current_ = 0;
   unsaved_ = false;
   if (listener_) listener_->Cleared();

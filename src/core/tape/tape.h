@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorix {
@@ -127,6 +128,11 @@ class Tape {
   // The current line, or Count() when there is none.
   std::size_t CurrentLine() const { return current_; }
 
+  // The lowest line whose text or marks changed, or that went, since the last call (lines
+  // appended since do not count); kNoChange when none. What the session journal writes.
+  static constexpr std::size_t kNoChange = static_cast<std::size_t>(-1);
+  std::size_t TakeChangedFrom() { return std::exchange(changedFrom_, kNoChange); }
+
   // Whether lines were added since the tape was last saved or loaded (or cleared empty).
   bool HasUnsavedLines() const { return unsaved_; }
   void MarkSaved() { unsaved_ = false; }
@@ -136,8 +142,11 @@ class Tape {
  private:
   void Added(std::size_t first, bool moveCurrent);
 
+  void Changed(std::size_t from) { changedFrom_ = from < changedFrom_ ? from : changedFrom_; }
+
   TapeLines lines_;
   std::size_t current_ = 0;
+  std::size_t changedFrom_ = kNoChange;
   bool unsaved_ = false;
   TapeListener* listener_ = nullptr;
 };

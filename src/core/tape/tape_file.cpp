@@ -1,10 +1,7 @@
 #include "core/tape/tape_file.h"
 
+#include "core/files/file_reading.h"
 #include "core/files/file_replacement.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -13,7 +10,6 @@
 #include <cstring>
 #include <ctime>
 #include <string_view>
-#include <vector>
 
 namespace quorix {
 namespace {
@@ -31,15 +27,12 @@ constexpr char kEndOfFileMark = 26;
 constexpr std::size_t kMaxLineBytes = 8192;
 constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 constexpr std::size_t kMaxFileLines = 4'000'000;
-constexpr std::size_t kReadBlock = std::size_t{1} << 17;
 constexpr std::size_t kWritePiece = std::size_t{1} << 16;
 
 constexpr const char* kReadOnlyText = "The file is read-only.";
 constexpr const char* kNotRegularText = "It is not a regular file.";
 constexpr const char* kTooLargeToSaveText =
     "The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).";
-
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
@@ -191,9 +184,9 @@ class TapeFileParser {
   }
   void EndLine(std::string_view line) {
     ++count_;
-    if (count_ > 3 && !StartsWith(line, "**")) lines_.Append(line);
-    if (StartsWith(line, "** ")) display_ = std::string(line.substr(3));
-    if (StartsWith(line, "***")) lastTotal_ = TextToNumber(line.substr(3));
+    if (count_ > 3 && !line.starts_with("**")) lines_.Append(line);
+    if (line.starts_with("** ")) display_ = std::string(line.substr(3));
+    if (line.starts_with("***")) lastTotal_ = TextToNumber(line.substr(3));
     carry_.clear();
     carrying_ = false;
     atLineStart_ = true;
@@ -270,56 +263,19 @@ TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std
 
 TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape, const LoadProgress& progress) {
   TapeLoadResult result;
-  // Only regular files: a pipe or a device could block or never end. Looked at before opening
-  // (opening some devices does something), and again once open, non-blocking, in case the
-  // name was changed meanwhile.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    result.error = SystemReason(errno);
-    return result;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    result.error = S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : kNotRegularText;
-    return result;
-  }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    result.error = SystemReason(errno);
-    return result;
-  }
-  int error = 0;
-  if (::fstat(fd, &st) != 0) error = errno;
-  else if (!S_ISREG(st.st_mode)) error = EINVAL;
-  else if (static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes) error = EFBIG;
-  else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
-    error = errno;
-  const std::size_t size = error == 0 ? static_cast<std::size_t>(st.st_size) : 0;
-
   TapeFileParser parser;
   std::size_t total = 0;
-  std::vector<char> buffer(kReadBlock);
-  while (error == 0) {
-    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      break;
-    }
-    if (n == 0) break;
-    total += static_cast<std::size_t>(n);
-    if (total > kMaxFileBytes) {
-      error = EFBIG;
-      break;
-    }
-    parser.Feed(buffer.data(), static_cast<std::size_t>(n));
-    if (parser.TooLarge()) error = EFBIG;
-    if (error == 0 && progress && !progress(total, size)) {
-      ::close(fd);
-      result.cancelled = true;
-      return result;
-    }
+  int error = ReadFilePieces(path, {kMaxFileBytes}, [&](std::string_view bytes, std::size_t size) {
+    total += bytes.size();
+    parser.Feed(bytes.data(), bytes.size());
+    if (parser.TooLarge()) return EFBIG;
+    if (progress && !progress(total, size)) return ECANCELED;
+    return 0;
+  });
+  if (error == ECANCELED) {
+    result.cancelled = true;
+    return result;
   }
-  ::close(fd);
   if (error == 0) {
     parser.Finish();
     if (parser.TooLarge()) error = EFBIG;

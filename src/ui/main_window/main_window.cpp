@@ -21,21 +21,23 @@
 #include <cstdlib>
 
 #include "core/engine/added_keys.h"
-#include "core/engine/keyboard.h"
 #include "core/files/file_lock.h"
 #include "core/settings/settings.h"
-#include "ui/main_window/key_mapping.h"
+#include "ui/main_window/key_presses.h"
 #include "ui/main_window/key_table.h"
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/locale_rules.h"
+#include "ui/main_window/main_menu.h"
 #include "ui/main_window/num_lock.h"
-#include "ui/main_window/status_bar.h"
-#include "ui/main_window/tape_commands.h"
 #include "ui/main_window/remember_tape.h"
+#include "ui/main_window/status_bar.h"
+#include "ui/main_window/tab_mark.h"
+#include "ui/main_window/tape_commands.h"
 #include "ui/main_window/tape_corrections.h"
 #include "ui/main_window/tape_document_commands.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/main_window/window_commands.h"
+#include "ui/main_window/window_journal.h"
 #include "ui/themed_button/themed_button.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/font_cache.h"
@@ -81,73 +83,17 @@ class OptionsFrame : public QWidget {
   }
 };
 
-struct MenuItem {
-  CommandId id;
-  const char* caption;  // with the mnemonic mark
-  int depth;            // 0 top menu, 1 item, 2 item of the Decimals submenu
-  bool checkable = false;
-  QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
-  const char* keys = nullptr;  // a shortcut given as text
-};
-
-// The menu, in order; CommandId::None is a separator.
-const MenuItem kMenu[] = {
-    {CommandId::MenuFile, "&File", 0},
-    {CommandId::MenuSaveTape, "&Save Tape", 1, false, QKeySequence::Save},
-    {CommandId::MenuLoadTape, "&Load Tape", 1, false, QKeySequence::Open},
-    {CommandId::MenuExportTape, "&Export Tape...", 1},
-    {CommandId::MenuPrintTape, "&Print Tape", 1, false, QKeySequence::Print},
-    {CommandId::MenuRememberTape, "&Remember Tape", 1, true},
-    {CommandId::MenuOptions, "&Options", 1},
-    {CommandId::MenuExit, "E&xit", 1, false, QKeySequence::UnknownKey, "Ctrl+Q"},
-    {CommandId::MenuEdit, "&Edit", 0},
-    {CommandId::MenuCopy, "&Copy", 1, false, QKeySequence::UnknownKey, "Ctrl+C"},
-    {CommandId::MenuPaste, "&Paste", 1, false, QKeySequence::UnknownKey, "Ctrl+V"},
-    {CommandId::MenuCopyLine, "Copy &Line", 1, false, QKeySequence::UnknownKey, "Ctrl+Shift+L"},
-    {CommandId::MenuCopyTape, "Copy &Tape", 1},
-    {CommandId::MenuUseNumber, "U&se Number", 1, false, QKeySequence::UnknownKey, "Ctrl+U"},
-    {CommandId::None, nullptr, 1},
-    {CommandId::MenuFind, "&Find...", 1, false, QKeySequence::UnknownKey, "Ctrl+F"},
-    {CommandId::MenuFindNext, "Find &Next", 1, false, QKeySequence::UnknownKey, "F3"},
-    {CommandId::MenuFindPrevious, "Find Pre&vious", 1, false, QKeySequence::UnknownKey, "Shift+F3"},
-    {CommandId::None, nullptr, 1},
-    {CommandId::MenuCorrectEntry, "Correct &Entry...", 1, false, QKeySequence::UnknownKey, "F2"},
-    {CommandId::MenuUndoCorrection, "&Undo Correction", 1, false, QKeySequence::UnknownKey, "Ctrl+Z"},
-    {CommandId::MenuView, "&View", 0},
-    {CommandId::MenuDigitGrouping, "Digit &grouping", 1, true},
-    {CommandId::None, nullptr, 1},
-    {CommandId::MenuDecimals, "&Decimals", 1},
-    {CommandId::MenuFloating, "&Floating", 2, true},
-    {CommandId::MenuDecimal0, "&0 Decimal", 2, true},
-    {CommandId::MenuDecimal1, "&1 Decimal", 2, true},
-    {CommandId::MenuDecimal2, "&2 Decimal", 2, true},
-    {CommandId::MenuDecimal3, "&3 Decimal", 2, true},
-    {CommandId::MenuDecimal4, "&4 Decimal", 2, true},
-    {CommandId::None, nullptr, 2},
-    {CommandId::MenuAutoDecimal, "&Auto Decimal", 2, true},
-    {CommandId::MenuHelp, "&Help", 0},
-    {CommandId::MenuHelpTopics, "&Help Topics", 1, false, QKeySequence::UnknownKey, "F1"},
-    {CommandId::MenuKeyboardEquivalents, "&Keyboard Equivalents", 1},
-    {CommandId::None, nullptr, 1},
-    {CommandId::MenuAbout, "&About", 1},
-};
-
 constexpr CommandId kOptionIds[] = {CommandId::OptionDec, CommandId::OptionHex, CommandId::OptionBin,
                                     CommandId::OptionOct};
 
 // The places a window can take beside the ones already running.
 constexpr int kWindowPlaces = 16;
 
-bool IsLockKey(int key) {
-  return key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_Insert || key == Qt::Key_ScrollLock;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
     : QMainWindow(parent),
       session_(session),
-      windows_(std::make_unique<WindowCommands>(*this, session)),
       tapeCommands_(std::make_unique<TapeCommands>(*this, session)) {
   setObjectName(QStringLiteral("QUORIX_FORM1"));
   setWindowTitle(QStringLiteral("Quorix"));
@@ -156,6 +102,7 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   InstallApplicationFonts();
   BuildControls();
+  windows_ = std::make_unique<WindowCommands>(*this, session_, *input_, Key(CommandId::KeyCnv));
   remember_ = std::make_unique<RememberTape>(*this, session_, *statusBar_);
   corrections_ = std::make_unique<TapeCorrections>(*this, session_, *tapeView_, *statusBar_, [this] { ShowDate(); });
   document_ = std::make_unique<TapeDocumentCommands>(
@@ -184,6 +131,7 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
   ShowDate();
   ShowNumLock(QueryNumLock());
   LoadSettings();
+  journal_ = std::make_unique<WindowJournal>(*this, session_.calculator, *statusBar_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -203,7 +151,7 @@ void MainWindow::BuildControls() {
   statusBar_->SetPartText(1, QStringLiteral("Mem 2 "));
   statusBar_->SetPartText(2, QStringLiteral("0 Items"));
   setStatusBar(statusBar_);
-  BuildMenu();
+  menu_ = std::make_unique<MainMenu>(*menuBar(), [this](CommandId id) { Run(id); });
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("Client"));
@@ -213,8 +161,12 @@ void MainWindow::BuildControls() {
   input_ = new KeyboardInput(client);
   input_->setGeometry(188, 0, 52, 16);
   input_->setFont(FontFromDescriptor(kFontTahoma12));
-  input_->SetKeyHandler([this](QKeyEvent& event, bool down) { OnKey(event, down); });
-  input_->SetFocusHandler([this](bool in) { OnInputFocus(in); });
+  tabMark_ = std::make_unique<TabMark>(*input_);
+  keyPresses_ = std::make_unique<KeyPresses>(
+      session_.calculator, [this](CommandId id) { return Key(id); }, [this](CommandId id) { Run(id); }, *tabMark_,
+      [this](std::optional<bool> on) { ShowNumLock(on); });
+  input_->SetKeyHandler([this](QKeyEvent& event, bool down) { keyPresses_->OnKey(event, down); });
+  input_->SetFocusHandler([this](bool in) { keyPresses_->OnFocus(in); });
 
   display_ = new QLineEdit(QStringLiteral("0"), client);
   display_->setObjectName(QStringLiteral("MainDisplay"));
@@ -308,7 +260,7 @@ void MainWindow::NameControls() {
     control->setAccessibleName(QLatin1String(entry.spokenName));
     control->raise();
     control->installEventFilter(this);
-    tabRing_.append(control);
+    tabMark_->Add(*control);
   }
   tapeView_->raise();
   menuBar()->raise();
@@ -316,41 +268,10 @@ void MainWindow::NameControls() {
   statusBar_->raise();
 }
 
-void MainWindow::BuildMenu() {
-  QMenu* top = nullptr;
-  QMenu* sub = nullptr;
-  for (const MenuItem& item : kMenu) {
-    if (item.depth == 0) {
-      top = menuBar()->addMenu(QString::fromLatin1(item.caption));
-      top->menuAction()->setData(static_cast<int>(item.id));
-      actions_[item.id] = top->menuAction();
-      continue;
-    }
-    QMenu* menu = item.depth == 2 ? sub : top;
-    if (item.id == CommandId::None) {
-      menu->addSeparator();
-      continue;
-    }
-    if (item.id == CommandId::MenuDecimals) {
-      sub = top->addMenu(QString::fromLatin1(item.caption));
-      sub->menuAction()->setData(static_cast<int>(item.id));
-      actions_[item.id] = sub->menuAction();
-      continue;
-    }
-    QAction* action = menu->addAction(QString::fromLatin1(item.caption));
-    action->setData(static_cast<int>(item.id));
-    action->setCheckable(item.checkable);
-    if (item.shortcut != QKeySequence::UnknownKey) action->setShortcut(item.shortcut);
-    if (item.keys) action->setShortcut(QKeySequence(QString::fromLatin1(item.keys)));
-    actions_[item.id] = action;
-    connect(action, &QAction::triggered, this, [this, id = item.id] { Run(id); });
-  }
-}
-
 void MainWindow::ConnectEngine() {
   Calculator& calculator = session_.calculator;
   const NumberConvention convention = ConventionOf(QLocale());
-  decimalComma_ = convention.decimalComma;
+  keyPresses_->SetDecimalComma(convention.decimalComma);
   calculator.SetNumberConvention(convention);
   calculator.SetObserver([this] { ShowCalculator(); });
   calculator.SetSettingWriter([this](const std::string& key, const std::string& value) {
@@ -380,10 +301,7 @@ ThemedButton* MainWindow::Key(CommandId id) const {
   return found == keyButtons_.end() ? nullptr : found->second;
 }
 
-QAction* MainWindow::MenuAction(CommandId id) const {
-  const auto found = actions_.find(id);
-  return found == actions_.end() ? nullptr : found->second;
-}
+QAction* MainWindow::MenuAction(CommandId id) const { return menu_->Action(id); }
 
 void MainWindow::Run(CommandId id) {
   // The engine shows its own changes once per operation; a command that ran none (a window
@@ -420,6 +338,7 @@ void MainWindow::ShowAtStart(const QString& tapeFile) {
 
 void MainWindow::Start(const QString& tapeFile) {
   remember_->RestoreAtStart();
+  journal_->OfferLeftJournals();
   ShowCalculator();
   if (!tapeFile.isEmpty()) LoadTapeFile(tapeFile);
 }
@@ -430,63 +349,12 @@ void MainWindow::GiveFocusBack() {
   const QWidget* active = QApplication::activeWindow();
   if (active == nullptr || !active->isVisible()) activateWindow();
   if (document_ && document_->HoldsFocus()) return;  // typing goes on in the find bar
-  // While the user walks the keys with Tab, the mark stays where it is.
-  if (marked_ && marked_->isEnabled()) {
-    marked_->setFocus(Qt::TabFocusReason);
-    return;
-  }
-  marked_ = nullptr;
-  input_->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::MoveMark(int step) {
-  if (tabRing_.isEmpty()) return;
-  int at = marked_ ? static_cast<int>(tabRing_.indexOf(marked_.data())) : -1;
-  if (at < 0) at = step > 0 ? -1 : 0;
-  const int count = static_cast<int>(tabRing_.size());
-  for (int tries = 0; tries < count; ++tries) {
-    at = (at + step + count) % count;
-    if (tabRing_[at]->isEnabled()) break;
-  }
-  marked_ = tabRing_[at];
-  marked_->setFocus(Qt::TabFocusReason);
-}
-
-void MainWindow::LeaveMark() {
-  marked_ = nullptr;
-  input_->setFocus(Qt::OtherFocusReason);
-}
-
-// Keys reaching a marked key or option: Tab and Shift+Tab move the mark, Esc puts it away,
-// Space and Enter press the marked control; every other key goes to the calculator.
-bool MainWindow::FilterMarkedKey(QWidget* control, QKeyEvent& key) {
-  const bool press = key.type() == QEvent::KeyPress;
-  const bool plain = !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  switch (key.key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      if (!plain) break;
-      if (press) MoveMark(key.key() == Qt::Key_Backtab || key.modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1);
-      return true;
-    case Qt::Key_Escape:
-      if (press) LeaveMark();
-      return true;
-    case Qt::Key_Space: return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (auto* option = qobject_cast<QRadioButton*>(control)) {
-        if (press && !key.isAutoRepeat()) option->click();
-        return true;
-      }
-      return false;
-    default: break;
-  }
-  input_->Deliver(key, press);
-  return true;
+  tabMark_->GiveFocus();
 }
 
 void MainWindow::ShowCalculator() {
   ++refreshes_;
+  if (journal_) journal_->Note();
   const Calculator& calculator = session_.calculator;
   const std::string& shown = calculator.DisplayText();
   const QString text =
@@ -507,13 +375,9 @@ void MainWindow::ShowCalculator() {
       option->setAutoExclusive(true);
     }
   }
-  for (const MenuItem& item : kMenu) {
-    if (!item.checkable) continue;
-    QAction* action = MenuAction(item.id);
-    const bool checked =
-        item.id == CommandId::MenuRememberTape ? remember_->On() : calculator.MenuChecked(item.id);
-    if (action->isChecked() != checked) action->setChecked(checked);
-  }
+  menu_->ShowChecks([&](CommandId id) {
+    return id == CommandId::MenuRememberTape ? remember_->On() : calculator.MenuChecked(id);
+  });
   if (QAction* undo = MenuAction(CommandId::MenuUndoCorrection)) undo->setEnabled(calculator.CanUndoCorrection());
 }
 
@@ -526,80 +390,6 @@ void MainWindow::ShowNumLock(std::optional<bool> on) {
   statusBar_->SetPartText(4, on.value_or(false) ? QStringLiteral("NUM") : QString());
 }
 
-namespace {
-
-// Runs fn(state) with Shift as `shift` says for this one key (when it says): the held
-// state's Shift stays as it was, whatever else the key changes is kept.
-template <typename Fn>
-auto WithShift(KeyboardState& held, std::optional<bool> shift, Fn fn) {
-  if (!shift.has_value() || *shift == held.shiftDown) return fn(held);
-  KeyboardState once = held;
-  once.shiftDown = *shift;
-  auto result = fn(once);
-  held.ctrlDown = once.ctrlDown;
-  return result;
-}
-
-}  // namespace
-
-void MainWindow::OnKey(QKeyEvent& event, bool down) {
-  if (down && IsLockKey(event.key())) ShowNumLock(NumLockAfterKey(event));
-  if ((event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
-      !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    if (down) MoveMark(event.key() == Qt::Key_Backtab || event.modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1);
-    return;
-  }
-  const auto mapped = MapKey(event, decimalComma_);
-  if (!mapped) return;
-  const quint32 identity = event.nativeScanCode() != 0 ? 0x10000u + event.nativeScanCode()
-                                                       : static_cast<quint32>(mapped->code);
-  if (down) {
-    const NumberBase system = NumberSystemOf(session_.calculator.State().displayState);
-    // The added equivalents first (Ctrl+R is MR before R is 1/x); Alt combinations are
-    // system keys, which the classic table never sees.
-    const HeldModifiers held{keys_.ctrlDown, mapped->shift.value_or(keys_.shiftDown),
-                             event.modifiers().testFlag(Qt::AltModifier)};
-    KeyAction action = AddedKeyDown(mapped->code, held, system);
-    if (action.command == CommandId::None && !held.alt) {
-      action =
-          WithShift(keys_, mapped->shift, [&](KeyboardState& keys) { return KeyDown(keys, system, mapped->code); });
-    }
-    if (ThemedButton* key = Key(action.pressedKey)) {
-      key->SetLatchMode(true, Repaint::Later);
-      key->SetLatched(true, Repaint::Now);
-      heldKeys_[identity] = action.pressedKey;
-    }
-    if (action.command != CommandId::None) Run(action.command);
-    return;
-  }
-  if (event.isAutoRepeat()) return;  // the key is still down
-  CommandId released =
-      WithShift(keys_, mapped->shift, [&](KeyboardState& keys) { return KeyUp(keys, mapped->code); });
-  if (const auto held = heldKeys_.find(identity); held != heldKeys_.end()) {
-    released = held->second;
-    heldKeys_.erase(held);
-  }
-  if (ThemedButton* key = Key(released)) key->SetLatchMode(released == CommandId::KeySecond, Repaint::Now);
-}
-
-void MainWindow::OnInputFocus(bool in) {
-  if (in) {
-    // Shift or Ctrl may have been let go while another window had the keys.
-    const Qt::KeyboardModifiers now = QGuiApplication::queryKeyboardModifiers();
-    if (keys_.shiftDown && !now.testFlag(Qt::ShiftModifier)) KeyUp(keys_, vk::Shift);
-    if (keys_.ctrlDown && !now.testFlag(Qt::ControlModifier)) KeyUp(keys_, vk::Control);
-  } else {
-    ReleaseHeldKeys();
-  }
-}
-
-void MainWindow::ReleaseHeldKeys() {
-  for (const auto& [identity, id] : heldKeys_) {
-    if (ThemedButton* key = Key(id)) key->SetLatchMode(id == CommandId::KeySecond, Repaint::Now);
-  }
-  heldKeys_.clear();
-}
-
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (startFile_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
     windowHandle()->removeEventFilter(this);
@@ -608,13 +398,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     startFile_.reset();
     return false;
   }
-  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
-      tabRing_.contains(static_cast<QWidget*>(watched))) {
-    return FilterMarkedKey(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
-  }
-  if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
-    marked_ = nullptr;  // a click is not a walk over the keys
-  }
+  if (tabMark_->Filter(watched, event)) return true;
   if (watched == display_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
     auto* key = static_cast<QKeyEvent*>(event);
     input_->setFocus(Qt::OtherFocusReason);
@@ -634,7 +418,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   clock_->stop();
+  journal_->Remove();
   event->accept();
+}
+
+void MainWindow::EndKeepingJournal() {
+  journal_->Keep();
+  QCoreApplication::exit(0);
 }
 
 void MainWindow::SaveTape() { tapeCommands_->Save(); }

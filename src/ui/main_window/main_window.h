@@ -2,9 +2,7 @@
 // shows what the calculator says and forwards every click, menu item and key to it.
 #pragma once
 
-#include <QList>
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <map>
 #include <memory>
@@ -13,10 +11,7 @@
 
 #include "core/engine/calculator.h"
 #include "core/engine/dispatcher.h"
-#include "core/engine/keyboard.h"
-#include "core/settings/ini_file.h"
-#include "core/settings/settings.h"
-#include "core/tape/tape.h"
+#include "ui/main_window/calculator_session.h"
 
 class QAction;
 class QLabel;
@@ -28,23 +23,18 @@ namespace quorix {
 
 class FileLock;
 class KeyboardInput;
-class StatusBar;
-class TapeCommands;
+class KeyPresses;
+class MainMenu;
 class RememberTape;
+class StatusBar;
+class TabMark;
+class TapeCommands;
 class TapeCorrections;
 class TapeDocumentCommands;
 class TapeView;
 class ThemedButton;
 class WindowCommands;
-
-// What one run of the calculator owns: the settings file, the tape and the engine.
-struct CalculatorSession {
-  explicit CalculatorSession(std::string settingsPath)
-      : ini(std::move(settingsPath), std::string(kMainSection)), calculator(tape) {}
-  IniFile ini;
-  Tape tape;
-  Calculator calculator;
-};
+class WindowJournal;
 
 class MainWindow : public QMainWindow, public CommandSink {
   Q_OBJECT
@@ -72,13 +62,19 @@ class MainWindow : public QMainWindow, public CommandSink {
   // The start once the window is shown: the remembered tape comes back (Remember Tape), then
   // the file given on the command line, if any, is loaded.
   void Start(const QString& tapeFile = {});
+  // SIGTERM or SIGHUP: the program ends at once, without a question; the journal is written
+  // whole and kept, so that the next start offers the tape back.
+  void EndKeepingJournal();
 
   CalculatorSession& Session() { return session_; }
-  WindowCommands& Windows() { return *windows_; }
+  // The helpers, for the tests and benchmarks that drive one of them directly (a progress delay,
+  // a file loaded without its dialog, a line corrected without a double-click); the window itself
+  // reaches them only through its commands.
   TapeCommands& TapeFiles() { return *tapeCommands_; }
   TapeCorrections& Corrections() { return *corrections_; }
   RememberTape& Remembered() { return *remember_; }
   TapeDocumentCommands& Document() { return *document_; }
+  WindowJournal& Journal() { return *journal_; }
   QLineEdit* Display() const { return display_; }
   KeyboardInput* Input() const { return input_; }
   TapeView* TapeList() const { return tapeView_; }
@@ -115,21 +111,13 @@ class MainWindow : public QMainWindow, public CommandSink {
 
  private:
   void BuildControls();
-  void BuildMenu();
   void NameControls();
   void ConnectEngine();
   void LoadSettings();
   void ShowCalculator();
   void ShowDate();
   void ShowNumLock(std::optional<bool> on);
-  void OnKey(QKeyEvent& event, bool down);
-  void OnInputFocus(bool in);
-  void ReleaseHeldKeys();
   void GiveFocusBack();
-  // Tab and Shift+Tab walk a visible mark over the number systems and keys (step +1 / -1).
-  void MoveMark(int step);
-  void LeaveMark();
-  bool FilterMarkedKey(QWidget* control, QKeyEvent& key);
 
   CalculatorSession& session_;
   std::unique_ptr<WindowCommands> windows_;
@@ -137,11 +125,13 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::unique_ptr<TapeCorrections> corrections_;
   std::unique_ptr<RememberTape> remember_;
   std::unique_ptr<TapeDocumentCommands> document_;  // find, export, a line's number copied or used
+  std::unique_ptr<WindowJournal> journal_;
   std::unique_ptr<FileLock> place_;   // the place among the running windows, held while this one runs
   std::optional<QString> startFile_;  // until the window is first exposed: the start's file to load
   int refreshes_ = 0;
-  KeyboardState keys_;                     // Shift and Ctrl as the keyboard input has seen them
-  std::map<quint32, CommandId> heldKeys_;  // keyboard key -> calculator key drawn pressed
+  std::unique_ptr<MainMenu> menu_;
+  std::unique_ptr<TabMark> tabMark_;
+  std::unique_ptr<KeyPresses> keyPresses_;
   StatusBar* statusBar_ = nullptr;
   KeyboardInput* input_ = nullptr;
   QLineEdit* display_ = nullptr;
@@ -149,11 +139,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   QLabel* mem2Label_ = nullptr;
   std::array<QRadioButton*, 4> options_{};
   std::map<CommandId, ThemedButton*> keyButtons_;
-  std::map<CommandId, QAction*> actions_;
   QTimer* clock_ = nullptr;
-  bool decimalComma_ = false;
-  QList<QWidget*> tabRing_;   // the options and keys in reading order
-  QPointer<QWidget> marked_;  // the control the Tab mark is on, if any  // the desktop's decimal separator is ","
 };
 
 }  // namespace quorix

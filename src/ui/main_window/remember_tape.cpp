@@ -16,13 +16,16 @@
 #include "core/engine/remembered_tape.h"
 #include "core/files/file_lock.h"
 #include "core/settings/settings.h"
-#include "ui/main_window/main_window.h"
+#include "ui/main_window/calculator_session.h"
 #include "ui/main_window/status_bar.h"
 
 namespace quorix {
 
 RememberTape::RememberTape(QWidget& owner, CalculatorSession& session, StatusBar& status)
-    : owner_(owner), session_(session), status_(status) {}
+    : owner_(owner),
+      session_(session),
+      status_(status),
+      on_(session_.ini.ReadValue(kMainSection, kRememberTapeKey, "0") == "1") {}
 
 RememberTape::~RememberTape() = default;
 
@@ -31,12 +34,10 @@ QString RememberTape::FilePath() {
       .filePath(QStringLiteral("Quorix/Remembered tape.qrt"));
 }
 
-bool RememberTape::On() const { return session_.ini.ReadValue(kMainSection, kRememberTapeKey, "0") == "1"; }
-
 void RememberTape::Toggle() {
-  const bool on = !On();
-  session_.ini.WriteValue(kMainSection, kRememberTapeKey, on ? "1" : "0");
-  if (on) {
+  on_ = !on_;
+  session_.ini.WriteValue(kMainSection, kRememberTapeKey, on_ ? "1" : "0");
+  if (on_) {
     TakeForThisWindow();
   } else {
     lock_.reset();

@@ -32,7 +32,9 @@ class RememberTape {
   RememberTape(const RememberTape&) = delete;
   RememberTape& operator=(const RememberTape&) = delete;
 
-  bool On() const;
+  // As "Main Settings" said when this was made, or as the menu item last set it: the file is
+  // read once, and written when the menu item changes it.
+  bool On() const { return on_; }
   // The menu item: turns it on or off and stores that. Turning it on takes the remembered tape
   // for this window, when no other window keeps it; turning it off lets it go.
   void Toggle();
@@ -70,6 +72,7 @@ class RememberTape {
   QWidget& owner_;
   CalculatorSession& session_;
   StatusBar& status_;
+  bool on_;
   std::unique_ptr<FileLock> lock_;  // held while this window keeps the remembered tape
   int progressDelayMs_ = kDefaultProgressDelayMs;
   bool damagedInPlace_ = false;  // a damaged file stayed where it was

@@ -15,8 +15,8 @@
 #include "core/settings/settings.h"
 #include "core/tape/tape_file.h"
 #include "core/tape/tape_print.h"
+#include "ui/main_window/calculator_session.h"
 #include "ui/main_window/load_progress_bar.h"
-#include "ui/main_window/main_window.h"
 #include "ui/main_window/tape_printing.h"
 #include "ui/toolkit/modal.h"
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "ui/main_window/main_window.h"
+#include "ui/main_window/calculator_session.h"
 #include "ui/main_window/status_bar.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/toolkit/modal.h"

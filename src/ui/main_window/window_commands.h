@@ -2,9 +2,9 @@
 // options, about and help.
 //
 // Each function below is the one place where its window is opened. A modal window is shown
-// with RunModal (ui/toolkit/modal.h) over MainWindow(); when a command returns, the main window
-// puts the keyboard focus back on its keyboard input control by itself. Help windows are
-// modeless and live until they are closed or the main window goes.
+// with RunModal (ui/toolkit/modal.h) over the owner, and the keyboard focus goes back to
+// `focusAfter` (the main window's keyboard input control) when it closes. Help windows are
+// modeless and live until they are closed or the owner goes.
 #pragma once
 
 #include <QPointer>
@@ -16,13 +16,15 @@ class QWidget;
 
 namespace quorix {
 
-class MainWindow;
 struct CalculatorSession;
 
 class WindowCommands {
  public:
-  WindowCommands(MainWindow& mainWindow, CalculatorSession& session) : mainWindow_(mainWindow), session_(session) {}
-  ~WindowCommands();  // the help windows still open go with the main window
+  // conversionKey: the Cnv key, which the conversion window opens beside (none: where it
+  // places itself).
+  WindowCommands(QWidget& owner, CalculatorSession& session, QWidget& focusAfter, const QWidget* conversionKey)
+      : owner_(owner), session_(session), focusAfter_(focusAfter), conversionKey_(conversionKey) {}
+  ~WindowCommands();  // the help windows still open go with it
   WindowCommands(const WindowCommands&) = delete;
   WindowCommands& operator=(const WindowCommands&) = delete;
 
@@ -34,12 +36,11 @@ class WindowCommands {
   void OpenAbout();
   void OpenHelp(HelpStart start);
 
-  MainWindow& Owner() { return mainWindow_; }
-  CalculatorSession& Session() { return session_; }
-
  private:
-  MainWindow& mainWindow_;
+  QWidget& owner_;
   CalculatorSession& session_;
+  QWidget& focusAfter_;
+  const QWidget* conversionKey_;
   std::vector<QPointer<QWidget>> helpWindows_;
 };
 

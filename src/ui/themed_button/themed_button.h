@@ -40,8 +40,8 @@ class ThemedButton : public QAbstractButton {
   // paint.
   enum class Repaint : bool { Later, Now };
   // In latch mode the button draws pressed while it is latched.
-  void SetLatchMode(bool on, Repaint repaint);
-  void SetLatched(bool on, Repaint repaint);
+  void SetLatchMode(bool on, Repaint when);
+  void SetLatched(bool on, Repaint when);
   bool LatchMode() const { return latchMode_; }
   bool Latched() const { return latched_; }
   bool Held() const { return held_; }

@@ -29,6 +29,6 @@ QColor ReadableOn(const QColor& fixed, const QColor& face, const QPalette& palet
 // changes because the widget reads them again at every paint.
 void SetControlColours(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRole backgroundRole);
 // A fixed colour is drawn as ReadableOn says against the background role's colour.
-void SetFixedTextColour(QWidget& widget, const QColor& text, QPalette::ColorRole backgroundRole);
+void SetFixedTextColour(QWidget& widget, const QColor& fixed, QPalette::ColorRole backgroundRole);
 
 }  // namespace quorix

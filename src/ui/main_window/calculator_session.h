@@ -1,0 +1,23 @@
+// What one run of the calculator owns: the settings file, the tape and the engine. The main
+// window and each of its helpers work on it.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "core/engine/calculator.h"
+#include "core/settings/ini_file.h"
+#include "core/settings/settings.h"
+#include "core/tape/tape.h"
+
+namespace quorix {
+
+struct CalculatorSession {
+  explicit CalculatorSession(std::string settingsPath)
+      : ini(std::move(settingsPath), std::string(kMainSection)), calculator(tape) {}
+  IniFile ini;
+  Tape tape;
+  Calculator calculator;
+};
+
+}  // namespace quorix
