@@ -1,7 +1,5 @@
 #include "core/tape/tape_find.h"
 
-#include <cstring>
-
 namespace quorix {
 namespace {
 
@@ -9,29 +7,24 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Whether `needle` (no commas in it) stands in `text` with the commas of `text` left out.
+// Whether `needle` (no commas in it) stands in `text` with the commas of `text` left out. Lines
+// are short: a plain walk beats calling memchr for each candidate.
 bool HoldsWithoutCommas(std::string_view text, std::string_view needle) {
   const char first = needle.front();
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (true) {
-    p = static_cast<const char*>(std::memchr(p, first, static_cast<std::size_t>(end - p)));
-    if (p == nullptr) return false;
-    const char* q = p + 1;
+  const std::size_t size = text.size();
+  for (std::size_t at = 0; at < size; ++at) {
+    if (text[at] != first) continue;
     std::size_t k = 1;
-    while (k < needle.size() && q < end) {
-      if (*q == ',') {
-        ++q;
-      } else if (*q == needle[k]) {
-        ++q;
+    for (std::size_t q = at + 1; k < needle.size() && q < size; ++q) {
+      if (text[q] == needle[k]) {
         ++k;
-      } else {
+      } else if (text[q] != ',') {
         break;
       }
     }
     if (k == needle.size()) return true;
-    ++p;
   }
+  return false;
 }
 
 }  // namespace

@@ -13,7 +13,16 @@ constexpr std::array<std::string_view, 10> kMarks = {"+", "-", "\xD7", "\xF7", "
 // A percentage taken into a pending operation ("10% +") is marked by both.
 constexpr std::array<std::string_view, 4> kPercentMarks = {"%+", "%-", "%\xD7", "%\xF7"};
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+// What each byte can be in a number as shown: a digit of some system, or a point, grouping comma
+// or sign beside them.
+constexpr unsigned char kDigit = 1, kBeside = 2;
+constexpr auto kNumberBytes = [] {
+  std::array<unsigned char, 256> bytes{};
+  for (char c = '0'; c <= '9'; ++c) bytes[static_cast<unsigned char>(c)] = kDigit;
+  for (char c = 'A'; c <= 'F'; ++c) bytes[static_cast<unsigned char>(c)] = kDigit;
+  for (const char c : {'.', ',', '-', '+'}) bytes[static_cast<unsigned char>(c)] = kBeside;
+  return bytes;
+}();
 
 bool IsErrorText(std::string_view text) {
   return text == kDivideByZeroText || text == kOverflowText || text == kNotANumberText;
@@ -56,15 +65,14 @@ TapeLineParts ReportLine(std::string_view line) {
 }  // namespace
 
 bool ShowsNumber(std::string_view text) {
-  bool digit = false;
+  // Looked at whole, without a branch a byte: the texts are short, and most are numbers.
+  unsigned char all = kDigit | kBeside, any = 0;
   for (const char c : text) {
-    if (IsHexDigit(c)) {
-      digit = true;
-    } else if (c != '.' && c != ',' && c != '-' && c != '+') {
-      return false;
-    }
+    const unsigned char kind = kNumberBytes[static_cast<unsigned char>(c)];
+    all &= kind != 0 ? (kDigit | kBeside) : 0;
+    any |= kind;
   }
-  return digit;
+  return all != 0 && (any & kDigit) != 0;
 }
 
 std::optional<NumberBase> SwitchLineSystem(std::string_view line) {
