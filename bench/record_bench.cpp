@@ -6,10 +6,12 @@
 #include <chrono>
 
 #include "core/engine/calculator.h"
+#include "core/engine/corrections.h"
 
 namespace {
 
 using quorix::Calculator;
+using quorix::Corrections;
 using quorix::Tape;
 using Clock = std::chrono::steady_clock;
 
@@ -39,13 +41,14 @@ void BM_ReplayOf100000Lines(benchmark::State& state) {
   for (auto _ : state) {
     Tape tape;
     Calculator calc(tape);
+    Corrections corrections(calc);
     calc.ApplySettings({1, 2, 2, 0, 0});
     const auto t0 = Clock::now();
     TypeInvoices(calc, kLines);
     const auto t1 = Clock::now();
-    const auto replayed = calc.Replay();
+    const auto replayed = corrections.Replay();
     const auto t2 = Clock::now();
-    const auto corrected = calc.CorrectEntry(2, "13.10");
+    const auto corrected = corrections.CorrectEntry(2, "13.10");
     const auto t3 = Clock::now();
     if (!replayed.ok || !corrected.ok) state.SkipWithError("the replay was refused");
     typing += Milliseconds(t1 - t0);

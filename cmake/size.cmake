@@ -48,18 +48,33 @@ function(quorix_cold_code_for_size)
       target_compile_options(${library} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os>)
     endif()
   endforeach()
+  # The program's own code is built without exceptions: no landing pads, no exception tables
+  # and no unwinding tables (about 88 KB less). Nothing in it throws or catches. What can
+  # throw is the C++ library (out of memory), and Qt's widgets, which every event passes
+  # through, are built without exceptions themselves, so such an exception ends the program
+  # either way (now at once, where Qt's event loop used to warn before it passed it on to
+  # std::terminate). A debugger still unwinds the program from its debugging information
+  # (.debug_frame), which the unstripped program and a package's debug symbols hold.
+  get_property(floors GLOBAL PROPERTY QUORIX_FLOORS)
+  foreach(library IN LISTS floors ITEMS quorix_app quorix)
+    if(TARGET ${library})
+      target_compile_options(${library} PRIVATE -fno-exceptions -fno-asynchronous-unwind-tables)
+    endif()
+  endforeach()
   # The program is linked with link-time optimisation: code that only one caller uses is folded
   # into it and copies of inline functions are merged (about 40 KB less). The objects stay fat,
   # so the tests and benchmarks link the same libraries the ordinary way and quickly
   # (QUORIX_PLAIN_LINK).
   if(QUORIX_LTO AND TARGET quorix)
-    get_property(floors GLOBAL PROPERTY QUORIX_FLOORS)
     foreach(library IN LISTS floors ITEMS quorix_app quorix)
       if(TARGET ${library})
         target_compile_options(${library} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-flto=auto -ffat-lto-objects>)
       endif()
     endforeach()
-    target_link_options(quorix PRIVATE $<$<NOT:$<CONFIG:Debug>>:-flto=auto>)
+    # One partition: the whole program is optimised as one unit (about 3 KB less than in
+    # parallel partitions; the link takes a few seconds longer). The code is made at the link,
+    # which is asked again for no unwinding tables.
+    target_link_options(quorix PRIVATE $<$<NOT:$<CONFIG:Debug>>:-flto=auto -flto-partition=one -fno-asynchronous-unwind-tables>)
   endif()
   # The tape's printout runs once per command; the tape file keeps its speed (a million lines).
   set_source_files_properties(${PROJECT_SOURCE_DIR}/src/core/tape/tape_print.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/src/core

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Renders an icon SVG made of <rect> elements (x, y, width, height, optional rx, fill as #rrggbb)
-into square PNGs, with 8 x 8 samples per pixel. Uses only the standard library.
+into square PNGs, with 8 x 8 samples per pixel, then recompresses them with shrink_pngs.sh
+(optipng and zopflipng; the rendering itself uses only the standard library).
 
 Usage: resources/render_icons.py icons/quorix.svg 16 24 32 48 64 128 256
 writes icons/quorix-16.png ... icons/quorix-256.png: the program loads 16 to 64 (quorix.qrc),
 the hicolor icon theme gets them all."""
+import os
 import re
 import struct
+import subprocess
 import sys
 import zlib
 import xml.etree.ElementTree as ET
@@ -80,10 +83,13 @@ def main():
     svg_path, sizes = sys.argv[1], [int(s) for s in sys.argv[2:]]
     box, shapes = rects(svg_path)
     stem = svg_path[:-len(".svg")]
+    written = []
     for size in sizes:
         out = f"{stem}-{size}.png"
         with open(out, "wb") as f:
             f.write(png(size, render(box, shapes, size)))
+        written.append(out)
+    subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "shrink_pngs.sh"), *written], check=True)
 
 
 if __name__ == "__main__":

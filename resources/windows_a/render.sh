@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the loan and options window icons from their SVG sources into the PNG sizes the
 # windows use (Qt here has no SVG image plugin). Needs rsvg-convert (Debian: librsvg2-bin).
-# Run it after changing an SVG and commit the PNGs with it.
+# Run it after changing an SVG and commit the PNGs with it. The PNGs are then recompressed by
+# ../shrink_pngs.sh (optipng, zopflipng).
 set -euo pipefail
 cd "$(dirname "$0")"
 mkdir -p png
@@ -10,3 +11,4 @@ for icon in loan options; do
     rsvg-convert -w "$size" -h "$size" "$icon.svg" -o "png/${icon}_${size}.png"
   done
 done
+../shrink_pngs.sh png/*.png

@@ -136,10 +136,10 @@ class Driver : public QObject {
 
   // The n-th line (counting round) that a correction can take; none when there is none.
   std::optional<std::size_t> Correctable(std::size_t n) {
-    Calculator& calc = session_.calculator;
+    Corrections& corrections = session_.corrections;
     std::vector<std::size_t> lines;
     for (std::size_t i = 0; i < session_.tape.Count(); ++i) {
-      if (calc.EntryAtLine(i).access == Calculator::EntryAccess::Correctable) lines.push_back(i);
+      if (corrections.EntryAtLine(i).access == Corrections::EntryAccess::Correctable) lines.push_back(i);
     }
     if (lines.empty()) return std::nullopt;
     return lines[n % lines.size()];
@@ -156,13 +156,13 @@ class Driver : public QObject {
       const std::size_t blank = rest.find(' ');
       if (const auto at = Correctable(std::stoul(rest.substr(0, blank)))) {
         if (word == "correct") {
-          calc.CorrectEntry(*at, rest.substr(blank + 1));
+          session_.corrections.CorrectEntry(*at, rest.substr(blank + 1));
         } else {
-          calc.RemoveEntry(*at);
+          session_.corrections.RemoveEntry(*at);
         }
       }
     } else if (word == "undo") {
-      calc.UndoCorrection();
+      session_.corrections.UndoCorrection();
     } else if (word == "load") {
       window_.LoadTapeFile(QString::fromStdString(rest));
     } else if (word == "convert") {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/engine/calculator.h"
+#include "core/engine/corrections.h"
 #include "core/tape/tape.h"
 
 namespace quorix::script {
@@ -110,6 +111,7 @@ class Rig {
 
   Tape tape;
   Calculator calc{tape};
+  Corrections corrections{calc};
   bool answerYes = true;
   std::string clipboard;
 };

@@ -44,7 +44,7 @@ TEST(CalculatorNumberSystems, SwitchingRewritesTheDisplay) {
   Rig rig;
   rig.Run("7 + 8 Hex");
   EXPECT_EQ(rig.calc.State().entryText, "");
-  EXPECT_EQ(rig.calc.State().pendingOperator, "+");
+  EXPECT_EQ(rig.calc.State().pendingOperator, '+');
   EXPECT_EQ(rig.calc.State().accumulator, 7);
   EXPECT_EQ(rig.calc.State().entryLimit, 8);
   rig.Run("Bin");
@@ -243,7 +243,7 @@ TEST(CalculatorTapeFile, RestoreEndsTheCalculation) {
   EXPECT_EQ(rig.calc.DisplayText(), "1,234");
   EXPECT_EQ(rig.calc.State().lastTotal, 8);
   EXPECT_EQ(rig.calc.State().itemCount, 0);
-  EXPECT_EQ(rig.calc.State().pendingOperator, "");
+  EXPECT_EQ(rig.calc.State().pendingOperator, 0);
   EXPECT_FALSE(rig.calc.State().freshEntry);
   rig.tape.Clear();
   rig.Run("=");  // totals the restored last total again

@@ -168,7 +168,7 @@ Typed TypeScript(Rig& rig, const std::vector<std::string>& tokens) {
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const std::string& t = tokens[i];
     typed.lineBefore.push_back(rig.tape.Count());
-    typed.pendingBefore.push_back(!rig.calc.State().pendingOperator.empty());
+    typed.pendingBefore.push_back(rig.calc.State().pendingOperator != 0);
     typed.entryBefore.push_back(rig.calc.State().entryText);
     const bool paste = t == "Paste" || t.rfind("paste:", 0) == 0;
     const std::string pasted = t == "Paste" ? rig.clipboard : t.substr(std::min<std::size_t>(6, t.size()));
@@ -228,7 +228,7 @@ Group GroupOf(const Typed& typed, const std::vector<std::string>& tokens, std::s
 std::vector<std::size_t> CorrectableLines(Rig& rig) {
   std::vector<std::size_t> lines;
   for (std::size_t i = 0; i < rig.tape.Count(); ++i) {
-    if (rig.calc.EntryAtLine(i).access == Calculator::EntryAccess::Correctable) lines.push_back(i);
+    if (rig.corrections.EntryAtLine(i).access == Corrections::EntryAccess::Correctable) lines.push_back(i);
   }
   return lines;
 }
@@ -246,7 +246,7 @@ TEST(Record, ReplayGivesTheSameTapeAndStateByteForByte) {
     TypeScript(rig, tokens);
     const Outcome before = OutcomeOf(rig);
     steps += static_cast<int>(rig.calc.Record().Size());
-    const auto replayed = rig.calc.Replay();
+    const auto replayed = rig.corrections.Replay();
     ASSERT_TRUE(replayed.ok) << replayed.message;
     EXPECT_EQ(replayed.changedLines, 0u);
     ExpectSame(OutcomeOf(rig), before);
@@ -280,7 +280,7 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
     Rig fresh(start);
     int restarts = RunTokens(fresh, typed.afresh, 0, at);
     fresh.Press("CE");
-    const Calculator::EntryInfo info = rig.calc.EntryAtLine(line);
+    const Corrections::EntryInfo info = rig.corrections.EntryAtLine(line);
     const std::string number = g.Number(static_cast<int>(info.base));
     fresh.Press(number);
     const std::string typedNumber = fresh.calc.DisplayText();
@@ -288,7 +288,7 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
     restarts += RunTokens(fresh, typed.afresh, at, tokens.size());
 
     const Outcome before = OutcomeOf(rig);
-    const auto result = rig.calc.CorrectEntry(line, typedNumber);
+    const auto result = rig.corrections.CorrectEntry(line, typedNumber);
     if (restarts != std::count(typed.restarts.begin(), typed.restarts.end(), true)) {
       // A paste of what Copy copied would paste text that is no number, which cannot be replayed.
       EXPECT_FALSE(result.ok);
@@ -315,15 +315,15 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
     }
     longer += !sameLength;
     // Undo puts everything back.
-    ASSERT_TRUE(rig.calc.CanUndoCorrection());
-    ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+    ASSERT_TRUE(rig.corrections.CanUndoCorrection());
+    ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
     ExpectSame(OutcomeOf(rig), before);
     for (std::size_t i = 0; i < rig.tape.Count(); ++i) EXPECT_EQ(rig.tape.LineFlags(i), 0) << "line " << i;
     if (HasFailure()) return;
     ++corrected;
     beforeChg += std::find(tokens.begin() + static_cast<std::ptrdiff_t>(*t), tokens.end(), "Chg") != tokens.end();
     afterCT += typed.lastClear > 0;
-    midCalculation += !rig.calc.State().pendingOperator.empty();
+    midCalculation += rig.calc.State().pendingOperator != 0;
     copyPasted += std::find(typed.afresh.begin() + static_cast<std::ptrdiff_t>(*t), typed.afresh.end(), "Paste") !=
                   typed.afresh.end();
     copyAfterEntry += at < *t && std::find(tokens.begin() + static_cast<std::ptrdiff_t>(at),
@@ -381,7 +381,7 @@ TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
     const int restarts = RunTokens(fresh, without, 0, without.size());
 
     const Outcome before = OutcomeOf(rig);
-    const auto result = rig.calc.RemoveEntry(line);
+    const auto result = rig.corrections.RemoveEntry(line);
     if (restarts != std::count(typed.restarts.begin(), typed.restarts.end(), true)) {
       EXPECT_FALSE(result.ok);  // a paste of what Copy copied would paste no number
     }
@@ -391,7 +391,7 @@ TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
       continue;
     }
     ExpectSame(OutcomeOf(rig), OutcomeOf(fresh));
-    ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+    ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
     ExpectSame(OutcomeOf(rig), before);
     if (HasFailure()) return;
     ++removed;
@@ -414,10 +414,10 @@ TEST(Record, CorrectingTheThirdInvoice) {
   Rig rig({.displayState = 2});
   rig.Run(kInvoices);
   ASSERT_EQ(rig.tape.Line(11), "119.34 =");
-  const auto info = rig.calc.EntryAtLine(2);
-  ASSERT_EQ(info.access, Calculator::EntryAccess::Correctable);
+  const auto info = rig.corrections.EntryAtLine(2);
+  ASSERT_EQ(info.access, Corrections::EntryAccess::Correctable);
   EXPECT_EQ(info.number, "31.10");
-  const auto result = rig.calc.CorrectEntry(2, "13.10");
+  const auto result = rig.corrections.CorrectEntry(2, "13.10");
   ASSERT_TRUE(result.ok) << result.message;
   Rig typed({.displayState = 2});
   typed.Run("12.50 + 7.25 + 13.10 + 4.80 + 19.99 + 2.35 + 8.40 + 15.00 + 6.75 + 11.20 =");
@@ -474,7 +474,7 @@ TEST(Record, CorrectionsEqualTypingTheKeysSo) {
     Rig rig;
     RunScript(rig, r.script);
     const Outcome before = OutcomeOf(rig);
-    const auto result = r.number ? rig.calc.CorrectEntry(r.line, r.number) : rig.calc.RemoveEntry(r.line);
+    const auto result = r.number ? rig.corrections.CorrectEntry(r.line, r.number) : rig.corrections.RemoveEntry(r.line);
     if (!r.asTyped) {
       EXPECT_FALSE(result.ok);
       EXPECT_NE(result.message.find("not a number"), std::string::npos) << result.message;
@@ -487,7 +487,7 @@ TEST(Record, CorrectionsEqualTypingTheKeysSo) {
     ExpectSame(OutcomeOf(rig), OutcomeOf(typed));
     const auto lines = typed.Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), r.shows), lines.end());
-    ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+    ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
     ExpectSame(OutcomeOf(rig), before);
   }
 }
@@ -511,7 +511,7 @@ TEST(Record, RemovingAnEntryMarksOnlyTheLinesThatChanged) {
     SCOPED_TRACE(r.what);
     Rig rig(r.start);
     rig.Run(r.script);
-    const auto result = rig.calc.RemoveEntry(r.line);
+    const auto result = rig.corrections.RemoveEntry(r.line);
     ASSERT_TRUE(result.ok) << result.message;
     std::vector<int> marked;
     for (std::size_t i = 0; i < rig.tape.Count(); ++i) {
@@ -524,15 +524,17 @@ TEST(Record, RemovingAnEntryMarksOnlyTheLinesThatChanged) {
 
 TEST(Record, UndoKeepsTheNewestCorrectionsWithinItsBounds) {
   // At most the last 100, as the help says.
-  const Calculator::UndoBounds bounds;
+  const Corrections::UndoBounds bounds;
   EXPECT_NE(HelpTopicText(220).find("the last " + std::to_string(bounds.corrections) + " corrections"),
             std::string_view::npos);
   EXPECT_NE(HelpTopicText(220).find(std::to_string(bounds.bytes >> 20) + " MB"), std::string_view::npos);
   Rig rig;
   rig.Run("1 + 2 =");
-  for (std::size_t n = 0; n <= bounds.corrections; ++n) ASSERT_TRUE(rig.calc.CorrectEntry(0, std::to_string(n)).ok);
+  for (std::size_t n = 0; n <= bounds.corrections; ++n) {
+    ASSERT_TRUE(rig.corrections.CorrectEntry(0, std::to_string(n)).ok);
+  }
   std::size_t undone = 0;
-  while (rig.calc.CanUndoCorrection() && rig.calc.UndoCorrection().ok) ++undone;
+  while (rig.corrections.CanUndoCorrection() && rig.corrections.UndoCorrection().ok) ++undone;
   EXPECT_EQ(undone, bounds.corrections);
   EXPECT_EQ(rig.tape.Line(0), "0  ");  // the first correction stays
 
@@ -541,14 +543,14 @@ TEST(Record, UndoKeepsTheNewestCorrectionsWithinItsBounds) {
   Rig tall;
   for (int i = 0; i < 20000; ++i) tall.Run("1 +");
   tall.Run("=");
-  ASSERT_TRUE(tall.calc.CorrectEntry(0, "2").ok);
-  const std::size_t one = tall.calc.UndoBytes();
+  ASSERT_TRUE(tall.corrections.CorrectEntry(0, "2").ok);
+  const std::size_t one = tall.corrections.UndoBytes();
   EXPECT_GT(one, 20000u);
-  tall.calc.SetUndoBounds({.corrections = 100, .bytes = one * 5 / 2});
-  for (const char* n : {"3", "4", "5", "6"}) ASSERT_TRUE(tall.calc.CorrectEntry(0, n).ok);
-  EXPECT_LE(tall.calc.UndoBytes(), one * 5 / 2);
+  tall.corrections.SetUndoBounds({.corrections = 100, .bytes = one * 5 / 2});
+  for (const char* n : {"3", "4", "5", "6"}) ASSERT_TRUE(tall.corrections.CorrectEntry(0, n).ok);
+  EXPECT_LE(tall.corrections.UndoBytes(), one * 5 / 2);
   undone = 0;
-  while (tall.calc.CanUndoCorrection() && tall.calc.UndoCorrection().ok) ++undone;
+  while (tall.corrections.CanUndoCorrection() && tall.corrections.UndoCorrection().ok) ++undone;
   EXPECT_EQ(undone, 2u);
   EXPECT_EQ(tall.tape.Line(0), "4  ");
 }
@@ -563,10 +565,10 @@ TEST(Record, EveryLineThatShowsAnEntryAndNoOther) {
   for (std::size_t i : CorrectableLines(rig)) got.emplace_back(rig.tape.Line(i));
   EXPECT_EQ(got, entries);
   // A line that is no entry says so.
-  const auto rule = rig.calc.EntryAtLine(5);
-  EXPECT_EQ(rule.access, Calculator::EntryAccess::NotAnEntry);
+  const auto rule = rig.corrections.EntryAtLine(5);
+  EXPECT_EQ(rule.access, Corrections::EntryAccess::NotAnEntry);
   EXPECT_NE(rule.reason.find("number you entered"), std::string::npos);
-  EXPECT_FALSE(rig.calc.CorrectEntry(5, "1").ok);
+  EXPECT_FALSE(rig.corrections.CorrectEntry(5, "1").ok);
 }
 
 TEST(Record, EntriesTakeNumbersOfTheirOwnSystem) {
@@ -589,7 +591,7 @@ TEST(Record, EntriesTakeNumbersOfTheirOwnSystem) {
   static const char* const kSystemKey[] = {"Dec", "Hex", "Bin", "Oct"};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.text);
-    const auto got = Calculator::EntryTextFor(r.text, r.base);
+    const auto got = Corrections::EntryTextFor(r.text, r.base);
     EXPECT_EQ(got.has_value(), r.entered != nullptr);
     if (got && r.entered) {
       EXPECT_EQ(*got, r.entered);
@@ -598,17 +600,47 @@ TEST(Record, EntriesTakeNumbersOfTheirOwnSystem) {
     Rig entry;
     entry.Run(std::string(kSystemKey[static_cast<int>(r.base)]) + " 1 + 1 =");
     const std::size_t line = entry.tape.Count() - 4;
-    ASSERT_EQ(entry.calc.EntryAtLine(line).access, Calculator::EntryAccess::Correctable);
-    EXPECT_EQ(entry.calc.CorrectEntry(line, r.text).ok, r.entered != nullptr);
+    ASSERT_EQ(entry.corrections.EntryAtLine(line).access, Corrections::EntryAccess::Correctable);
+    EXPECT_EQ(entry.corrections.CorrectEntry(line, r.text).ok, r.entered != nullptr);
   }
   // A correction is typed in the system its entry was made in.
   Rig rig;
   rig.Run("Hex 1F + 2 = Dec");
-  const auto refused = rig.calc.CorrectEntry(1, "9.5");
+  const auto refused = rig.corrections.CorrectEntry(1, "9.5");
   EXPECT_FALSE(refused.ok);
   EXPECT_NE(refused.message.find("not a number"), std::string::npos);
-  ASSERT_TRUE(rig.calc.CorrectEntry(1, "a0").ok);
+  ASSERT_TRUE(rig.corrections.CorrectEntry(1, "a0").ok);
   EXPECT_EQ(rig.tape.Line(4), "(Hex) A2 =");
+}
+
+TEST(Record, CorrectionsTakeWhatTheKeysCanType) {
+  // The keys take a letter also when the entry is at its limit, so a hexadecimal entry can
+  // have a ninth character; a corrected entry may be anything the keys can type, and no more.
+  struct Row {
+    NumberBase base;
+    std::string text;
+  } rows[] = {
+      {NumberBase::Hex, "12345678"},     {NumberBase::Hex, "12345678A"},  {NumberBase::Hex, "1234567AB"},
+      {NumberBase::Hex, "123456789"},    {NumberBase::Hex, "12345678AB"}, {NumberBase::Hex, "AAAAAAAAA"},
+      {NumberBase::Bin, std::string(32, '1')}, {NumberBase::Bin, std::string(33, '1')},
+      {NumberBase::Oct, "12345670123"}, {NumberBase::Oct, "123456701234"},
+      {NumberBase::Decimal, "123456789012345678"}, {NumberBase::Decimal, "1234567890123456789"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    const std::string system(SystemOf(r.base).name);  // the key that selects it
+    Rig keys;
+    keys.Run(system + " 1 + " + r.text);
+    const bool typed = keys.calc.State().entryText == r.text;
+    EXPECT_EQ(Corrections::EntryTextFor(r.text, r.base).has_value(), typed);
+    // A corrected entry reads as the typed one.
+    Rig corrected;
+    corrected.Run(system + " 1 + 1 =");
+    ASSERT_EQ(corrected.corrections.CorrectEntry(corrected.tape.Count() - 4, r.text).ok, typed);
+    if (!typed) continue;
+    keys.Run("=");
+    EXPECT_EQ(corrected.Lines(), keys.Lines());
+  }
 }
 
 TEST(Record, RefusesWhereTheReplayWouldCrossWhatItCannotReplay) {
@@ -617,23 +649,23 @@ TEST(Record, RefusesWhereTheReplayWouldCrossWhatItCannotReplay) {
   rig.Run("12 + 3 =");
   rig.tape.AppendTapeLine("Loan Payment ...", "");
   rig.Run("5 + 6 =");
-  const auto before = rig.calc.EntryAtLine(1);
-  EXPECT_EQ(before.access, Calculator::EntryAccess::NotRecorded);
+  const auto before = rig.corrections.EntryAtLine(1);
+  EXPECT_EQ(before.access, Corrections::EntryAccess::NotRecorded);
   EXPECT_NE(before.reason.find("report"), std::string::npos);
-  EXPECT_FALSE(rig.calc.CorrectEntry(1, "4").ok);
+  EXPECT_FALSE(rig.corrections.CorrectEntry(1, "4").ok);
   EXPECT_EQ(rig.tape.Line(1), "3 +");
   // After the report the record goes on.
-  ASSERT_TRUE(rig.calc.CorrectEntry(6, "7").ok);
+  ASSERT_TRUE(rig.corrections.CorrectEntry(6, "7").ok);
   EXPECT_EQ(rig.tape.Line(9), "13 =");
   EXPECT_EQ(rig.tape.Line(5), "Loan Payment ...");
 
   // Text pasted that is not a number.
   Rig paste;
   paste.Run("12 + paste:xyz + 3 =");
-  const auto pasted = paste.calc.EntryAtLine(0);
-  EXPECT_EQ(pasted.access, Calculator::EntryAccess::NotRecorded);
+  const auto pasted = paste.corrections.EntryAtLine(0);
+  EXPECT_EQ(pasted.access, Corrections::EntryAccess::NotRecorded);
   EXPECT_NE(pasted.reason.find("pasted"), std::string::npos);
-  EXPECT_EQ(paste.calc.EntryAtLine(2).access, Calculator::EntryAccess::Correctable);
+  EXPECT_EQ(paste.corrections.EntryAtLine(2).access, Corrections::EntryAccess::Correctable);
   // A number with blanks round it is a number: the record goes on across it.
   for (const char* pasted : {" 7 ", "\t7", "7\t "}) {
     SCOPED_TRACE(pasted);
@@ -642,8 +674,8 @@ TEST(Record, RefusesWhereTheReplayWouldCrossWhatItCannotReplay) {
     blanks.calc.PressPaste(pasted);
     blanks.Run("+ 3 =");
     ASSERT_EQ(blanks.tape.Line(4), "22 =");
-    EXPECT_EQ(blanks.calc.EntryAtLine(0).access, Calculator::EntryAccess::Correctable);
-    ASSERT_TRUE(blanks.calc.CorrectEntry(0, "2").ok);
+    EXPECT_EQ(blanks.corrections.EntryAtLine(0).access, Corrections::EntryAccess::Correctable);
+    ASSERT_TRUE(blanks.corrections.CorrectEntry(0, "2").ok);
     EXPECT_EQ(blanks.tape.Line(4), "12 =");
   }
 
@@ -653,10 +685,10 @@ TEST(Record, RefusesWhereTheReplayWouldCrossWhatItCannotReplay) {
   loaded.tape.AddLineKeepCurrent("3 +");
   loaded.calc.RestoreFromTape(std::string("15"), Real{15});
   loaded.Run("= 4 + 5 =");
-  const auto file = loaded.calc.EntryAtLine(1);
-  EXPECT_EQ(file.access, Calculator::EntryAccess::NotRecorded);
+  const auto file = loaded.corrections.EntryAtLine(1);
+  EXPECT_EQ(file.access, Corrections::EntryAccess::NotRecorded);
   EXPECT_NE(file.reason.find("loaded tape file"), std::string::npos);
-  ASSERT_TRUE(loaded.calc.CorrectEntry(6, "6").ok);
+  ASSERT_TRUE(loaded.corrections.CorrectEntry(6, "6").ok);
   EXPECT_EQ(loaded.tape.Line(8), "10 =");
   EXPECT_EQ(loaded.tape.Line(1), "3 +");
 }
@@ -665,35 +697,46 @@ TEST(Record, UndoGoesBackOneCorrectionAtATimeUntilCT) {
   Rig rig;
   rig.Run("1 + 2 + 3 =");
   const auto original = OutcomeOf(rig);
-  ASSERT_TRUE(rig.calc.CorrectEntry(1, "20").ok);
+  ASSERT_TRUE(rig.corrections.CorrectEntry(1, "20").ok);
   const auto once = OutcomeOf(rig);
-  ASSERT_TRUE(rig.calc.RemoveEntry(0).ok);
+  ASSERT_TRUE(rig.corrections.RemoveEntry(0).ok);
   EXPECT_EQ(rig.Lines(), (std::vector<std::string>{"20  ", "3 +", script::kRule, "23 =", ""}));
-  ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+  ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
   ExpectSame(OutcomeOf(rig), once);
-  ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+  ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
   ExpectSame(OutcomeOf(rig), original);
-  EXPECT_FALSE(rig.calc.CanUndoCorrection());
-  EXPECT_FALSE(rig.calc.UndoCorrection().ok);
+  EXPECT_FALSE(rig.corrections.CanUndoCorrection());
+  EXPECT_FALSE(rig.corrections.UndoCorrection().ok);
 
   // Keys typed after a correction stay when it is undone.
-  ASSERT_TRUE(rig.calc.CorrectEntry(1, "20").ok);
+  ASSERT_TRUE(rig.corrections.CorrectEntry(1, "20").ok);
   rig.Run("4 + 5 =");
-  ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+  ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
   Rig typed;
   typed.Run("1 + 2 + 3 = 4 + 5 =");
   EXPECT_EQ(rig.Lines(), typed.Lines());
 
-  ASSERT_TRUE(rig.calc.CorrectEntry(1, "20").ok);
+  ASSERT_TRUE(rig.corrections.CorrectEntry(1, "20").ok);
   rig.Run("CT");
-  EXPECT_FALSE(rig.calc.CanUndoCorrection());
+  EXPECT_FALSE(rig.corrections.CanUndoCorrection());
+  // Nor after a report written on the tape, which starts the record again.
+  Rig report;
+  report.Run("1 + 2 =");
+  ASSERT_TRUE(report.corrections.CorrectEntry(0, "5").ok);
+  report.tape.AppendTapeLine("Loan Payment ...", "");
+  const std::vector<std::string> reported = report.Lines();
+  const auto none = report.corrections.UndoCorrection();
+  EXPECT_FALSE(none.ok);
+  EXPECT_EQ(none.message, "There is no correction to undo.");
+  EXPECT_EQ(report.Lines(), reported);
+  EXPECT_FALSE(report.corrections.CanUndoCorrection());
 
   // A corrected entry removed: the correction goes with the keys that typed it.
   Rig removed;
   removed.Run("5 + 3 + 2 =");
-  ASSERT_TRUE(removed.calc.CorrectEntry(1, "4").ok);
+  ASSERT_TRUE(removed.corrections.CorrectEntry(1, "4").ok);
   ASSERT_EQ(removed.tape.Line(4), "11 =");
-  ASSERT_TRUE(removed.calc.RemoveEntry(1).ok);
+  ASSERT_TRUE(removed.corrections.RemoveEntry(1).ok);
   Rig without;
   without.Run("5 + 2 =");
   ExpectSame(OutcomeOf(removed), OutcomeOf(without));
@@ -701,16 +744,16 @@ TEST(Record, UndoGoesBackOneCorrectionAtATimeUntilCT) {
   // Two corrections, one undone: the lines the first one changed keep their marks.
   Rig twice({.displayState = 2});
   twice.Run(kInvoices);
-  ASSERT_TRUE(twice.calc.CorrectEntry(2, "13.10").ok);
-  ASSERT_TRUE(twice.calc.CorrectEntry(5, "3.35").ok);
-  ASSERT_TRUE(twice.calc.UndoCorrection().ok);
+  ASSERT_TRUE(twice.corrections.CorrectEntry(2, "13.10").ok);
+  ASSERT_TRUE(twice.corrections.CorrectEntry(5, "3.35").ok);
+  ASSERT_TRUE(twice.corrections.UndoCorrection().ok);
   std::vector<std::size_t> marked;
   for (std::size_t i = 0; i < twice.tape.Count(); ++i) {
     if (twice.tape.LineFlags(i) == kLineCorrected) marked.push_back(i);
   }
   EXPECT_EQ(marked, (std::vector<std::size_t>{2, 11}));
   EXPECT_EQ(twice.tape.Line(11), "101.34 =");
-  EXPECT_TRUE(twice.calc.CanUndoCorrection());
+  EXPECT_TRUE(twice.corrections.CanUndoCorrection());
 }
 
 TEST(Record, OneSmallStepPerKey) {
@@ -730,7 +773,7 @@ TEST(Record, ProgressIsReportedAndCancelLeavesAllAsItWas) {
   rig.Run("=");
   const auto before = OutcomeOf(rig);
   std::size_t reports = 0;
-  const auto cancelled = rig.calc.CorrectEntry(2, "1", [&](std::size_t done, std::size_t total) {
+  const auto cancelled = rig.corrections.CorrectEntry(2, "1", [&](std::size_t done, std::size_t total) {
     ++reports;
     EXPECT_LE(done, total);
     return done < total / 2;
@@ -738,15 +781,15 @@ TEST(Record, ProgressIsReportedAndCancelLeavesAllAsItWas) {
   EXPECT_FALSE(cancelled.ok);
   EXPECT_GT(reports, 0u);
   ExpectSame(OutcomeOf(rig), before);
-  EXPECT_FALSE(rig.calc.CanUndoCorrection());
+  EXPECT_FALSE(rig.corrections.CanUndoCorrection());
 
   // A cancelled undo changes nothing and can be asked for again.
-  ASSERT_TRUE(rig.calc.CorrectEntry(2, "1").ok);
+  ASSERT_TRUE(rig.corrections.CorrectEntry(2, "1").ok);
   const auto corrected = OutcomeOf(rig);
-  EXPECT_FALSE(rig.calc.UndoCorrection([](std::size_t, std::size_t) { return false; }).ok);
+  EXPECT_FALSE(rig.corrections.UndoCorrection([](std::size_t, std::size_t) { return false; }).ok);
   ExpectSame(OutcomeOf(rig), corrected);
-  ASSERT_TRUE(rig.calc.CanUndoCorrection());
-  ASSERT_TRUE(rig.calc.UndoCorrection().ok);
+  ASSERT_TRUE(rig.corrections.CanUndoCorrection());
+  ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
   ExpectSame(OutcomeOf(rig), before);
 }
 

@@ -26,6 +26,8 @@ void ChangeValue(Real& v, Change how) {
 void ChangeValue(float& v, Change how) { v = how == Change::Low ? std::nextafter(v, 1e30f) : -v; }
 void ChangeValue(std::string& v, Change how) { v = how == Change::Low ? v + "\\\n" : "x" + v; }
 void ChangeValue(bool& v, Change) { v = !v; }
+// The pending operator: another one, or none.
+void ChangeValue(char& v, Change how) { v = how == Change::Low ? (v == '+' ? '-' : '+') : char{0}; }
 template <typename Whole>
 void ChangeValue(Whole& v, Change how, const StateField& f) {
   const long long n = static_cast<long long>(v);
@@ -51,7 +53,7 @@ EngineSnapshot Changed(const EngineSnapshot& base, std::size_t ordinal, Change h
       [&](const StateField& field, auto& value) {
         if (field.ordinal != ordinal) return;
         using T = std::remove_reference_t<decltype(value)>;
-        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) {
           ChangeValue(value, how, field);
         } else {
           ChangeValue(value, how);
@@ -100,7 +102,7 @@ TEST(EngineState, EachFieldChangedAloneIsComparedRestoredSavedAndRead) {
       Rig rig;
       EntryRecord record;
       record.Restart(RecordStart::Start, 0, changed);
-      ASSERT_TRUE(rig.calc.RestoreRemembered(changed, std::move(record), 0));
+      ASSERT_TRUE(Corrections::RestoreRemembered(rig.calc, changed, std::move(record), 0));
       EXPECT_TRUE(Identical(rig.calc.Snapshot(), changed));
 
       // Saved in the remembered tape and read back from it.
@@ -112,12 +114,12 @@ TEST(EngineState, EachFieldChangedAloneIsComparedRestoredSavedAndRead) {
       Rig journalled;
       EntryRecord start;
       start.Restart(RecordStart::Start, 0, base);
-      ASSERT_TRUE(journalled.calc.RestoreRemembered(base, std::move(start), 0));
+      ASSERT_TRUE(Corrections::RestoreRemembered(journalled.calc, base, std::move(start), 0));
       JournalWriter writer;
       std::string journal = writer.Start(journalled.calc);
       EntryRecord again;
       again.Restart(RecordStart::Start, 0, changed);
-      ASSERT_TRUE(journalled.calc.RestoreRemembered(changed, std::move(again), 0));
+      ASSERT_TRUE(Corrections::RestoreRemembered(journalled.calc, changed, std::move(again), 0));
       journal += writer.Next(journalled.calc);
       Rig back;
       const JournalRead read = RestoreJournal(journal, back.calc);

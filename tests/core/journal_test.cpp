@@ -74,9 +74,9 @@ Session RandomSession(unsigned seed, int operations, Rig& rig) {
       if (lines != 0) {
         const std::size_t line = static_cast<std::size_t>(pick(static_cast<int>(lines)));
         const int kind = pick(3);
-        if (kind == 0) rig.calc.CorrectEntry(line, std::to_string(pick(1000)));
-        if (kind == 1) rig.calc.RemoveEntry(line);
-        if (kind == 2) rig.calc.UndoCorrection();
+        if (kind == 0) rig.corrections.CorrectEntry(line, std::to_string(pick(1000)));
+        if (kind == 1) rig.corrections.RemoveEntry(line);
+        if (kind == 2) rig.corrections.UndoCorrection();
       }
     } else if (what < 85) {
       rig.calc.PressPaste(pick(4) == 0 ? "not a number" : std::to_string(pick(500)) + ".25");
@@ -126,7 +126,7 @@ TEST(Journal, GivesBackEveryOperationOfRandomWork) {
     ASSERT_EQ(RestoreJournal(session.segments.back().text, back.calc).outcome, JournalRead::Outcome::Restored);
     for (Rig* r : {&rig, &back}) {
       r->Run("5 + 3 =");
-      for (std::size_t line = 0; line < r->tape.Count(); ++line) r->calc.CorrectEntry(line, "2");
+      for (std::size_t line = 0; line < r->tape.Count(); ++line) r->corrections.CorrectEntry(line, "2");
     }
     EXPECT_EQ(Dump(back.calc), Dump(rig.calc));
     for (const Session::Segment& segment : session.segments) {
@@ -228,8 +228,8 @@ TEST(Journal, AfterAReportTheWorkGoesOnAsItWouldHave) {
   ASSERT_EQ(RestoreJournal(journal, back.calc).outcome, JournalRead::Outcome::Restored);
   for (Rig* r : {&rig, &back}) {
     r->Run("3 +");
-    EXPECT_FALSE(r->calc.CorrectEntry(0, "13").ok);  // before the report
-    EXPECT_TRUE(r->calc.CorrectEntry(r->tape.Count() - 1, "4").ok);
+    EXPECT_FALSE(r->corrections.CorrectEntry(0, "13").ok);  // before the report
+    EXPECT_TRUE(r->corrections.CorrectEntry(r->tape.Count() - 1, "4").ok);
   }
   EXPECT_EQ(Dump(back.calc), Dump(rig.calc));
 }

@@ -70,9 +70,9 @@ TEST(RememberedTape, EverythingComesBackAndCanStillBeCorrected) {
   // The same text once more: the file is a function of what it keeps.
   EXPECT_EQ(RememberedTapeText(next.calc), text);
   // Corrections go on where they stopped; the loaded line still cannot be corrected.
-  EXPECT_EQ(next.calc.EntryAtLine(0).access, Calculator::EntryAccess::NotRecorded);
-  ASSERT_TRUE(next.calc.CorrectEntry(1, "2.5").ok);
-  ASSERT_TRUE(rig.calc.CorrectEntry(1, "2.5").ok);
+  EXPECT_EQ(next.corrections.EntryAtLine(0).access, Corrections::EntryAccess::NotRecorded);
+  ASSERT_TRUE(next.corrections.CorrectEntry(1, "2.5").ok);
+  ASSERT_TRUE(rig.corrections.CorrectEntry(1, "2.5").ok);
   ExpectSameCalculator(next, rig);
   // Typing goes on too.
   next.Run("= 3 +");
@@ -158,6 +158,93 @@ S 0 3 10 10 1 0 00000441
 S 6 0 10 10 9 0 00000441 3
 end
 )");
+}
+
+TEST(RememberedTape, TheFileKeepsItsForm) {
+  // A file written before keeps reading, and the writer writes it byte for byte as before:
+  // the pending operator as its character ("pending +", "pending " for none), the second
+  // bank as 0 or 1.
+  const std::string text =
+    "Quorix remembered tape 1\n"
+    "lines 1\n"
+    "L 12  \n"
+    "loaded 0\n"
+    "now.accumulator 00000000000000C00240\n"
+    "now.operand 00000000000000C00240\n"
+    "now.lastTotal 00000000000000000000\n"
+    "now.pending +\n"
+    "now.entry 3\n"
+    "now.itemCount 1\n"
+    "now.freshEntry 1\n"
+    "now.entryLimit 18\n"
+    "now.displayState 10\n"
+    "now.decimalSetting 10\n"
+    "now.digitGrouping 0\n"
+    "now.autoDecimal 0\n"
+    "now.taxRate 00000000\n"
+    "now.secondBank 1\n"
+    "now.memoryText \n"
+    "now.memoryValue 00000000000000000000\n"
+    "now.memoryText \n"
+    "now.memoryValue 00000000000000000000\n"
+    "now.display 3\n"
+    "now.status Mem 1\n"
+    "now.status Mem 2 \n"
+    "now.status  1 Item\n"
+    "now.selectedBase 0\n"
+    "now.decimalKeys 1\n"
+    "now.checkGrouping 0\n"
+    "now.checkedDecimals 10\n"
+    "now.checkAutoDecimal 0\n"
+    "now.shownItemCount 1\n"
+    "record 0\n"
+    "base 0\n"
+    "base.accumulator 00000000000000000000\n"
+    "base.operand 00000000000000000000\n"
+    "base.lastTotal 00000000000000000000\n"
+    "base.pending \n"
+    "base.entry \n"
+    "base.itemCount 0\n"
+    "base.freshEntry 0\n"
+    "base.entryLimit 18\n"
+    "base.displayState 10\n"
+    "base.decimalSetting 10\n"
+    "base.digitGrouping 0\n"
+    "base.autoDecimal 0\n"
+    "base.taxRate 00000000\n"
+    "base.secondBank 0\n"
+    "base.memoryText \n"
+    "base.memoryValue 00000000000000000000\n"
+    "base.memoryText \n"
+    "base.memoryValue 00000000000000000000\n"
+    "base.display 0\n"
+    "base.status Mem 1\n"
+    "base.status Mem 2 \n"
+    "base.status 0 Items\n"
+    "base.selectedBase 0\n"
+    "base.decimalKeys 1\n"
+    "base.checkGrouping 0\n"
+    "base.checkedDecimals 10\n"
+    "base.checkAutoDecimal 0\n"
+    "base.shownItemCount -1\n"
+    "steps 5\n"
+    "S 11 0 10 10 0 0 00000000 \n"
+    "S 0 1 10 10 4 0 00000000 \n"
+    "S 0 2 10 10 4 0 00000000 \n"
+    "S 6 0 10 10 12 0 00000000 12\n"
+    "S 0 3 10 10 20 1 00000000 \n"
+    "end\n";
+  Rig rig;
+  rig.Run("2nd 12 + 3");
+  EXPECT_EQ(RememberedTapeText(rig.calc), text);
+  Rig back;
+  ASSERT_TRUE(RestoreRememberedTape(text, back.calc));
+  ExpectSameCalculator(back, rig);
+  EXPECT_TRUE(back.calc.Mem2Visible());
+  back.Run("=");
+  rig.Run("=");
+  ExpectSameCalculator(back, rig);
+  EXPECT_EQ(back.tape.Line(3), "15 =");
 }
 
 TEST(RememberedTape, ADamagedTextChangesNothing) {

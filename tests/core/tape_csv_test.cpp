@@ -61,7 +61,7 @@ TEST_F(TapeCsvTest, ASpreadsheetReaderFindsTheNumbersAsNumbers) {
   script::Rig rig(start);
   rig.Run("1250 + 11250 + = 200 + 10 % 3 * 4 = 100 Tax = Hex FF + 1250 + = Bin 101 + = Oct 777 + = Dec 5 MS 20 Chg "
           "Copy 1 / 0 =");
-  ASSERT_TRUE(rig.calc.CorrectEntry(1, "2250").ok);
+  ASSERT_TRUE(rig.corrections.CorrectEntry(1, "2250").ok);
   rig.tape.AddLineKeepCurrent("Invoice \"4411\", caf\xE9: 1,000.50");
   rig.tape.AddLineKeepCurrent("Tab\there");
 

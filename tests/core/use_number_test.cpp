@@ -54,7 +54,7 @@ TEST(UseNumber, IsAnEntryLikeATypedOne) {
   ASSERT_EQ(rig.Lines().at(5), "1,250.00  ");
   ASSERT_EQ(rig.Lines().at(8), "1,251.00 =");
   // The entry it made is corrected as any typed one.
-  ASSERT_TRUE(rig.calc.CorrectEntry(5, "2000").ok);
+  ASSERT_TRUE(rig.corrections.CorrectEntry(5, "2000").ok);
   EXPECT_EQ(rig.Lines().at(8), "2,001.00 =");
 
   // Lines of a file: the system their switch lines tell.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/engine/calculator.h"
+#include "core/engine/corrections.h"
 #include "core/engine/journal.h"
 #include "core/engine/remembered_tape.h"
 
@@ -26,7 +27,7 @@ std::string RealStart() {
     calc.PressDigit(7);
     calc.PressAdd();
     calc.PressEquals();
-    calc.CorrectEntry(0, "13");
+    Corrections(calc).CorrectEntry(0, "13");
     JournalWriter writer;
     const std::string text = writer.Start(calc);
     return text.substr(text.find('\n', text.find('\n') + 1) + 1);  // after the header and the length line

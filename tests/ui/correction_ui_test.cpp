@@ -329,8 +329,8 @@ class CorrectionUiTest : public MainWindowFixture {
     QCOMPARE(W().Display()->text(), display);
     QVERIFY(W().MenuAction(CommandId::MenuRememberTape)->isChecked());
     // The third invoice can still be corrected, and the open calculation goes on.
-    QCOMPARE(session_->calculator.EntryAtLine(2).access, Calculator::EntryAccess::Correctable);
-    QVERIFY(session_->calculator.CorrectEntry(2, "13.10").ok);
+    QCOMPARE(session_->corrections.EntryAtLine(2).access, Corrections::EntryAccess::Correctable);
+    QVERIFY(session_->corrections.CorrectEntry(2, "13.10").ok);
     TypeScript(W().Input(), QStringLiteral("Enter"));
     QCOMPARE(ToQString(T().Line(T().Count() - 2)), QStringLiteral("5.00 ="));
     QVERIFY(W().close());

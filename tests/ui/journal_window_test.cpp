@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <sys/time.h>
 
+#include "core/engine/corrections.h"
 #include "core/engine/journal.h"
 #include "core/engine/session_journal.h"
 #include "main_window_fixture.h"
@@ -33,7 +34,7 @@ QString PlantJournal() {
   calc.PressAdd();
   calc.PressEquals();
   text += writer.Next(calc);
-  calc.CorrectEntry(1, "8");
+  Corrections(calc).CorrectEntry(1, "8");
   text += writer.Next(calc);
   const QString folder = WindowJournal::Folder();
   QDir().mkpath(folder);
@@ -88,7 +89,7 @@ class JournalWindowTest : public MainWindowFixture {
     QCOMPARE(T().LineFlags(1), std::uint8_t{kLineCorrected});
     QCOMPARE(Display(), QStringLiteral("20.5"));
     // Corrections go on from it.
-    QVERIFY(W().Session().calculator.CorrectEntry(0, "2.5").ok);
+    QVERIFY(W().Session().corrections.CorrectEntry(0, "2.5").ok);
     QCOMPARE(Display(), QStringLiteral("10.5"));
     // The journal left behind is gone; this window's own holds the tape now.
     QVERIFY(!QFile::exists(left));

@@ -6,10 +6,10 @@ namespace quorix {
 namespace {
 
 constexpr std::array<KeyDescription, 46> kDescriptions{{
-    {CommandId::OptionDec, "Decimal", "F6"},
-    {CommandId::OptionHex, "Hexadecimal", "F5"},
-    {CommandId::OptionBin, "Binary", "F8"},
-    {CommandId::OptionOct, "Octal", "F7"},
+    {CommandId::OptionDec, SystemOf(NumberBase::Decimal).fullName, "F6"},
+    {CommandId::OptionHex, SystemOf(NumberBase::Hex).fullName, "F5"},
+    {CommandId::OptionBin, SystemOf(NumberBase::Bin).fullName, "F8"},
+    {CommandId::OptionOct, SystemOf(NumberBase::Oct).fullName, "F7"},
     {CommandId::KeyBack, "Backspace", "Backspace"},
     {CommandId::KeyCE, "Clear entry", "Delete"},
     {CommandId::KeyClear, "Clear", "Esc"},

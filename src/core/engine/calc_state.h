@@ -23,7 +23,7 @@ struct CalcState {
   Real accumulator = 0;
   Real operand = 0;
   Real lastTotal = 0;
-  std::string pendingOperator;  // "", "+", "-", "*" or "/"
+  char pendingOperator = 0;  // none (0), '+', '-', '*' or '/'
   std::string entryText;
   std::int32_t itemCount = 0;
   bool freshEntry = false;
@@ -33,7 +33,7 @@ struct CalcState {
   std::uint8_t digitGrouping = 1;
   std::uint8_t autoDecimal = 0;
   float taxRate = 0;
-  std::int32_t secondBank = 0;
+  bool secondBank = false;  // 2nd: the memory keys work on the second bank
   std::array<std::string, 2> memoryText;
   std::array<Real, 2> memoryValue{0, 0};
 };

@@ -75,10 +75,8 @@ void Calculator::PressDigit(int value) {
   Operation op(*this, StepKind::Digit, value);
   if (value < 0 || value > 15) return;
   if (IsExponentEntry(IsDecimal(), state_.entryText)) return;  // as full as an entry can be
-  const auto length = static_cast<std::int64_t>(state_.entryText.size());
+  if (!EntryTakesDigit(static_cast<std::int64_t>(state_.entryText.size()), value, state_.entryLimit)) return;
   const bool letter = value >= 10;
-  const bool accepted = letter ? length <= state_.entryLimit : length < state_.entryLimit;
-  if (!accepted) return;
   if (state_.entryText == "0") state_.entryText.clear();
   state_.entryText += static_cast<char>(letter ? 55 + value : '0' + value);
   display_ = state_.entryText;
@@ -144,7 +142,7 @@ void Calculator::PressClear() {
   state_.entryText.clear();
   state_.accumulator = 0;
   state_.itemCount = 0;
-  state_.pendingOperator.clear();
+  state_.pendingOperator = 0;
   display_ = FormatDisplay("", state_.displayState);
   tape_.AppendTapeLine("Clear", "");
   ShowItemCount();
@@ -158,7 +156,7 @@ void Calculator::PressClearTape() {
   state_.entryText.clear();
   state_.accumulator = 0;
   state_.itemCount = 0;
-  state_.pendingOperator.clear();
+  state_.pendingOperator = 0;
   display_ = FormatDisplay(display_, state_.displayState);
   // Grouped like every other reformatted display.
   if (IsDecimal() && state_.digitGrouping == 1) display_ = GroupDisplay(display_);
@@ -231,7 +229,7 @@ void Calculator::RestoreFromTape(const std::optional<std::string>& display, cons
   state_.entryText.clear();
   state_.itemCount = 0;
   state_.accumulator = 0;
-  state_.pendingOperator.clear();
+  state_.pendingOperator = 0;
   state_.freshEntry = false;
   loadedLines_ = tape_.Count();
   RestartRecord(RecordStart::LoadedTape);

@@ -111,7 +111,7 @@ class Calculator {
   // Status bar parts 0 (Mem 1), 1 (Mem 2) and 2 (item count).
   const std::string& StatusText(int part) const { return status_.at(static_cast<size_t>(part)); }
   bool KeyEnabled(CommandId key) const;
-  bool Mem2Visible() const { return state_.secondBank == 1; }
+  bool Mem2Visible() const { return state_.secondBank; }
   // Check marks of the View menu items.
   bool MenuChecked(CommandId item) const;
   // The selected number-system option: 0 Dec, 1 Hex, 2 Bin, 3 Oct.
@@ -119,58 +119,14 @@ class Calculator {
   Tape& GetTape() { return tape_; }
   const Tape& GetTape() const { return tape_; }
 
-  // Corrections (calculator_record.cpp). Every operation is kept in a record beside the
-  // tape; a correction replays the record from its start with one entry changed.
-  enum class EntryAccess { Correctable, NotAnEntry, NotRecorded };
-  struct EntryInfo {
-    EntryAccess access = EntryAccess::NotAnEntry;
-    std::string number;  // the number as the operation read it from the display
-    NumberBase base = NumberBase::Decimal;
-    std::string reason;  // why the line cannot be corrected
-  };
-  // Reports on progress (steps done, steps in all) while a replay runs; false cancels it.
-  using Progress = std::function<bool(std::size_t done, std::size_t total)>;
-  struct CorrectionResult {
-    bool ok = false;
-    std::string message;           // why it was refused, when it was
-    std::size_t firstLine = 0;     // the first line written again
-    std::size_t changedLines = 0;  // lines whose text changed, appeared or went
-  };
-  EntryInfo EntryAtLine(std::size_t line);
-  // The entry on `line` becomes `number` (a number of the system it was entered in).
-  CorrectionResult CorrectEntry(std::size_t line, std::string_view number, const Progress& progress = {});
-  // The entry on `line` and the key that took it are left out.
-  CorrectionResult RemoveEntry(std::size_t line, const Progress& progress = {});
-  // Puts back what the last correction since the record's start changed.
-  CorrectionResult UndoCorrection(const Progress& progress = {});
-  bool CanUndoCorrection() const { return !undo_.empty(); }
-  // How far back Undo Correction goes: the newest corrections, no more of them than
-  // `corrections` and no more than `bytes` held for them.
-  struct UndoBounds {
-    std::size_t corrections = 100;
-    std::size_t bytes = std::size_t{64} << 20;
-  };
-  void SetUndoBounds(UndoBounds bounds);
-  // Bytes held for the corrections Undo Correction can take back.
-  std::size_t UndoBytes() const;
-  // Replays the record as it stands (nothing changes when all is well).
-  CorrectionResult Replay(const Progress& progress = {});
+  // The record (calculator_record.cpp): every operation is kept in a record beside the tape,
+  // from which corrections (corrections.h) replay the tape with one entry changed.
   const EntryRecord& Record() const { return record_; }
   // The session journal: what changed in the record since the last call. The record starts
   // again first when lines were written on the tape behind its back (a report), as the next
   // key would start it.
   EntryRecord::Changes TakeRecordChanges();
   const EngineSnapshot& Snapshot() const { return now_; }
-  // The text to enter for a typed correction in a number system, or none when it is not a
-  // number that system's keys could type.
-  static std::optional<std::string> EntryTextFor(std::string_view text, NumberBase base);
-  // Remember Tape: puts back a calculator whose tape has just been restored, with its
-  // record. False (and nothing changed) when the record does not replay to that tape, or when
-  // `progress` stopped the replay.
-  bool RestoreRecord(EntryRecord record, std::size_t loadedLines, const Progress& progress = {});
-  // The same with the calculator's whole state as it was kept; nothing changes on false.
-  bool RestoreRemembered(const EngineSnapshot& state, EntryRecord record, std::size_t loadedLines,
-                         const Progress& progress = {});
   std::size_t LoadedLines() const { return loadedLines_; }
   // The number system the tape's lines were written in, where the calculator knows it
   // (calculator_systems.cpp): runs in line order, the first from line 0 on. Lines loaded from a
@@ -180,6 +136,8 @@ class Calculator {
   // number system, as if typed (recorded, so it can be corrected). False, with nothing changed,
   // when the line shows no number, or none the current system's keys could type.
   bool UseLineNumber(std::size_t line);
+  // What corrections work on; defined below.
+  class Face;
 
  private:
   // Marks one operation; the outermost one tells the observer when it ends.
@@ -219,36 +177,19 @@ class Calculator {
   void StartCalculation();
   void ApplyOperator(char op);
   // Memory (calculator_memory.cpp).
-  int Bank() const { return state_.secondBank != 0 ? 1 : 0; }
+  int Bank() const { return state_.secondBank ? 1 : 0; }
   void ShowBankStatus(int bank);
 
   // The record (calculator_record.cpp).
-  struct Splice {
-    std::size_t from = 0, to = 0;  // steps [from, to) of the record are replaced ...
-    EntryRecord steps;             // ... by these
-    // Lines the replaced steps wrote (counted from the record's start) that stand for
-    // nothing after it: the lines of a removed entry.
-    std::size_t goneFrom = 0, goneTo = 0;
-  };
-  struct UndoStep {
-    Splice splice;
-    std::size_t firstLine = 0;         // the first line the correction wrote again
-    std::vector<std::uint8_t> marks;   // the line marks from there on before it
-  };
   void BeginStep(StepKind kind, int arg, std::string_view text);
   void SyncRecord();  // starts the record again when the tape changed behind its back
   void RestartRecord(RecordStart why);
   void RestoreSnapshot(const EngineSnapshot& snapshot);
-  void KeepUndoInBounds();  // drops the oldest corrections beyond undoBounds_
   void EnterNumber(std::string_view text);
   // Paste of a text, `copied` when it is what the record's latest Copy copied.
   void Paste(std::string_view clipboardText, bool copied);
-  static void ApplyStep(Calculator& calc, StepKind kind, int arg, std::string_view text);
-  // Replays the record with the splice in place and writes the outcome; with dryRunEnd, only
-  // compares it with the tape and gives the state it ends in.
-  CorrectionResult Rerun(Splice splice, const Progress& progress, const UndoStep* undoing,
-                         EngineSnapshot* dryRunEnd = nullptr);
-  std::optional<std::size_t> CorrectableStep(std::size_t line, std::string& reason);
+  // Runs one step of the record as its key did.
+  void ApplyStep(StepKind kind, int arg, std::string_view text);
 
   Tape& tape_;
   // Everything a snapshot holds lives in one struct (Snapshot and RestoreSnapshot copy it
@@ -268,12 +209,52 @@ class Calculator {
   EntryRecord record_;
   std::size_t recordEnd_ = 0;    // the tape's line count after the last recorded step
   std::size_t loadedLines_ = 0;  // lines at the top of the tape that came from a file
+  std::uint64_t recordStarts_ = 0;  // how often the record started again (or was put back)
   std::vector<NumberSystemRun> priorRuns_;  // the number systems of the lines before the record
-  std::vector<UndoStep> undo_;
-  UndoBounds undoBounds_;
   Question question_;
   SettingWriter settingWriter_;
   Observer observer_;
+};
+
+// The narrow face of a calculator that corrections work on: its state as a whole, its keys one
+// step at a time, its tape and its record. A correction replays the record on a calculator of
+// its own and gives the calculator the outcome; nothing else of the engine is theirs.
+class Calculator::Face {
+ public:
+  explicit Face(Calculator& calc) : calc_(calc) {}
+
+  // Marks what follows, up to the end of the returned value's life, as one operation: the
+  // observer hears once, at its end.
+  [[nodiscard]] Operation OneOperation() { return Operation(calc_); }
+
+  const EngineSnapshot& Snapshot() const { return calc_.Snapshot(); }
+  void Restore(const EngineSnapshot& snapshot) { calc_.RestoreSnapshot(snapshot); }
+  const CalcState& State() const { return calc_.state_; }
+  const std::string& DisplayText() const { return calc_.display_; }
+  void ApplyStep(StepKind kind, int arg, std::string_view text) { calc_.ApplyStep(kind, arg, text); }
+  Tape& GetTape() const { return calc_.tape_; }
+
+  // Starts the record again when the tape changed behind its back.
+  void SyncRecord() { calc_.SyncRecord(); }
+  const EntryRecord& Record() const { return calc_.record_; }
+  // The tape's line count after the record's last step.
+  std::size_t RecordEnd() const { return calc_.recordEnd_; }
+  std::size_t LoadedLines() const { return calc_.loadedLines_; }
+  // Counts each start of the record (what was made on an earlier one no longer applies).
+  std::uint64_t RecordStarts() const { return calc_.recordStarts_; }
+
+  // A fresh calculator, about to replay `record`: the state the record starts from, and an
+  // empty record of the same start at its first line.
+  void StartReplayOf(const EntryRecord& record);
+  // The state and the record that `replay` (a replay of this calculator's record) ended with;
+  // the tape has been written again from it, and the record's first line stays `baseLine`.
+  void TakeOver(Face& replay, std::size_t baseLine);
+  // Remember Tape: the record kept with the tape, which has just been put back; the record
+  // starts there, after `loadedLines` lines from a file.
+  void PutBackRecord(EntryRecord record, std::size_t loadedLines);
+
+ private:
+  Calculator& calc_;
 };
 
 }  // namespace quorix

@@ -16,7 +16,7 @@ void Calculator::ShowBankStatus(int bank) {
 
 void Calculator::PressSecond() {
   Operation op(*this, StepKind::Second);
-  state_.secondBank = state_.secondBank <= 0 ? 1 : 0;
+  state_.secondBank = !state_.secondBank;
 }
 
 void Calculator::PressMemoryClear() {

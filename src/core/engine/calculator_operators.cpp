@@ -24,18 +24,18 @@ void Calculator::PressDivide() { PressOperator('/'); }
 
 void Calculator::PressOperator(char op) {
   Operation guard(*this, OperatorStep(op));
-  const std::string& pending = state_.pendingOperator;
-  if (pending.empty()) {
+  const char pending = state_.pendingOperator;
+  if (pending == 0) {
     StartCalculation();
-  } else if (pending[0] == op) {
+  } else if (pending == op) {
     ApplyOperator(op);
   } else {
     // Another operator is pending: it takes the displayed number first.
-    PressOperator(pending[0]);
+    PressOperator(pending);
   }
   ShowItemCount();
   state_.freshEntry = false;
-  state_.pendingOperator.assign(1, op);
+  state_.pendingOperator = op;
 }
 
 void Calculator::StartCalculation() {
@@ -102,8 +102,7 @@ void Calculator::PressEquals() {
   Operation guard(*this, StepKind::Equals);
   if (state_.itemCount == 0) state_.accumulator = state_.lastTotal;
   if (state_.freshEntry) {
-    const char pending = state_.pendingOperator.empty() ? '+' : state_.pendingOperator[0];
-    PressOperator(pending);
+    PressOperator(state_.pendingOperator != 0 ? state_.pendingOperator : '+');
   }
   tape_.AppendTapeLine(kTapeRule, "");
   std::string total;
@@ -111,9 +110,8 @@ void Calculator::PressEquals() {
     ReformatDisplay();
     total = display_;
   } else {
-    static constexpr const char* kPrefix[] = {"", "(Hex) ", "(Bin) ", "(Oct) "};
     display_ = WriteInBase(state_.accumulator, Base());
-    total = kPrefix[static_cast<int>(Base())] + display_;
+    total = std::string(SystemOf(Base()).totalPrefix) + display_;
   }
   tape_.AppendTapeLine(total, "=");
   ShowItemCount();
@@ -124,7 +122,7 @@ void Calculator::CloseCalculation() {
   state_.lastTotal = state_.accumulator;
   state_.accumulator = 0;
   state_.entryText.clear();
-  state_.pendingOperator.clear();
+  state_.pendingOperator = 0;
   state_.itemCount = 0;
   state_.freshEntry = false;
   tape_.AppendTapeLine("", "");  // an empty line closes the calculation on the tape

@@ -12,7 +12,7 @@ void Calculator::PressPercent() {
   if (readable) state_.operand = read;
   const Real a = state_.accumulator;
   const Real q = read / 100;
-  const char op = state_.pendingOperator.empty() ? '\0' : state_.pendingOperator[0];
+  const char op = state_.pendingOperator;
   const bool zeroDivisor = readable && op == '/' && q == 0;
   Real result = q;
   switch (op) {
@@ -39,7 +39,7 @@ void Calculator::PressPercent() {
   }
   tape_.AppendTapeLine(line, op == '\0' ? "%" : OperatorTapeSymbol(op));
   state_.freshEntry = false;
-  state_.pendingOperator.clear();
+  state_.pendingOperator = 0;
   PressEquals();
 }
 

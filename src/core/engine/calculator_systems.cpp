@@ -2,6 +2,7 @@
 // of each line they need: the record knows the system every step ran in, and what it knew of
 // the lines before its start is kept when it starts again.
 #include "core/engine/calculator.h"
+#include "core/engine/corrections.h"
 #include "core/tape/tape_csv.h"
 
 namespace quorix {
@@ -40,7 +41,7 @@ bool Calculator::UseLineNumber(std::size_t line) {
   std::string digits = *written == Base() ? RemoveChars(parts.number, ",") : PlainNumberText(parts.number, *written);
   if (digits.empty()) return false;
   if (*written != Base() && !IsDecimal()) digits = WriteInBase(TextToNumber(digits), Base());
-  const std::optional<std::string> entry = EntryTextFor(digits, Base());
+  const std::optional<std::string> entry = Corrections::EntryTextFor(digits, Base());
   if (!entry) return false;
   EnterNumber(*entry);
   return true;

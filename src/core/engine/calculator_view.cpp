@@ -4,29 +4,24 @@
 #include "core/settings/settings.h"
 
 namespace quorix {
-namespace {
-
-constexpr const char* kBaseLine[] = {"(Dec)", "(Hex)", "(Bin)", "(Oct)"};
-constexpr std::int32_t kEntryLimit[] = {18, 8, 32, 11};
-
-}  // namespace
 
 void Calculator::SelectNumberBase(int index) {
   Operation op(*this, StepKind::SelectBase, index);
-  if (index < 0 || index > 3) return;
+  if (index < 0 || static_cast<std::size_t>(index) >= kNumberSystems.size()) return;
+  const NumberSystem& system = kNumberSystems[static_cast<std::size_t>(index)];
   decimalKeysEnabled_ = false;
   const Real v = DisplayValue();
   state_.entryText.clear();
-  state_.entryLimit = kEntryLimit[index];
+  state_.entryLimit = system.entryLimit;
   selectedBase_ = index;
-  if (index != 0) {
-    state_.displayState = DisplayStateOf(static_cast<NumberBase>(index), state_.decimalSetting);
+  if (system.base != NumberBase::Decimal) {
+    state_.displayState = DisplayStateOf(system.base, state_.decimalSetting);
     display_ = WriteInBase(v, Base());
-    tape_.AppendTapeLine(kBaseLine[index], "");
+    tape_.AppendTapeLine(system.selectionLine, "");
   } else {
     decimalKeysEnabled_ = true;
     if (state_.displayState != state_.decimalSetting) {
-      tape_.AppendTapeLine(kBaseLine[0], "");
+      tape_.AppendTapeLine(system.selectionLine, "");
       state_.displayState = DisplayStateOf(NumberBase::Decimal, state_.decimalSetting);
     }
     ShowValue(v);
@@ -97,14 +92,7 @@ bool Calculator::KeyEnabled(CommandId key) const {
       break;
   }
   const int digit = DigitOfKey(key);
-  if (digit < 0) return true;
-  switch (Base()) {
-    case NumberBase::Hex: return true;
-    case NumberBase::Bin: return digit < 2;
-    case NumberBase::Oct: return digit < 8;
-    case NumberBase::Decimal: break;
-  }
-  return digit < 10;
+  return digit < SystemOf(Base()).radix;
 }
 
 bool Calculator::MenuChecked(CommandId item) const {

@@ -1,7 +1,6 @@
 #include "core/engine/entry_record.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -11,16 +10,6 @@
 namespace quorix {
 
 static_assert(sizeof(EntryRecord::Step) == 20, "one key costs one small step");
-
-bool IsDigitOf(char c, NumberBase base) {
-  switch (base) {
-    case NumberBase::Hex: return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-    case NumberBase::Bin: return c == '0' || c == '1';
-    case NumberBase::Oct: return c >= '0' && c <= '7';
-    case NumberBase::Decimal: break;
-  }
-  return c >= '0' && c <= '9';
-}
 
 bool IsPastedNumber(std::string_view text, NumberBase base) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -52,25 +41,31 @@ bool IsPastedNumber(std::string_view text, NumberBase base) {
   return i == text.size();
 }
 
-bool FormsEntry(StepKind kind) {
+EntryRole EntryRoleOf(StepKind kind) {
   switch (kind) {
     case StepKind::Digit:
     case StepKind::Point:
-    case StepKind::Sign:
-    case StepKind::Back:
     case StepKind::ClearEntry:
     case StepKind::MemoryRecall:
     case StepKind::Paste:
-    case StepKind::Reciprocal:
     case StepKind::EnterNumber:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool LeavesEntry(StepKind kind) {
-  switch (kind) {
+      return EntryRole::Builds;
+    case StepKind::Sign:
+    case StepKind::Back:
+    case StepKind::Reciprocal:
+      return EntryRole::Alters;
+    case StepKind::Add:
+    case StepKind::Subtract:
+    case StepKind::Multiply:
+    case StepKind::Divide:
+      return EntryRole::Operator;
+    case StepKind::Equals:
+    case StepKind::Percent:
+    case StepKind::AddTax:
+    case StepKind::MemoryStore:
+    case StepKind::MemoryAdd:
+    case StepKind::Change:
+      return EntryRole::Reads;
     case StepKind::Second:
     case StepKind::Feed:
     case StepKind::Copy:
@@ -78,29 +73,16 @@ bool LeavesEntry(StepKind kind) {
     case StepKind::ChooseAutoDecimal:
     case StepKind::SetTaxRate:
     case StepKind::EndEntry:
-      return true;
-    default:
-      return false;
+      return EntryRole::Leaves;
+    case StepKind::SelectBase:
+    case StepKind::ChooseGrouping:
+    case StepKind::ChooseDecimals:
+      return EntryRole::Views;
+    case StepKind::Clear:
+    case StepKind::kCount:  // names no operation
+      break;
   }
-}
-
-bool IsOperatorKey(StepKind kind) {
-  return kind == StepKind::Add || kind == StepKind::Subtract || kind == StepKind::Multiply ||
-         kind == StepKind::Divide;
-}
-
-bool ReadsEntry(StepKind kind) {
-  switch (kind) {
-    case StepKind::Equals:
-    case StepKind::Percent:
-    case StepKind::AddTax:
-    case StepKind::MemoryStore:
-    case StepKind::MemoryAdd:
-    case StepKind::Change:
-      return true;
-    default:
-      return IsOperatorKey(kind);
-  }
+  return EntryRole::Clears;
 }
 
 namespace {
@@ -110,20 +92,40 @@ namespace {
 bool ChangesView(const EntryRecord::Step& s) {
   const bool decimal = NumberSystemOf(s.displayState) == NumberBase::Decimal;
   switch (s.kind) {
-    case StepKind::SelectBase: return s.arg <= 3;
+    case StepKind::SelectBase: return s.arg < kNumberSystems.size();
     case StepKind::ChooseGrouping: return decimal;
     case StepKind::ChooseDecimals: return decimal && DecimalModeFromNumber(s.arg).has_value();
-    default: return false;
+    case StepKind::Digit:
+    case StepKind::Point:
+    case StepKind::Sign:
+    case StepKind::Back:
+    case StepKind::ClearEntry:
+    case StepKind::Clear:
+    case StepKind::Add:
+    case StepKind::Subtract:
+    case StepKind::Multiply:
+    case StepKind::Divide:
+    case StepKind::Equals:
+    case StepKind::Second:
+    case StepKind::MemoryClear:
+    case StepKind::MemoryRecall:
+    case StepKind::MemoryStore:
+    case StepKind::MemoryAdd:
+    case StepKind::Percent:
+    case StepKind::AddTax:
+    case StepKind::Change:
+    case StepKind::Reciprocal:
+    case StepKind::Feed:
+    case StepKind::ChooseAutoDecimal:
+    case StepKind::Copy:
+    case StepKind::Paste:
+    case StepKind::SetTaxRate:
+    case StepKind::EndEntry:
+    case StepKind::EnterNumber:
+    case StepKind::kCount:
+      break;
   }
-}
-
-// Entry-forming operations that change the number shown instead of starting one (+/-, Back, 1/x).
-bool ChangesShownNumber(StepKind kind) {
-  return kind == StepKind::Sign || kind == StepKind::Back || kind == StepKind::Reciprocal;
-}
-
-bool IsViewKey(StepKind kind) {
-  return kind == StepKind::SelectBase || kind == StepKind::ChooseGrouping || kind == StepKind::ChooseDecimals;
+  return false;
 }
 
 }  // namespace
@@ -224,8 +226,8 @@ EntryRecord::EntryRun EntryRecord::EntryRunOf(std::size_t i) const {
     const Step& s = steps_[k - 1];
     if (FormsEntry(s.kind)) {
       earliest = s.kind;
-      shown = ChangesShownNumber(s.kind);
-    } else if (ChangesView(s) ? !shown : !LeavesEntry(s.kind) && !IsViewKey(s.kind)) {
+      shown = EntryRoleOf(s.kind) == EntryRole::Alters;
+    } else if (ChangesView(s) ? !shown : !LeavesEntry(s.kind) && EntryRoleOf(s.kind) != EntryRole::Views) {
       break;
     }
     --k;

@@ -53,19 +53,35 @@ enum class StepKind : std::uint8_t {
   kCount,
 };
 
-// Whether c is a digit of the number system.
-bool IsDigitOf(char c, NumberBase base);
 // Whether a pasted text is a number of the system (blanks around it allowed): only such a
 // paste is replayed, since what a correction would make of other text cannot be foreseen.
 bool IsPastedNumber(std::string_view text, NumberBase base);
 
-// Operations that build the number the next step reads (typing, recall, paste, 1/x).
-bool FormsEntry(StepKind kind);
+// What an operation does with the number on display. Each kind has one role: EntryRoleOf
+// names every kind, so a new kind is not built without a warning until it is given one.
+enum class EntryRole : std::uint8_t {
+  Builds,    // builds the number the next step reads: typing, CE, recall, paste, a corrected entry
+  Alters,    // changes the number shown into the one the next step reads: +/-, Back, 1/x
+  Operator,  // + - × ÷: takes the displayed number, prints it, and makes its operation pending
+  Reads,     // =, %, +Tax, MS, M+, Chg: takes the displayed number and prints it on a line of its own
+  Leaves,    // leaves the displayed number as it is: 2nd, Feed, Copy, MC, settings
+  Views,     // may change how the number shown reads: number system, decimals, grouping
+  Clears,    // C: clears the number and the calculation
+};
+EntryRole EntryRoleOf(StepKind kind);
+
+// Operations that build or alter the number the next step reads.
+inline bool FormsEntry(StepKind kind) {
+  const EntryRole role = EntryRoleOf(kind);
+  return role == EntryRole::Builds || role == EntryRole::Alters;
+}
 // Operations that take the displayed number and print it on a tape line of their own.
-bool ReadsEntry(StepKind kind);
-// Operations that leave the displayed number as it is (2nd, Feed, Copy, MC, settings).
-bool LeavesEntry(StepKind kind);
-bool IsOperatorKey(StepKind kind);  // + - × ÷
+inline bool ReadsEntry(StepKind kind) {
+  const EntryRole role = EntryRoleOf(kind);
+  return role == EntryRole::Reads || role == EntryRole::Operator;
+}
+inline bool LeavesEntry(StepKind kind) { return EntryRoleOf(kind) == EntryRole::Leaves; }
+inline bool IsOperatorKey(StepKind kind) { return EntryRoleOf(kind) == EntryRole::Operator; }
 
 // Everything of the calculator that a replay must reproduce, apart from the tape.
 struct EngineSnapshot {

@@ -323,11 +323,11 @@ bool JournalWriter::WantsFreshStart() const {
 JournalRead ReadJournal(std::string_view text, RememberedContent& content) {
   JournalRead read;
   const std::string header = std::string(kJournalHeader) + '\n';
-  if (text.size() < header.size() && std::string_view(header).substr(0, text.size()) == text) {
+  if (text.size() < header.size() && std::string_view(header).starts_with(text)) {
     read.outcome = JournalRead::Outcome::Empty;  // cut short as it was made
     return read;
   }
-  if (text.size() > kJournalMostBytes || text.substr(0, header.size()) != header) return read;
+  if (text.size() > kJournalMostBytes || !text.starts_with(header)) return read;
   std::size_t pos = header.size();
   bool worked = false;
   while (pos < text.size()) {

@@ -17,8 +17,10 @@ KeyAction Key(CommandId id) { return {id, id}; }
 
 KeyAction KeyDown(KeyboardState& state, NumberBase system, int code) {
   const bool decimal = system == NumberBase::Decimal;
-  const bool hex = system == NumberBase::Hex;
-  const bool binary = system == NumberBase::Bin;
+  // A digit or letter key, when the number system has that digit.
+  const auto digitKey = [radix = SystemOf(system).radix](int value) {
+    return value < radix ? Key(DigitKey(value)) : KeyAction{};
+  };
 
   switch (code) {
     case vk::Back: return Key(CommandId::KeyBack);
@@ -37,18 +39,9 @@ KeyAction KeyDown(KeyboardState& state, NumberBase system, int code) {
 
   const int digit = DigitOfCode(code);
   if (digit >= 0) {
-    switch (digit) {
-      case 0:
-      case 1: return Key(DigitKey(digit));
-      case 5:
-        if (state.shiftDown) return decimal ? Key(CommandId::KeyPercent) : KeyAction{};
-        return binary ? KeyAction{} : Key(CommandId::Key5);
-      case 8:
-        if (state.shiftDown) return Key(CommandId::KeyMultiply);
-        return decimal || hex ? Key(CommandId::Key8) : KeyAction{};
-      case 9: return decimal || hex ? Key(CommandId::Key9) : KeyAction{};
-      default: return binary ? KeyAction{} : Key(DigitKey(digit));
-    }
+    if (digit == 5 && state.shiftDown) return decimal ? Key(CommandId::KeyPercent) : KeyAction{};
+    if (digit == 8 && state.shiftDown) return Key(CommandId::KeyMultiply);
+    return digitKey(digit);
   }
 
   switch (code) {
@@ -64,12 +57,12 @@ KeyAction KeyDown(KeyboardState& state, NumberBase system, int code) {
     case vk::Divide: return Key(CommandId::KeyDivide);
     case vk::LetterA + 2:  // C
       if (state.ctrlDown) return {CommandId::None, CommandId::MenuCopy};
-      return hex ? Key(CommandId::KeyC) : KeyAction{};
+      return digitKey(12);
     case vk::LetterA:
     case vk::LetterA + 1:
     case vk::LetterA + 3:
     case vk::LetterA + 4:
-    case vk::LetterA + 5: return hex ? Key(DigitKey(10 + code - vk::LetterA)) : KeyAction{};
+    case vk::LetterA + 5: return digitKey(10 + code - vk::LetterA);
     case 'G': return decimal ? Key(CommandId::KeyChg) : KeyAction{};
     case 'R': return decimal ? Key(CommandId::KeyReciprocal) : KeyAction{};
     case 'T': return decimal ? Key(CommandId::KeyTax) : KeyAction{};

@@ -52,7 +52,7 @@ class RestoreProgress {
   static constexpr std::size_t kReadPart = 1000, kReplayPart = 2000, kTotal = kReadPart + kReplayPart;
   static constexpr std::size_t kReadEvery = 4096;  // lines read between two reports
 
-  RestoreProgress(const Calculator::Progress& progress, std::size_t textSize)
+  RestoreProgress(const Corrections::Progress& progress, std::size_t textSize)
       : progress_(progress), textSize_(textSize) {}
 
   // Every kReadEvery-th line read (and the first); false when the restore is to stop.
@@ -61,7 +61,7 @@ class RestoreProgress {
     return progress_(textSize_ == 0 ? kReadPart : position * kReadPart / textSize_, kTotal);
   }
   // The replay's own reports, after the reading.
-  Calculator::Progress Replay() const {
+  Corrections::Progress Replay() const {
     if (!progress_) return {};
     return [this](std::size_t done, std::size_t total) {
       return progress_(kReadPart + (total == 0 ? kReplayPart : done * kReplayPart / total), kTotal);
@@ -69,7 +69,7 @@ class RestoreProgress {
   }
 
  private:
-  const Calculator::Progress& progress_;
+  const Corrections::Progress& progress_;
   std::size_t textSize_;
 };
 
@@ -106,20 +106,20 @@ bool ReadRememberedItems(StateTextReader& reader, RememberedContent& content, co
   return ReadRememberedItems(reader, content, bounds, nullptr);
 }
 
-bool PutBackRemembered(RememberedContent content, Calculator& calc, const Calculator::Progress& replay) {
+bool PutBackRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay) {
   Tape& tape = calc.GetTape();
   if (tape.Count() != 0) return false;
   // The lines first, then the state and the record, which must replay to them.
   tape.AppendLines(std::move(content.lines));
   if (tape.Count() != 0) tape.SetCurrentLine(std::min(content.currentLine.value_or(tape.Count()), tape.Count() - 1));
-  if (!calc.RestoreRemembered(content.now, std::move(content.record), content.loaded, replay)) {
+  if (!Corrections::RestoreRemembered(calc, content.now, std::move(content.record), content.loaded, replay)) {
     tape.Clear();
     return false;
   }
   return true;
 }
 
-bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calculator::Progress& progress,
+bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Corrections::Progress& progress,
                            const RememberedTapeBounds& bounds) {
   if (calc.GetTape().Count() != 0 || text.size() > bounds.bytes) return false;
   const RestoreProgress report(progress, text.size());
@@ -142,18 +142,18 @@ int WriteRememberedTape(const std::string& path, const Calculator& calc, const R
   return file.Commit(FileReplacement::FolderSync::Flush);
 }
 
-RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Calculator::Progress& progress,
+RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Corrections::Progress& progress,
                                   const RememberedTapeBounds& bounds) {
   std::string text;
   if (const int error = ReadWholeFile(path, {bounds.bytes}, text); error != 0) {
     return error == ENOENT ? RememberedRead::Missing : RememberedRead::Damaged;
   }
   bool stopped = false;
-  const Calculator::Progress watched = [&](std::size_t done, std::size_t total) {
+  const Corrections::Progress watched = [&](std::size_t done, std::size_t total) {
     stopped = progress && !progress(done, total);
     return !stopped;
   };
-  if (RestoreRememberedTape(text, calc, progress ? watched : Calculator::Progress(), bounds)) return RememberedRead::Restored;
+  if (RestoreRememberedTape(text, calc, progress ? watched : Corrections::Progress(), bounds)) return RememberedRead::Restored;
   return stopped ? RememberedRead::Cancelled : RememberedRead::Damaged;
 }
 

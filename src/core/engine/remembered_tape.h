@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/engine/calculator.h"
+#include "core/engine/corrections.h"
 #include "core/engine/state_text.h"
 #include "core/tape/tape.h"
 
@@ -48,12 +49,12 @@ bool ReadRememberedItems(StateTextReader& reader, RememberedContent& content, co
 // Puts them into a calculator whose tape is empty. False, and nothing changed, when the tape
 // is not empty or the record does not give the tape and the state; `replay` hears how the
 // check's replay goes and stops it by answering false.
-bool PutBackRemembered(RememberedContent content, Calculator& calc, const Calculator::Progress& replay = {});
+bool PutBackRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay = {});
 // Puts a remembered tape back: the tape's lines, the state and the record. False when the text
 // is damaged, beyond the bounds, or its record does not give its tape, and then nothing is
 // changed. `progress`, when given, hears how far the restore has come (reading the lines, then
 // replaying the record to check it) and stops it by answering false, which also changes nothing.
-bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calculator::Progress& progress = {},
+bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Corrections::Progress& progress = {},
                            const RememberedTapeBounds& bounds = {});
 
 // Writes the file through the file-replacement writer as a file of the program's own (its
@@ -62,7 +63,7 @@ bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Calcul
 int WriteRememberedTape(const std::string& path, const Calculator& calc, const RememberedTapeBounds& bounds = {});
 enum class RememberedRead { Restored, Missing, Damaged, Cancelled };
 // Reads the file into the calculator (which has an empty tape); Cancelled when `progress` stopped it.
-RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Calculator::Progress& progress = {},
+RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Corrections::Progress& progress = {},
                                   const RememberedTapeBounds& bounds = {});
 
 // A remembered tape that cannot be read is kept aside as path + ".damaged-yyyyMMdd-HHmmss".

@@ -10,17 +10,15 @@
 #include <chrono>
 
 #include "core/files/file_lock.h"
+#include "core/files/file_path.h"
+#include "core/files/file_reading.h"
 
 namespace quorix {
 namespace {
 
-bool EndsWith(std::string_view s, std::string_view end) {
-  return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
 bool IsJournalName(std::string_view name) {
-  return name.size() > kJournalPrefix.size() + kJournalSuffix.size() && name.substr(0, kJournalPrefix.size()) == kJournalPrefix &&
-         EndsWith(name, kJournalSuffix);
+  return name.size() > kJournalPrefix.size() + kJournalSuffix.size() && name.starts_with(kJournalPrefix) &&
+         name.ends_with(kJournalSuffix);
 }
 
 std::atomic<unsigned> journalNumber{0};
@@ -208,7 +206,7 @@ std::vector<LeftJournal> TakeLeftJournals(const std::string& folder, const std::
     ::close(dirFd);
     return left;
   }
-  const std::string mine = except.substr(except.rfind('/') + 1);
+  const std::string mine = NameOf(except);
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (!IsJournalName(name) || name == mine) continue;
@@ -223,19 +221,7 @@ std::vector<LeftJournal> TakeLeftJournals(const std::string& folder, const std::
       continue;
     }
     std::string text;
-    if (static_cast<std::size_t>(st.st_size) <= kJournalMostBytes) {
-      text.resize(static_cast<std::size_t>(st.st_size));
-      std::size_t got = 0;
-      while (got < text.size()) {
-        const ssize_t n = ::pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-      }
-      text.resize(got);
-    } else {
-      text = "(too large)";  // read as no journal
-    }
+    if (ReadWholeFile(fd, {kJournalMostBytes}, text) == EFBIG) text = "(too large)";  // read as no journal
     left.emplace_back(folder + "/" + name, fd, std::move(text), static_cast<std::int64_t>(st.st_mtime));
   }
   ::closedir(dir);
@@ -261,7 +247,7 @@ int RemoveJournalsSetAside(const std::string& folder) {
   int removed = 0;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
-    if (!EndsWith(name, kSetAsideSuffix) || !IsJournalName(name.substr(0, name.size() - kSetAsideSuffix.size()))) {
+    if (!name.ends_with(kSetAsideSuffix) || !IsJournalName(name.substr(0, name.size() - kSetAsideSuffix.size()))) {
       continue;
     }
     struct stat st {};

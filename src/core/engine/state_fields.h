@@ -44,7 +44,7 @@ void ForEachStateField(Fn&& fn, Snapshots&... s) {
   fn(field("digitGrouping", 0, 1), s.state.digitGrouping...);
   fn(field("autoDecimal", 0, 1), s.state.autoDecimal...);
   fn(field("taxRate"), s.state.taxRate...);
-  fn(field("secondBank", INT32_MIN, INT32_MAX), s.state.secondBank...);
+  fn(field("secondBank", 0, 1), s.state.secondBank...);
   for (std::size_t b = 0; b < 2; ++b) {
     fn(field("memoryText"), s.state.memoryText[b]...);
     fn(field("memoryValue"), s.state.memoryValue[b]...);
@@ -73,8 +73,8 @@ inline constexpr std::size_t kStateFieldCount = 28;
 
 // A field added to CalcState or EngineSnapshot changes their size: list it above, then
 // update these sizes (x86-64, GCC and clang).
-static_assert(sizeof(CalcState) == 240, "a field of CalcState was added or removed: list it in ForEachStateField");
-static_assert(sizeof(EngineSnapshot) == 400,
+static_assert(sizeof(CalcState) == 208, "a field of CalcState was added or removed: list it in ForEachStateField");
+static_assert(sizeof(EngineSnapshot) == 368,
               "a field of EngineSnapshot was added or removed: list it in ForEachStateField");
 
 }  // namespace quorix

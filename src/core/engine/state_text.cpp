@@ -39,16 +39,16 @@ void PutHexBytes(std::string& out, const void* data, std::size_t size) {
   }
 }
 
-std::optional<std::string> Unescaped(std::string_view v) {
+std::optional<std::string> Unescaped(std::string_view text) {
   std::string out;
-  out.reserve(v.size());
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (v[i] != '\\') {
-      out += v[i];
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
       continue;
     }
-    const auto hi = i + 3 < v.size() && v[i + 1] == 'x' ? HexDigit(v[i + 2]) : std::nullopt;
-    const auto lo = hi ? HexDigit(v[i + 3]) : std::nullopt;
+    const auto hi = i + 3 < text.size() && text[i + 1] == 'x' ? HexDigit(text[i + 2]) : std::nullopt;
+    const auto lo = hi ? HexDigit(text[i + 3]) : std::nullopt;
     if (!lo) return std::nullopt;
     out += static_cast<char>(*hi * 16 + *lo);
     i += 3;
@@ -56,21 +56,21 @@ std::optional<std::string> Unescaped(std::string_view v) {
   return out;
 }
 
-bool ReadHexBytes(std::string_view v, void* out, std::size_t size) {
-  if (v.size() != size * 2) return false;
+bool ReadHexBytes(std::string_view text, void* out, std::size_t size) {
+  if (text.size() != size * 2) return false;
   auto* bytes = static_cast<unsigned char*>(out);
   for (std::size_t i = 0; i < size; ++i) {
-    const auto hi = HexDigit(v[2 * i]), lo = HexDigit(v[2 * i + 1]);
+    const auto hi = HexDigit(text[2 * i]), lo = HexDigit(text[2 * i + 1]);
     if (!hi || !lo) return false;
     bytes[i] = static_cast<unsigned char>(*hi * 16 + *lo);
   }
   return true;
 }
 
-std::optional<long long> ReadWholeNumber(std::string_view v, long long least, long long most) {
+std::optional<long long> ReadWholeNumber(std::string_view text, long long least, long long most) {
   long long n = 0;
-  const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), n);
-  if (error != std::errc() || end != v.data() + v.size() || n < least || n > most) return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (error != std::errc() || end != text.data() + text.size() || n < least || n > most) return std::nullopt;
   return n;
 }
 
@@ -78,6 +78,9 @@ void PutStateValue(std::string& out, const Real& value) { PutHexBytes(out, &valu
 void PutStateValue(std::string& out, const float& value) { PutHexBytes(out, &value, sizeof value); }
 void PutStateValue(std::string& out, const std::string& value) { PutEscaped(out, value); }
 void PutStateValue(std::string& out, const bool& value) { out += value ? '1' : '0'; }
+void PutStateValue(std::string& out, const char& value) {
+  if (value != 0) out += value;
+}
 void PutWholeNumber(std::string& out, long long value) {
   char digits[24];
   out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
@@ -106,6 +109,16 @@ bool ReadStateValue(std::string_view text, const StateField& field, bool& value)
   return n.has_value();
 }
 
+bool ReadStateValue(std::string_view text, const StateField&, char& value) {
+  if (text.empty()) {
+    value = 0;
+    return true;
+  }
+  if (text.size() != 1 || text.find_first_of("+-*/") != 0) return false;
+  value = text[0];
+  return true;
+}
+
 void PutStep(std::string& out, const EntryRecord::Step& s, std::string_view text) {
   for (const unsigned long n : {static_cast<unsigned long>(s.kind), static_cast<unsigned long>(s.arg),
                                 static_cast<unsigned long>(s.displayState), static_cast<unsigned long>(s.decimalSetting),
@@ -119,7 +132,8 @@ void PutStep(std::string& out, const EntryRecord::Step& s, std::string_view text
   PutEscaped(out, text);
 }
 
-bool ReadStep(std::string_view rest, EntryRecord::Step& step, std::string& text) {
+bool ReadStep(std::string_view line, EntryRecord::Step& step, std::string& text) {
+  std::string_view rest = line;
   long long fields[6] = {};
   for (long long& field : fields) {
     const std::size_t space = rest.find(' ');

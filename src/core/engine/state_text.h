@@ -29,6 +29,8 @@ void PutStateValue(std::string& out, const Real& value);
 void PutStateValue(std::string& out, const float& value);
 void PutStateValue(std::string& out, const std::string& value);
 void PutStateValue(std::string& out, const bool& value);
+// The pending operator: its character, nothing for none.
+void PutStateValue(std::string& out, const char& value);
 void PutWholeNumber(std::string& out, long long value);
 template <typename Whole>
   requires std::is_integral_v<Whole>
@@ -39,6 +41,7 @@ bool ReadStateValue(std::string_view text, const StateField& field, Real& value)
 bool ReadStateValue(std::string_view text, const StateField& field, float& value);
 bool ReadStateValue(std::string_view text, const StateField& field, std::string& value);
 bool ReadStateValue(std::string_view text, const StateField& field, bool& value);
+bool ReadStateValue(std::string_view text, const StateField& field, char& value);
 template <typename Whole>
   requires std::is_integral_v<Whole>
 bool ReadStateValue(std::string_view text, const StateField& field, Whole& value) {

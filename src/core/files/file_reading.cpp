@@ -13,6 +13,38 @@ namespace {
 
 constexpr std::size_t kReadBlock = std::size_t{1} << 17;
 
+// Reads the open file fd from its start: a regular file within the rules.
+int ReadOpenFile(int fd, const FileReadRules& rules, const FilePieces& pieces) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return EINVAL;
+  if (rules.ownOnly && st.st_uid != ::geteuid()) return EPERM;
+  if (static_cast<std::uintmax_t>(st.st_size) > rules.mostBytes) return EFBIG;
+  const auto size = static_cast<std::size_t>(st.st_size);
+  std::size_t total = 0;
+  std::vector<char> buffer(kReadBlock);
+  for (;;) {
+    const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(total));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return 0;
+    total += static_cast<std::size_t>(n);
+    if (total > rules.mostBytes) return EFBIG;
+    if (const int error = pieces(std::string_view(buffer.data(), static_cast<std::size_t>(n)), size); error != 0) {
+      return error;
+    }
+  }
+}
+
+// Appends each piece to text.
+FilePieces Into(std::string& text) {
+  return [&text](std::string_view bytes, std::size_t fileSize) {
+    if (text.empty()) text.reserve(fileSize);
+    text.append(bytes);
+    return 0;
+  };
+}
+
 }  // namespace
 
 int ReadFilePieces(const std::string& path, const FileReadRules& rules, const FilePieces& pieces) {
@@ -22,41 +54,23 @@ int ReadFilePieces(const std::string& path, const FileReadRules& rules, const Fi
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno;
   int error = 0;
-  if (::fstat(fd, &st) != 0) error = errno;
-  else if (!S_ISREG(st.st_mode)) error = EINVAL;
-  else if (rules.ownOnly && st.st_uid != ::geteuid()) error = EPERM;
-  else if (static_cast<std::uintmax_t>(st.st_size) > rules.mostBytes) error = EFBIG;
-  else if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
-    error = errno;
-  const std::size_t size = error == 0 ? static_cast<std::size_t>(st.st_size) : 0;
-  std::size_t total = 0;
-  std::vector<char> buffer(error == 0 ? kReadBlock : 0);
-  while (error == 0) {
-    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      break;
-    }
-    if (n == 0) break;
-    total += static_cast<std::size_t>(n);
-    if (total > rules.mostBytes) {
-      error = EFBIG;
-      break;
-    }
-    error = pieces(std::string_view(buffer.data(), static_cast<std::size_t>(n)), size);
-  }
+  // Once it is known to be a regular file, reads may block as reads of a disk do.
+  if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) error = errno;
+  if (error == 0) error = ReadOpenFile(fd, rules, pieces);
   ::close(fd);
   return error;
 }
 
 int ReadWholeFile(const std::string& path, const FileReadRules& rules, std::string& text) {
   text.clear();
-  const int error = ReadFilePieces(path, rules, [&](std::string_view bytes, std::size_t fileSize) {
-    if (text.empty()) text.reserve(fileSize);
-    text.append(bytes);
-    return 0;
-  });
+  const int error = ReadFilePieces(path, rules, Into(text));
+  if (error != 0) text.clear();
+  return error;
+}
+
+int ReadWholeFile(int fd, const FileReadRules& rules, std::string& text) {
+  text.clear();
+  const int error = ReadOpenFile(fd, rules, Into(text));
   if (error != 0) text.clear();
   return error;
 }

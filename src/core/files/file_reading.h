@@ -28,5 +28,7 @@ int ReadFilePieces(const std::string& path, const FileReadRules& rules, const Fi
 
 // The whole file into `text` (empty when the read fails); the same errors.
 int ReadWholeFile(const std::string& path, const FileReadRules& rules, std::string& text);
+// The same for a file the caller has opened (and keeps open), read from its start.
+int ReadWholeFile(int fd, const FileReadRules& rules, std::string& text);
 
 }  // namespace quorix

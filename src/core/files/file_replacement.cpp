@@ -430,7 +430,9 @@ int AppendedFile::Append(std::string_view entry) {
     size_ += static_cast<off_t>(done);
     return 0;
   }
-  if (done > 0) (void)::ftruncate(fd_, size_);
+  // A part written is cut off again; if even that fails, the write's own error is what counts.
+  if (done > 0 && ::ftruncate(fd_, size_) != 0) {
+  }
   return error;
 }
 

@@ -4,6 +4,8 @@
 // writes it only through the functions below, which are the one place that knows the numbering.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -24,14 +26,20 @@ constexpr int FixedDecimals(DecimalMode mode) {
   return mode == DecimalMode::Floating ? -1 : static_cast<int>(mode);
 }
 
+// The number system of each display state below 16, from the table of number systems.
+inline constexpr std::array<NumberBase, 16> kSystemOfDisplayState = [] {
+  std::array<NumberBase, 16> systems{};  // decimal
+  for (const NumberSystem& system : kNumberSystems) {
+    if (system.base != NumberBase::Decimal) systems.at(system.displayState) = system.base;
+  }
+  return systems;
+}();
+
 // The number system of a display state: hexadecimal, binary or octal for 11..13, else decimal.
 constexpr NumberBase NumberSystemOf(int displayState) {
-  switch (displayState) {
-    case kStateHex: return NumberBase::Hex;
-    case kStateBin: return NumberBase::Bin;
-    case kStateOct: return NumberBase::Oct;
-    default: return NumberBase::Decimal;
-  }
+  return displayState >= 0 && static_cast<std::size_t>(displayState) < kSystemOfDisplayState.size()
+             ? kSystemOfDisplayState[static_cast<std::size_t>(displayState)]
+             : NumberBase::Decimal;
 }
 
 // The decimal mode of a display state; none in the other systems (and for a byte that names
@@ -44,13 +52,7 @@ constexpr std::uint8_t DisplayStateOf(DecimalMode mode) { return static_cast<std
 // The display state of a number system; the decimal system shows `decimalState` (the stored
 // decimal display state, "Decimal Setting2").
 constexpr std::uint8_t DisplayStateOf(NumberBase system, std::uint8_t decimalState) {
-  switch (system) {
-    case NumberBase::Hex: return kStateHex;
-    case NumberBase::Bin: return kStateBin;
-    case NumberBase::Oct: return kStateOct;
-    case NumberBase::Decimal: break;
-  }
-  return decimalState;
+  return system == NumberBase::Decimal ? decimalState : SystemOf(system).displayState;
 }
 
 }  // namespace quorix

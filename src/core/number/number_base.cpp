@@ -6,13 +6,8 @@
 namespace quorix {
 
 Real ReadInBase(std::string_view text, NumberBase base) {
-  std::string prefixed;
-  switch (base) {
-    case NumberBase::Hex: prefixed = "&H0"; break;
-    case NumberBase::Bin: prefixed = "&B0"; break;
-    case NumberBase::Oct: prefixed = "&Q0"; break;
-    case NumberBase::Decimal: return TextToNumber(text);
-  }
+  if (base == NumberBase::Decimal) return TextToNumber(text);
+  std::string prefixed(SystemOf(base).readingPrefix);
   prefixed.append(text);
   return TextToNumber(prefixed);
 }
@@ -28,19 +23,14 @@ bool IsNumberInBase(std::string_view text, NumberBase base) {
 }
 
 std::string WriteInBase(Real v, NumberBase base) {
+  if (base == NumberBase::Decimal) return NumberText(v, kAllDigits);
   std::uint64_t pattern = 0x8000000000000000ULL;
   constexpr Real kTwo63 = 9223372036854775808.0L;
   if (std::isfinite(v) && v < kTwo63 && v >= -kTwo63) {
     pattern = static_cast<std::uint64_t>(std::llrint(v));
   }
   std::uint32_t low = static_cast<std::uint32_t>(pattern);
-  int shift = 4;
-  switch (base) {
-    case NumberBase::Hex: shift = 4; break;
-    case NumberBase::Bin: shift = 1; break;
-    case NumberBase::Oct: shift = 3; break;
-    case NumberBase::Decimal: return NumberText(v, kAllDigits);
-  }
+  const int shift = SystemOf(base).bitsPerDigit;
   if (low == 0) return "0";
   const std::uint32_t maskBits = (1u << shift) - 1;
   char buf[40];

@@ -469,9 +469,7 @@ bool IniFile::DeleteSection(std::string_view section) {
 }
 
 int IniFile::RemoveLeftTemporaries() const {
-  const std::size_t slash = path_.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
-  return RemoveStaleTemporaries(folder, kTemporaryPrefix);
+  return RemoveStaleTemporaries(FolderOf(path_), kTemporaryPrefix);
 }
 
 }  // namespace quorix

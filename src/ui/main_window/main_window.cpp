@@ -188,9 +188,11 @@ void MainWindow::BuildControls() {
 
   // Each option reaches to the next one (the last to the frame's edge): at the written 36
   // pixels a Qt style's larger indicator would cut the captions.
-  const auto makeOption = [&](int index, const char* caption, int x) {
-    auto* option = new QRadioButton(QString::fromLatin1(caption), client);
-    option->setObjectName(QStringLiteral("Option%1").arg(QString::fromLatin1(caption)));
+  const auto makeOption = [&](int index, int x) {
+    const std::string_view name = kNumberSystems[static_cast<std::size_t>(index)].name;
+    const QString caption = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    auto* option = new QRadioButton(caption, client);
+    option->setObjectName(QStringLiteral("Option%1").arg(caption));
     option->setGeometry(x, 34, index == 3 ? 40 : 44, 16);
     option->setFont(FontFromDescriptor(kFontTahoma11));
     option->setFocusPolicy(Qt::ClickFocus);
@@ -198,15 +200,15 @@ void MainWindow::BuildControls() {
     options_[static_cast<std::size_t>(index)] = option;
     connect(option, &QRadioButton::clicked, this, [this, index] { Run(kOptionIds[index]); });
   };
-  makeOption(0, "Dec", 20);
-  makeOption(3, "Oct", 152);
-  makeOption(1, "Hex", 64);
+  makeOption(0, 20);
+  makeOption(3, 152);
+  makeOption(1, 64);
   auto* frame = new OptionsFrame(client);
   frame->setObjectName(QStringLiteral("OptionsFrame"));
   frame->setGeometry(12, 25, 184, 28);
   frame->setFont(FontFromDescriptor(kFontTahoma12));
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-  makeOption(2, "Bin", 108);
+  makeOption(2, 108);
 
   for (const KeySpec& entry : kKeys) {
     auto* key = new ThemedButton(entry.id, std::string(entry.caption), client);
@@ -378,7 +380,9 @@ void MainWindow::ShowCalculator() {
   menu_->ShowChecks([&](CommandId id) {
     return id == CommandId::MenuRememberTape ? remember_->On() : calculator.MenuChecked(id);
   });
-  if (QAction* undo = MenuAction(CommandId::MenuUndoCorrection)) undo->setEnabled(calculator.CanUndoCorrection());
+  if (QAction* undo = MenuAction(CommandId::MenuUndoCorrection)) {
+    undo->setEnabled(session_.corrections.CanUndoCorrection());
+  }
 }
 
 void MainWindow::ShowDate() {

@@ -17,14 +17,11 @@
 namespace quorix {
 namespace {
 
+// The name the dialog shows beside the entry; none for the decimal system.
 QString SystemName(NumberBase base) {
-  switch (base) {
-    case NumberBase::Hex: return QStringLiteral("Hex");
-    case NumberBase::Bin: return QStringLiteral("Bin");
-    case NumberBase::Oct: return QStringLiteral("Oct");
-    case NumberBase::Decimal: break;
-  }
-  return {};
+  if (base == NumberBase::Decimal) return {};
+  const std::string_view name = SystemOf(base).name;
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 }  // namespace
@@ -56,17 +53,17 @@ void TapeCorrections::Correct() {
 }
 
 void TapeCorrections::CorrectLine(std::size_t line) {
-  Calculator& calc = session_.calculator;
+  Corrections& corrections = session_.corrections;
   view_.SelectRow(line);
-  const Calculator::EntryInfo info = calc.EntryAtLine(line);
-  if (info.access != Calculator::EntryAccess::Correctable) {
+  const Corrections::EntryInfo info = corrections.EntryAtLine(line);
+  if (info.access != Corrections::EntryAccess::Correctable) {
     Refuse(ToQString(info.reason));
     return;
   }
   const NumberBase base = info.base;
   CorrectEntryWindow window(ToQString(session_.tape.Line(line)), ToQString(info.number), SystemName(base),
                             [base](const QString& number) {
-                              return Calculator::EntryTextFor(ToCp1252(number), base).has_value();
+                              return Corrections::EntryTextFor(ToCp1252(number), base).has_value();
                             },
                             &owner_);
   RunModal(window, nullptr);
@@ -74,26 +71,26 @@ void TapeCorrections::CorrectLine(std::size_t line) {
     case CorrectEntryWindow::Choice::Cancel: return;
     case CorrectEntryWindow::Choice::Correct: {
       const std::string number = ToCp1252(window.NewNumber());
-      Report(WithProgress([&](const Calculator::Progress& p) { return calc.CorrectEntry(line, number, p); }),
+      Report(WithProgress([&](const Corrections::Progress& p) { return corrections.CorrectEntry(line, number, p); }),
              QStringLiteral("Correction"));
       return;
     }
     case CorrectEntryWindow::Choice::Remove:
-      Report(WithProgress([&](const Calculator::Progress& p) { return calc.RemoveEntry(line, p); }),
+      Report(WithProgress([&](const Corrections::Progress& p) { return corrections.RemoveEntry(line, p); }),
              QStringLiteral("Entry removed"));
       return;
   }
 }
 
 void TapeCorrections::Undo() {
-  Calculator& calc = session_.calculator;
-  if (!calc.CanUndoCorrection()) return;
-  Report(WithProgress([&](const Calculator::Progress& p) { return calc.UndoCorrection(p); }),
+  Corrections& corrections = session_.corrections;
+  if (!corrections.CanUndoCorrection()) return;
+  Report(WithProgress([&](const Corrections::Progress& p) { return corrections.UndoCorrection(p); }),
          QStringLiteral("Undone"));
 }
 
-Calculator::CorrectionResult TapeCorrections::WithProgress(
-    const std::function<Calculator::CorrectionResult(const Calculator::Progress&)>& run) {
+Corrections::CorrectionResult TapeCorrections::WithProgress(
+    const std::function<Corrections::CorrectionResult(const Corrections::Progress&)>& run) {
   std::unique_ptr<QProgressDialog> dialog;
   QElapsedTimer clock;
   clock.start();
@@ -112,12 +109,12 @@ Calculator::CorrectionResult TapeCorrections::WithProgress(
     dialog->setValue(total == 0 ? 1000 : static_cast<int>(done * 1000 / total));
     return !dialog->wasCanceled();
   };
-  Calculator::CorrectionResult result = run(progress);
+  Corrections::CorrectionResult result = run(progress);
   if (dialog) dialog->reset();
   return result;
 }
 
-void TapeCorrections::Report(const Calculator::CorrectionResult& result, const QString& what) {
+void TapeCorrections::Report(const Corrections::CorrectionResult& result, const QString& what) {
   if (!result.ok) {
     // A cancelled replay has no message: nothing changed, as asked.
     if (!result.message.empty()) Refuse(ToQString(result.message));

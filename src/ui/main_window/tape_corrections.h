@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "core/engine/calculator.h"
+#include "core/engine/corrections.h"
 
 class QTimer;
 class QWidget;
@@ -44,9 +44,9 @@ class TapeCorrections {
   void SetProgressAfter(int milliseconds) { progressAfter_ = milliseconds; }
 
  private:
-  Calculator::CorrectionResult WithProgress(
-      const std::function<Calculator::CorrectionResult(const Calculator::Progress&)>& run);
-  void Report(const Calculator::CorrectionResult& result, const QString& what);
+  Corrections::CorrectionResult WithProgress(
+      const std::function<Corrections::CorrectionResult(const Corrections::Progress&)>& run);
+  void Report(const Corrections::CorrectionResult& result, const QString& what);
   void Refuse(const QString& text);
 
   QWidget& owner_;

@@ -1,0 +1,571 @@
+// Corrections: replay the record from its start with one entry changed, then write the tape
+// again from the first line that came out different.
+#include "core/engine/corrections.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quorix {
+namespace {
+
+constexpr std::size_t kProgressEvery = 2048;  // steps between two progress reports
+
+constexpr const char* kNotAnEntry =
+    "Only a line that shows a number you entered can be corrected: an operator line, a +Tax line, "
+    "an MS or M+ line, or the amount tendered for Chg.";
+constexpr const char* kNotTheSame =
+    "The tape cannot be recalculated: replaying its record does not give the same lines.";
+constexpr const char* kPasteOfNoNumber =
+    "This change cannot be made: a Paste of what Copy copied would then paste text that is not a number, and "
+    "such a paste cannot be replayed.";
+
+// Which line of the tape before a replay stands in the place of each line the replay wrote
+// from the changed step on: step by step, since the steps after the splice are the old ones,
+// and within the splice with the lines of a removed entry left out. Within a step that wrote
+// as many lines as before they pair in order; else the lines both have in common stay paired
+// (a step writes a few lines) and the lines between those pair off in order.
+constexpr std::uint32_t kNewLine = UINT32_MAX;
+
+struct LinePairs {
+  std::vector<std::uint32_t> oldOf;  // per line from the change on (counted from the record's start)
+  std::size_t gone = 0;              // old lines that stand in no place, besides the removed entry's
+};
+
+struct Replayed {
+  const Tape& tape;
+  const EntryRecord& record;
+  std::size_t base;  // the record's first line on the tape
+  std::size_t End() const { return tape.Count() - base; }
+  std::size_t LineOf(std::size_t step) const { return step < record.Size() ? record.At(step).firstLine : End(); }
+  std::string_view Line(std::size_t line) const { return tape.Line(base + line); }
+};
+
+class LinePairing {
+ public:
+  LinePairing(const Replayed& before, const Replayed& after, std::size_t goneFrom, std::size_t goneTo)
+      : before_(before), after_(after), goneFrom_(goneFrom), goneTo_(goneTo) {}
+
+  // Pairs a step's new lines [n, nEnd) with its old lines [o, oEnd).
+  void Step(std::size_t o, std::size_t oEnd, std::size_t n, std::size_t nEnd) {
+    std::array<std::size_t, kMost> olds{};
+    std::size_t count = 0;
+    for (std::size_t i = o; i < oEnd; ++i) {
+      if (Gone(i)) continue;
+      if (count < kMost) olds[count] = i;
+      ++count;
+    }
+    if (count != nEnd - n && count <= kMost && nEnd - n <= kMost) return Diff(olds, count, n, nEnd);
+    for (; n < nEnd; ++n) {
+      while (o < oEnd && Gone(o)) ++o;
+      pairs_.oldOf.push_back(o < oEnd ? static_cast<std::uint32_t>(o++) : kNewLine);
+    }
+    for (; o < oEnd; ++o) pairs_.gone += !Gone(o);
+  }
+
+  void Reserve(std::size_t lines) { pairs_.oldOf.reserve(lines); }
+  LinePairs Take() { return std::move(pairs_); }
+
+ private:
+  static constexpr std::size_t kMost = 16;
+
+  bool Gone(std::size_t o) const { return o >= goneFrom_ && o < goneTo_; }
+
+  void Diff(const std::array<std::size_t, kMost>& olds, std::size_t a, std::size_t n, std::size_t nEnd) {
+    const std::size_t b = nEnd - n;
+    const auto same = [&](std::size_t i, std::size_t j) { return before_.Line(olds[i]) == after_.Line(n + j); };
+    // common[i][j]: the most lines in common from old line i and new line j on.
+    std::array<std::array<std::uint8_t, kMost + 1>, kMost + 1> common{};
+    for (std::size_t i = a; i-- > 0;) {
+      for (std::size_t j = b; j-- > 0;) {
+        common[i][j] = same(i, j) ? static_cast<std::uint8_t>(common[i + 1][j + 1] + 1)
+                                  : std::max(common[i + 1][j], common[i][j + 1]);
+      }
+    }
+    std::array<std::size_t, kMost> match{};  // the old line of new line j, or a when none
+    match.fill(a);
+    for (std::size_t i = 0, j = 0; i < a && j < b;) {
+      if (same(i, j)) {
+        match[j++] = i++;
+      } else if (common[i + 1][j] >= common[i][j + 1]) {
+        ++i;
+      } else {
+        ++j;
+      }
+    }
+    std::size_t next = 0;  // the first old line neither paired nor passed
+    for (std::size_t j = 0; j < b; ++j) {
+      if (match[j] < a) {
+        pairs_.gone += match[j] - next;
+        next = match[j] + 1;
+        pairs_.oldOf.push_back(static_cast<std::uint32_t>(olds[match[j]]));
+        continue;
+      }
+      std::size_t limit = a;  // the next old line in common
+      for (std::size_t k = j + 1; k < b && limit == a; ++k) limit = match[k];
+      pairs_.oldOf.push_back(next < limit ? static_cast<std::uint32_t>(olds[next++]) : kNewLine);
+    }
+    pairs_.gone += a - next;
+  }
+
+  const Replayed& before_;
+  const Replayed& after_;
+  std::size_t goneFrom_, goneTo_;
+  LinePairs pairs_;
+};
+
+// Steps [from, to) of `before` became steps [from, spliced) of `after`.
+LinePairs PairLines(const Replayed& before, const Replayed& after, std::size_t from, std::size_t to,
+                    std::size_t spliced, std::size_t goneFrom, std::size_t goneTo) {
+  LinePairing pairing(before, after, goneFrom, goneTo);
+  pairing.Reserve(after.End() - after.LineOf(from));
+  pairing.Step(before.LineOf(from), before.LineOf(to), after.LineOf(from), after.LineOf(spliced));
+  for (std::size_t k = to; k < before.record.Size(); ++k) {
+    const std::size_t n = k - to + spliced;
+    pairing.Step(before.LineOf(k), before.LineOf(k + 1), after.LineOf(n), after.LineOf(n + 1));
+  }
+  return pairing.Take();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// One rerun
+
+class Corrections::Rerun {
+ public:
+  // `record` made the lines of `tape` from its first line up to `recordEnd`.
+  Rerun(const Tape& tape, const EntryRecord& record, std::size_t recordEnd, const Splice& splice)
+      : tape_(tape),
+        record_(record),
+        recordEnd_(recordEnd),
+        splice_(splice),
+        total_(splice.from + splice.steps.Size() + (record.Size() - splice.to)) {
+    replay_.StartReplayOf(record);
+  }
+
+  // Replays the record from its start with the splice in place; false when the replay does
+  // not stand for the record (`message` says why) or `progress` stopped it (no message).
+  bool Play(const Progress& progress, std::string& message);
+  // Compares the replayed tape with the tape from the change on and makes the lines to write
+  // again, each marked mark(line, whether it differs from the line in its place, that line's
+  // mark); false (and why) when the lines before the change came out different.
+  template <typename Mark>
+  bool Compare(const Mark& mark, std::string& message);
+  // The last progress report; false when it stops the rerun.
+  bool Finish(const Progress& progress) const { return !progress || progress(total_, total_); }
+
+  std::size_t FirstLine() const { return first_; }      // the first line to write again
+  std::size_t ChangedLines() const { return changed_; }  // lines whose text changed, appeared or went
+  TapeLines TakeLines() { return std::move(lines_); }    // the lines from FirstLine() on
+  const Tape& ReplayedTape() const { return replayTape_; }
+  Calculator::Face& Replayed() { return replay_; }
+
+ private:
+  const Tape& tape_;
+  const EntryRecord& record_;
+  std::size_t recordEnd_;
+  const Splice& splice_;
+  std::size_t total_;  // steps to replay
+  Tape replayTape_;
+  Calculator replayCalc_{replayTape_};
+  Calculator::Face replay_{replayCalc_};
+  std::size_t first_ = 0;
+  std::size_t changed_ = 0;
+  TapeLines lines_;
+};
+
+bool Corrections::Rerun::Play(const Progress& progress, std::string& message) {
+  std::size_t done = 0;
+  const auto advance = [&] {
+    ++done;
+    return !progress || done % kProgressEvery != 0 || progress(done, total_);
+  };
+  for (std::size_t i = 0; i < splice_.from; ++i) {
+    const EntryRecord::Step& step = record_.At(i);
+    // Up to the change, the replay must read what the record says was read.
+    const bool same = step.firstLine == replayTape_.Count() && step.displayState == replay_.State().displayState &&
+                      ((step.flags & EntryRecord::kEntryLine) == 0 || record_.Text(i) == replay_.DisplayText());
+    if (!same) {
+      message = kNotTheSame;
+      return false;
+    }
+    replay_.ApplyStep(step.kind, step.arg, record_.Text(i));
+    if (!advance()) return false;
+  }
+  for (std::size_t i = 0; i < splice_.steps.Size(); ++i) {
+    replay_.ApplyStep(splice_.steps.At(i).kind, splice_.steps.At(i).arg, splice_.steps.Text(i));
+    if (!advance()) return false;
+  }
+  for (std::size_t i = splice_.to; i < record_.Size(); ++i) {
+    replay_.ApplyStep(record_.At(i).kind, record_.At(i).arg, record_.Text(i));
+    if (!advance()) return false;
+  }
+  if (replay_.Record().Size() != total_) {
+    // The replay's record started again: a paste of what Copy copied now pastes no number.
+    message = replay_.Record().Why() == RecordStart::Paste ? kPasteOfNoNumber : kNotTheSame;
+    return false;
+  }
+  return true;
+}
+
+template <typename Mark>
+bool Corrections::Rerun::Compare(const Mark& mark, std::string& message) {
+  // The lines before the change are the same; write the tape again from the first line that
+  // differs, marking the lines that differ from the line that stood in their place.
+  const EntryRecord& replayed = replay_.Record();
+  const std::size_t base = record_.BaseLine();
+  const std::size_t from = splice_.from;
+  const std::size_t newCount = base + replayTape_.Count();
+  const std::size_t changeLine = base + (from < record_.Size() ? record_.At(from).firstLine : recordEnd_ - base);
+  const std::size_t replayedChange = from < replayed.Size() ? replayed.At(from).firstLine : replayTape_.Count();
+  bool alike = base + replayedChange == changeLine;
+  for (std::size_t i = base; alike && i < changeLine; ++i) alike = replayTape_.Line(i - base) == tape_.Line(i);
+  if (!alike) {
+    message = kNotTheSame;
+    return false;
+  }
+  const LinePairs pairs = PairLines({tape_, record_, base}, {replayTape_, replayed, 0}, from, splice_.to,
+                                    from + splice_.steps.Size(), splice_.goneFrom, splice_.goneTo);
+  const auto oldOf = [&](std::size_t i) -> std::optional<std::size_t> {
+    const std::uint32_t o = pairs.oldOf[i - changeLine];
+    if (o == kNewLine) return std::nullopt;
+    return base + o;
+  };
+  const auto same = [&](std::size_t i) {
+    const std::optional<std::size_t> o = oldOf(i);
+    return o && replayTape_.Line(i - base) == tape_.Line(*o);
+  };
+  std::size_t first = changeLine;
+  while (first < newCount && oldOf(first) == first && same(first)) ++first;
+  std::size_t changed = pairs.gone;
+  for (std::size_t i = first; i < newCount; ++i) {
+    const bool differs = !same(i);
+    if (differs) ++changed;
+    const std::optional<std::size_t> o = oldOf(i);
+    lines_.Append(replayTape_.Line(i - base), mark(i, differs, o ? tape_.LineFlags(*o) : std::uint8_t{0}));
+  }
+  first_ = first;
+  changed_ = changed;
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Picking a line
+
+Corrections::Corrections(Calculator& calc) : engine_(calc), undoRecordStart_(engine_.RecordStarts()) {}
+
+std::optional<std::size_t> Corrections::CorrectableStep(std::size_t line, std::string& reason) {
+  engine_.SyncRecord();
+  ForgetUndoOfAnEarlierRecord();
+  const EntryRecord& record = engine_.Record();
+  if (line >= engine_.GetTape().Count()) {
+    reason = kNotAnEntry;
+    return std::nullopt;
+  }
+  if (line < record.BaseLine()) {
+    if (line < engine_.LoadedLines()) {
+      reason = "This line came from a loaded tape file, which holds no record of how it was made. "
+               "Lines added since the tape was loaded can be corrected.";
+    } else if (record.Why() == RecordStart::Report) {
+      reason = "This entry cannot be corrected: a report (of the conversion, loan, area or volume window) "
+               "was written on the tape after it, and a report cannot be recalculated.";
+    } else if (record.Why() == RecordStart::Paste) {
+      reason = "This entry cannot be corrected: text that is not a number was pasted after it, and such "
+               "a paste cannot be replayed.";
+    } else {
+      reason = "This line cannot be corrected: the record of how the tape was made starts after it.";
+    }
+    return std::nullopt;
+  }
+  const auto step = record.EntryStepOfLine(line - record.BaseLine(), engine_.RecordEnd() - record.BaseLine());
+  if (!step) reason = kNotAnEntry;
+  return step;
+}
+
+Corrections::EntryInfo Corrections::EntryAtLine(std::size_t line) {
+  EntryInfo info;
+  const auto step = CorrectableStep(line, info.reason);
+  const EntryRecord& record = engine_.Record();
+  if (!step) {
+    info.access = line < record.BaseLine() && line < engine_.GetTape().Count() ? EntryAccess::NotRecorded
+                                                                               : EntryAccess::NotAnEntry;
+    return info;
+  }
+  info.access = EntryAccess::Correctable;
+  info.number = record.Text(*step);
+  info.base = NumberSystemOf(record.At(*step).displayState);
+  return info;
+}
+
+// ---------------------------------------------------------------------------------------
+// Corrections
+
+Corrections::CorrectionResult Corrections::CorrectEntry(std::size_t line, std::string_view number,
+                                                        const Progress& progress) {
+  CorrectionResult refused;
+  const auto j = CorrectableStep(line, refused.message);
+  if (!j) return refused;
+  const EntryRecord& record = engine_.Record();
+  const auto text = EntryTextFor(number, NumberSystemOf(record.At(*j).displayState));
+  if (!text) {
+    refused.message = "\"" + std::string(number) + "\" is not a number that can be entered here.";
+    return refused;
+  }
+  // The new number is typed as a whole after the keys that typed the old one, before the keys
+  // that leave it alone (a Copy of it copies the new one) and the key that takes it; in place
+  // of an earlier correction of the same entry.
+  std::size_t at = *j;
+  while (at > 0 && LeavesEntry(record.At(at - 1).kind)) --at;
+  Splice splice;
+  splice.from = splice.to = at;
+  if (at > 0 && record.At(at - 1).kind == StepKind::EnterNumber) splice.from = at - 1;
+  EntryRecord::Step step;
+  step.kind = StepKind::EnterNumber;
+  splice.steps.Append(step, *text);
+  return Change(std::move(splice), progress);
+}
+
+Corrections::CorrectionResult Corrections::RemoveEntry(std::size_t line, const Progress& progress) {
+  CorrectionResult refused;
+  const auto found = CorrectableStep(line, refused.message);
+  if (!found) return refused;
+  const EntryRecord& record = engine_.Record();
+  const std::size_t j = *found;
+  const EntryRecord::Step& taker = record.At(j);
+  const bool pending = (taker.flags & EntryRecord::kPending) != 0;
+  // The keys that built the entry go (keys among them that leave the display alone, and
+  // changes of the view, stay), and with them the key that took it. A number shown when the
+  // record started leaves 0 in its place, as CE does.
+  const EntryRecord::EntryRun run = record.EntryRunOf(j);
+  const std::size_t from = run.begin;
+  std::size_t keepFrom = from;  // steps [keepFrom, from) stay as they are
+  bool replaceOperator = false;
+  if (IsOperatorKey(taker.kind) && pending) {
+    // The line shows the pending operation applied to the entry; without it, the key that
+    // made that operation pending makes this key's operation pending instead.
+    std::size_t p = from;
+    while (p > 0 && !IsOperatorKey(record.At(p - 1).kind)) --p;
+    if (p == 0) {
+      refused.message = "This entry cannot be removed: the calculation it belongs to began before the record "
+                        "of the tape starts.";
+      return refused;
+    }
+    keepFrom = p - 1;
+    replaceOperator = true;
+  }
+  Splice splice;
+  splice.from = keepFrom;
+  splice.to = j + 1;
+  for (std::size_t i = keepFrom; i < from; ++i) {
+    EntryRecord::Step step = record.At(i);
+    if (i == keepFrom && replaceOperator) step.kind = taker.kind;
+    splice.steps.Append(step, record.Text(i));
+  }
+  if (run.carried) {
+    EntryRecord::Step clear;
+    clear.kind = StepKind::ClearEntry;
+    splice.steps.Append(clear, {});
+  }
+  for (std::size_t i = from; i < j; ++i) {
+    if (!FormsEntry(record.At(i).kind)) splice.steps.AppendFrom(record, i);
+  }
+  const bool totals = taker.kind == StepKind::Equals || (taker.kind == StepKind::Percent && pending);
+  if (totals) {
+    // = still totals what is left; so does a percentage's key.
+    EntryRecord::Step equals = taker;
+    equals.kind = StepKind::Equals;
+    splice.steps.Append(equals, {});
+  }
+  // The lines of the key that took the entry go with it; the lines of a total that takes its
+  // place stand where the total stood.
+  splice.goneFrom = taker.firstLine;
+  splice.goneTo = totals ? taker.firstLine + 1
+                         : (j + 1 < record.Size() ? record.At(j + 1).firstLine
+                                                  : engine_.RecordEnd() - record.BaseLine());
+  return Change(std::move(splice), progress);
+}
+
+Corrections::CorrectionResult Corrections::Replay(const Progress& progress) {
+  engine_.SyncRecord();
+  ForgetUndoOfAnEarlierRecord();
+  Splice none;
+  none.from = none.to = engine_.Record().Size();
+  return Change(std::move(none), progress);
+}
+
+// ---------------------------------------------------------------------------------------
+// Undo Correction
+
+bool Corrections::CanUndoCorrection() const {
+  return undoRecordStart_ == engine_.RecordStarts() && !undo_.empty();
+}
+
+void Corrections::ForgetUndoOfAnEarlierRecord() {
+  if (undoRecordStart_ == engine_.RecordStarts()) return;
+  undo_.clear();
+  undo_.shrink_to_fit();
+  undoRecordStart_ = engine_.RecordStarts();
+}
+
+void Corrections::SetUndoBounds(UndoBounds bounds) {
+  undoBounds_ = bounds;
+  KeepUndoInBounds();
+}
+
+std::size_t Corrections::BytesOf(const UndoStep& undo) {
+  return sizeof(UndoStep) + undo.marks.capacity() + undo.splice.steps.BytesReserved();
+}
+
+std::size_t Corrections::UndoBytes() const {
+  if (undoRecordStart_ != engine_.RecordStarts()) return 0;
+  std::size_t bytes = 0;
+  for (const UndoStep& u : undo_) bytes += BytesOf(u);
+  return bytes;
+}
+
+void Corrections::KeepUndoInBounds() {
+  // The oldest go first.
+  std::size_t drop = 0;
+  std::size_t bytes = 0;
+  for (const UndoStep& u : undo_) bytes += BytesOf(u);
+  while (drop < undo_.size() && (undo_.size() - drop > undoBounds_.corrections || bytes > undoBounds_.bytes)) {
+    bytes -= BytesOf(undo_[drop++]);
+  }
+  undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(drop));
+}
+
+Corrections::CorrectionResult Corrections::UndoCorrection(const Progress& progress) {
+  engine_.SyncRecord();
+  ForgetUndoOfAnEarlierRecord();
+  CorrectionResult result;
+  if (undo_.empty()) {
+    result.message = "There is no correction to undo.";
+    return result;
+  }
+  // Off the list first, so that what the window shows when the replay ends is up to date.
+  UndoStep undo = std::move(undo_.back());
+  undo_.pop_back();
+  Rerun rerun(engine_.GetTape(), engine_.Record(), engine_.RecordEnd(), undo.splice);
+  // Lines put back wear the marks they had before the correction.
+  const auto marksBefore = [&undo](std::size_t line, bool differs, std::uint8_t inPlace) -> std::uint8_t {
+    const std::size_t k = line - undo.firstLine;
+    if (line >= undo.firstLine && k < undo.marks.size()) return undo.marks[k];
+    return differs ? 0 : inPlace;
+  };
+  if (!rerun.Play(progress, result.message) || !rerun.Compare(marksBefore, result.message) ||
+      !rerun.Finish(progress)) {
+    undo_.push_back(std::move(undo));
+    return result;
+  }
+  const auto op = engine_.OneOperation();
+  return Write(rerun);
+}
+
+// ---------------------------------------------------------------------------------------
+// Replaying and writing
+
+Corrections::CorrectionResult Corrections::Change(Splice splice, const Progress& progress) {
+  CorrectionResult result;
+  Tape& tape = engine_.GetTape();
+  const EntryRecord& record = engine_.Record();
+  Rerun rerun(tape, record, engine_.RecordEnd(), splice);
+  const auto corrected = [](std::size_t, bool differs, std::uint8_t inPlace) -> std::uint8_t {
+    return differs ? std::uint8_t{kLineCorrected} : inPlace;
+  };
+  if (!rerun.Play(progress, result.message) || !rerun.Compare(corrected, result.message) ||
+      !rerun.Finish(progress)) {
+    return result;
+  }
+  const auto op = engine_.OneOperation();
+  if (splice.from != splice.to || splice.steps.Size() != 0) {
+    // What Undo Correction needs to put it back: the steps it replaced, and the marks of the
+    // lines it writes again.
+    UndoStep undo;
+    undo.splice.from = splice.from;
+    undo.splice.to = splice.from + splice.steps.Size();
+    for (std::size_t i = splice.from; i < splice.to; ++i) undo.splice.steps.AppendFrom(record, i);
+    undo.firstLine = rerun.FirstLine();
+    undo.marks.reserve(tape.Count() - std::min(undo.firstLine, tape.Count()));
+    for (std::size_t i = undo.firstLine; i < tape.Count(); ++i) undo.marks.push_back(tape.LineFlags(i));
+    undo_.push_back(std::move(undo));
+    KeepUndoInBounds();
+  }
+  return Write(rerun);
+}
+
+Corrections::CorrectionResult Corrections::Write(Rerun& rerun) {
+  const std::size_t base = engine_.Record().BaseLine();
+  Tape& tape = engine_.GetTape();
+  tape.TruncateTo(rerun.FirstLine());
+  tape.AppendLines(rerun.TakeLines());
+  if (rerun.ReplayedTape().Count() != 0) tape.SetCurrentLine(base + rerun.ReplayedTape().CurrentLine());
+  engine_.TakeOver(rerun.Replayed(), base);
+  CorrectionResult result;
+  result.ok = true;
+  result.firstLine = rerun.FirstLine();
+  result.changedLines = rerun.ChangedLines();
+  return result;
+}
+
+bool Corrections::RestoreRemembered(Calculator& calc, const EngineSnapshot& state, EntryRecord record,
+                                    std::size_t loadedLines, const Progress& progress) {
+  Calculator::Face engine(calc);
+  const auto op = engine.OneOperation();
+  if (record.BaseLine() > engine.GetTape().Count()) return false;
+  // The record must give exactly the tape and the state that were kept with it.
+  Splice none;
+  none.from = none.to = record.Size();
+  Rerun rerun(engine.GetTape(), record, engine.GetTape().Count(), none);
+  std::string refused;
+  const auto asBefore = [](std::size_t, bool, std::uint8_t inPlace) { return inPlace; };
+  if (!rerun.Play(progress, refused) || !rerun.Compare(asBefore, refused) || !rerun.Finish(progress) ||
+      rerun.ChangedLines() != 0 || !Identical(rerun.Replayed().Snapshot(), state)) {
+    return false;
+  }
+  engine.Restore(state);
+  engine.PutBackRecord(std::move(record), loadedLines);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Typed numbers
+
+std::optional<std::string> Corrections::EntryTextFor(std::string_view text, NumberBase base) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  const NumberSystem& system = SystemOf(base);
+  std::string out;
+  std::size_t digits = 0;
+  if (base == NumberBase::Decimal) {
+    bool point = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '-' && i == 0) {
+        out += c;
+      } else if (c >= '0' && c <= '9') {
+        out += c;
+        ++digits;
+      } else if (c == '.' && !point) {
+        out += c;
+        point = true;
+      } else if (c != ',' || point) {
+        return std::nullopt;
+      }
+    }
+    // A point alone is what typing "0." shows.
+    if ((digits == 0 && out != ".") || digits > static_cast<std::size_t>(system.entryLimit)) return std::nullopt;
+    return out;
+  }
+  // Digit by digit, as the keys would take it.
+  for (const char c : text) {
+    const int value = DigitValue(c);
+    if (!IsDigitOf(c, base) || !EntryTakesDigit(static_cast<std::int64_t>(out.size()), value, system.entryLimit)) {
+      return std::nullopt;
+    }
+    out += "0123456789ABCDEF"[value];
+  }
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+}  // namespace quorix
