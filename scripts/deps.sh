@@ -14,7 +14,7 @@ case "${1:-test}" in
   run) need+=("${run[@]}") ;;
   package) need+=("${package[@]}") ;;
   test) need+=("${run[@]}" "${package[@]}" x11-utils poppler-utils clang libclang-rt-14-dev
-              dbus at-spi2-core python3-pyatspi xdotool x11-xkb-utils xclip) ;;
+              dbus at-spi2-core python3 python3-pyatspi xdotool x11-xkb-utils xclip) ;;
   *) echo "usage: scripts/deps.sh [build|run|package|test]" >&2; exit 2 ;;
 esac
 

@@ -103,6 +103,9 @@ TEST(Dispatcher, WindowsAndMenuCommandsGoToTheSink) {
       {C::MenuAbout, {"about"}},       {C::MenuFile, {}},                  {C::TapeList, {}},
       {C::MainDisplay, {}},            {C::None, {}},                      {static_cast<CommandId>(4321), {}},
       {C::MenuCorrectEntry, {"correct"}}, {C::MenuUndoCorrection, {"undo"}}, {C::MenuRememberTape, {"remember"}},
+      {C::MenuFind, {"find"}},         {C::MenuFindNext, {"find next"}},   {C::MenuFindPrevious, {"find previous"}},
+      {C::MenuExportTape, {"export"}}, {C::MenuCopyLine, {"copy line"}},   {C::MenuCopyTape, {"copy tape"}},
+      {C::MenuUseNumber, {"use number"}},
   };
   for (const auto& row : rows) {
     Rig rig;

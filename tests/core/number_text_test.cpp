@@ -1,4 +1,5 @@
 #include "core/number/number_text.h"
+#include "core/number/number_base.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,38 @@ TEST(TextToNumber, WorkedExamples) {
       {"&H00000000000000000000FF", 255},
   };
   for (const auto& c : cases) EXPECT_EQ(TextToNumber(c.text), c.expected) << c.text;
+}
+
+// Where TextToNumber stops, and so whether a whole text is a number of a system (what the
+// tape's readers ask of a number shown on a line).
+TEST(TextToNumber, WhereTheNumberEnds) {
+  const std::pair<const char*, std::size_t> lengths[] = {
+      {"12.5abc", 4}, {"abc", 0}, {"5e+", 1}, {"1.5E3x", 5}, {"&H0FFz", 5}, {"  7", 3}, {"-", 0}, {".", 0},
+      {"&H", 0},     {"-.5", 3}, {"&H10000000000000000", 0},
+  };
+  for (const auto& [text, length] : lengths) EXPECT_EQ(NumberLength(text), length) << text;
+
+  struct BaseCase {
+    const char* text;
+    NumberBase base;
+    bool whole;
+  };
+  const BaseCase cases[] = {
+      {"1250.00", NumberBase::Decimal, true}, {"-5", NumberBase::Decimal, true},
+      {"1.5E+20", NumberBase::Decimal, true}, {"100.", NumberBase::Decimal, true},
+      {"1,250", NumberBase::Decimal, false},  {"5E", NumberBase::Decimal, false},
+      {"", NumberBase::Decimal, false},       {".", NumberBase::Decimal, false},
+      {" 5", NumberBase::Decimal, false},     {"&HFF", NumberBase::Decimal, false},
+      {"FF", NumberBase::Hex, true},          {"134F", NumberBase::Hex, true},
+      {"FG", NumberBase::Hex, false},         {"-1", NumberBase::Hex, false},
+      {"FFFFFFFFFFFFFFFFF", NumberBase::Hex, false},  // more than 64 bits
+      {"101", NumberBase::Bin, true},         {"102", NumberBase::Bin, false},
+      {"777", NumberBase::Oct, true},         {"778", NumberBase::Oct, false},
+      {"", NumberBase::Oct, false},
+  };
+  for (const BaseCase& c : cases) {
+    EXPECT_EQ(IsNumberInBase(c.text, c.base), c.whole) << c.text << " in system " << static_cast<int>(c.base);
+  }
 }
 
 TEST(TextToNumber, HostileInputIsDefinedAndLinear) {

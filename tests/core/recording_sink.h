@@ -32,8 +32,22 @@ struct RecordingSink : CommandSink {
   void CorrectEntry() override { calls.push_back("correct"); }
   void UndoCorrection() override { calls.push_back("undo"); }
   void ToggleRememberTape() override { calls.push_back("remember"); }
+  TapeDocumentSink* TapeDocument() override { return &document; }
+
+  struct Document : TapeDocumentSink {
+    explicit Document(std::vector<std::string>& calls) : calls_(calls) {}
+    void OpenFind() override { calls_.push_back("find"); }
+    void FindNext() override { calls_.push_back("find next"); }
+    void FindPrevious() override { calls_.push_back("find previous"); }
+    void ExportTape() override { calls_.push_back("export"); }
+    void CopyLine() override { calls_.push_back("copy line"); }
+    void CopyTape() override { calls_.push_back("copy tape"); }
+    void UseNumber() override { calls_.push_back("use number"); }
+    std::vector<std::string>& calls_;
+  };
 
   std::vector<std::string> calls;
+  Document document{calls};
   std::string clipboard;
 };
 

@@ -122,6 +122,8 @@ TEST_F(TapeFileTest, SavesEdgeCases) {
     for (const std::string& line : c.lines) tape.AppendTapeLine(line);
     ASSERT_TRUE(SaveTapeFile(path_, tape, c.display, c.lastTotal, kWhen).ok) << c.what;
     EXPECT_EQ(Get(), heading + c.body) << c.what;
+    // Copy Tape puts the same text on the clipboard.
+    EXPECT_EQ(TapeFileText(tape, c.display, c.lastTotal, kWhen), Get()) << c.what;
   }
 }
 

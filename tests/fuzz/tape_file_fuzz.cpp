@@ -1,4 +1,5 @@
-// Any tape file: loading never crashes, and what was loaded saves and loads back the same.
+// Any tape file: loading never crashes, and what was loaded saves and loads back the same;
+// Find and the CSV export's reading of lines take whatever lines it brought.
 #include <unistd.h>
 
 #include <cstdint>
@@ -6,7 +7,9 @@
 #include <string>
 
 #include "core/tape/tape.h"
+#include "core/tape/tape_csv.h"
 #include "core/tape/tape_file.h"
+#include "core/tape/tape_find.h"
 
 using namespace quorix;
 
@@ -29,5 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!loaded.ok) return 0;
   (void)SaveTapeFile(TempDir() + "/out.txt", tape, loaded.display.value_or("0"), loaded.lastTotal.value_or(0),
                      LocalDateTime{});
+  for (std::size_t i = 0; i < tape.Count(); ++i) {
+    const TapeLineParts parts = ReadTapeLine(tape.Line(i));
+    for (NumberBase base : {NumberBase::Decimal, NumberBase::Hex, NumberBase::Bin, NumberBase::Oct}) {
+      (void)PlainNumberText(parts.number, base);
+    }
+  }
+  if (!tape.Lines().Empty()) {
+    const TapeFindQuery query(tape.Line(0));
+    (void)FindInTape(tape.Lines(), query, tape.Count() / 2, FindDirection::Previous);
+  }
   return 0;
 }

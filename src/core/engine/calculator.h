@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine/calc_state.h"
 #include "core/engine/command_id.h"
@@ -15,6 +16,7 @@
 #include "core/number/display_state.h"
 #include "core/number/number_base.h"
 #include "core/tape/tape.h"
+#include "core/tape/tape_line.h"
 
 namespace quorix {
 
@@ -126,6 +128,14 @@ class Calculator {
   EntryRecord::Changes TakeRecordChanges();
   const EngineSnapshot& Snapshot() const { return now_; }
   std::size_t LoadedLines() const { return loadedLines_; }
+  // The number system the tape's lines were written in, where the calculator knows it
+  // (calculator_systems.cpp): runs in line order, the first from line 0 on. Lines loaded from a
+  // file, written by a secondary window or kept from before a restart are in runs without one.
+  std::vector<NumberSystemRun> NumberSystemRuns() const;
+  // Edit > Use Number: the number tape line `line` shows becomes a new entry in the current
+  // number system, as if typed (recorded, so it can be corrected). False, with nothing changed,
+  // when the line shows no number, or none the current system's keys could type.
+  bool UseLineNumber(std::size_t line);
   // What corrections work on; defined below.
   class Face;
 
@@ -200,6 +210,7 @@ class Calculator {
   std::size_t recordEnd_ = 0;    // the tape's line count after the last recorded step
   std::size_t loadedLines_ = 0;  // lines at the top of the tape that came from a file
   std::uint64_t recordStarts_ = 0;  // how often the record started again (or was put back)
+  std::vector<NumberSystemRun> priorRuns_;  // the number systems of the lines before the record
   Question question_;
   SettingWriter settingWriter_;
   Observer observer_;

@@ -13,6 +13,7 @@ namespace quorix {
 void Calculator::RestoreSnapshot(const EngineSnapshot& s) { now_ = s; }
 
 void Calculator::RestartRecord(RecordStart why) {
+  priorRuns_ = NumberSystemRuns();
   record_.Restart(why, tape_.Count(), Snapshot());
   recordEnd_ = tape_.Count();
   ++recordStarts_;
@@ -131,6 +132,7 @@ void Calculator::Face::PutBackRecord(EntryRecord record, std::size_t loadedLines
   calc_.record_ = std::move(record);
   calc_.recordEnd_ = calc_.tape_.Count();
   calc_.loadedLines_ = std::min(loadedLines, calc_.record_.BaseLine());
+  calc_.priorRuns_.clear();  // what came before the record put back is not known
   ++calc_.recordStarts_;
 }
 

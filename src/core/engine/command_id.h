@@ -90,6 +90,14 @@ enum class CommandId : std::uint16_t {
   MenuRememberTape = 6060,
   MenuCorrectEntry = 6061,
   MenuUndoCorrection = 6062,
+  // The tape as a document.
+  MenuFind = 6063,
+  MenuFindNext = 6064,
+  MenuFindPrevious = 6065,
+  MenuExportTape = 6066,
+  MenuCopyLine = 6067,
+  MenuCopyTape = 6068,
+  MenuUseNumber = 6069,
 };
 
 // The digit key of a value 0..15 (0-9, A-F), and the value of a digit key (-1 for others).

@@ -2,6 +2,23 @@
 #include "core/engine/dispatcher.h"
 
 namespace quorix {
+namespace {
+
+void DispatchToDocument(CommandId id, TapeDocumentSink* document) {
+  if (document == nullptr) return;
+  switch (id) {
+    case CommandId::MenuFind: document->OpenFind(); break;
+    case CommandId::MenuFindNext: document->FindNext(); break;
+    case CommandId::MenuFindPrevious: document->FindPrevious(); break;
+    case CommandId::MenuExportTape: document->ExportTape(); break;
+    case CommandId::MenuCopyLine: document->CopyLine(); break;
+    case CommandId::MenuCopyTape: document->CopyTape(); break;
+    case CommandId::MenuUseNumber: document->UseNumber(); break;
+    default: break;
+  }
+}
+
+}  // namespace
 
 void Dispatch(CommandId id, Calculator& calc, CommandSink& sink) {
   // A key that the number system has disabled sends nothing.
@@ -72,7 +89,7 @@ void Dispatch(CommandId id, Calculator& calc, CommandSink& sink) {
     case CommandId::MenuRememberTape: sink.ToggleRememberTape(); break;
     case CommandId::MenuCorrectEntry: sink.CorrectEntry(); break;
     case CommandId::MenuUndoCorrection: sink.UndoCorrection(); break;
-    default: break;
+    default: DispatchToDocument(id, sink.TapeDocument()); break;
   }
 }
 

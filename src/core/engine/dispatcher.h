@@ -11,6 +11,20 @@ namespace quorix {
 // The topic a new help window starts on, by its number in the help.
 enum class HelpStart : int { Overview = 0, KeyboardEquivalents = 500, Licence = 900 };
 
+// The tape as a document, where the windows offer it: finding lines, the CSV export, and a
+// line's number copied or taken into the display.
+class TapeDocumentSink {
+ public:
+  virtual ~TapeDocumentSink() = default;
+  virtual void OpenFind() = 0;
+  virtual void FindNext() = 0;
+  virtual void FindPrevious() = 0;
+  virtual void ExportTape() = 0;
+  virtual void CopyLine() = 0;
+  virtual void CopyTape() = 0;
+  virtual void UseNumber() = 0;
+};
+
 // What only the windows can do.
 class CommandSink {
  public:
@@ -32,6 +46,8 @@ class CommandSink {
   virtual void CorrectEntry() {}
   virtual void UndoCorrection() {}
   virtual void ToggleRememberTape() {}
+  // The tape's document commands; none where the windows do not offer them.
+  virtual TapeDocumentSink* TapeDocument() { return nullptr; }
 };
 
 // Runs the operation of a command; identifiers without one do nothing.

@@ -12,6 +12,16 @@ Real ReadInBase(std::string_view text, NumberBase base) {
   return TextToNumber(prefixed);
 }
 
+bool IsNumberInBase(std::string_view text, NumberBase base) {
+  if (text.empty() || text.front() == ' ' || text.front() == '\t' || text.front() == '\n') return false;
+  if (base == NumberBase::Decimal) return text.front() != '&' && NumberLength(text) == text.size();
+  static constexpr std::string_view kPrefix[] = {"", "&H0", "&B0", "&Q0"};
+  const std::string_view prefix = kPrefix[static_cast<int>(base)];
+  std::string prefixed(prefix);
+  prefixed.append(text);
+  return NumberLength(prefixed) == prefixed.size();
+}
+
 std::string WriteInBase(Real v, NumberBase base) {
   if (base == NumberBase::Decimal) return NumberText(v, kAllDigits);
   std::uint64_t pattern = 0x8000000000000000ULL;

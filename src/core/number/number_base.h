@@ -61,6 +61,10 @@ constexpr bool EntryTakesDigit(std::int64_t length, int digit, std::int32_t entr
 // Reads a display text in a non-decimal base: TextToNumber of the reading prefix + text.
 Real ReadInBase(std::string_view text, NumberBase base);
 
+// Whether the whole text is a number of the system, as ReadInBase reads it: decimal digits
+// with an optional sign, point and exponent; or the system's digits, no more than 64 bits.
+bool IsNumberInBase(std::string_view text, NumberBase base);
+
 // Writes v rounded to the nearest 64-bit integer (ties to even; out of range, infinite or
 // NaN gives the pattern with only the top bit set), low 32 bits unsigned, upper-case digits.
 std::string WriteInBase(Real v, NumberBase base);

@@ -187,7 +187,10 @@ std::string NumberText(Real v, int digits, PositiveSign positive) {
 
 namespace {
 
-Real ReadBasedNumber(std::string_view t, size_t i) {
+// Reads "&H...", "&B...", "&O..." from t[i] (just after the "&"); `end` becomes the index just
+// past the digits, or 0 when no number was read.
+Real ReadBasedNumber(std::string_view t, size_t i, size_t& end) {
+  end = 0;
   int shift = 3;
   if (i < t.size()) {
     switch (t[i]) {
@@ -221,6 +224,7 @@ Real ReadBasedNumber(std::string_view t, size_t i) {
     pattern = (pattern << shift) | static_cast<std::uint64_t>(dv);
   }
   if (!any || tooWide) return 0;
+  end = i;
   if (!leadingZero) {
     if (pattern <= 0xFFFFu && (pattern & 0x8000u)) return static_cast<Real>(static_cast<std::int64_t>(pattern) - 0x10000);
     if (pattern <= 0xFFFFFFFFu && (pattern & 0x80000000u))
@@ -229,12 +233,13 @@ Real ReadBasedNumber(std::string_view t, size_t i) {
   return static_cast<Real>(static_cast<std::int64_t>(pattern));
 }
 
-}  // namespace
-
-Real TextToNumber(std::string_view t) {
+// TextToNumber, telling also where the number ends: `end` becomes the index just past the
+// last byte read as part of it, or 0 when the text holds no number.
+Real ReadNumber(std::string_view t, size_t& end) {
+  end = 0;
   size_t i = 0;
   while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n')) ++i;
-  if (i < t.size() && t[i] == '&') return ReadBasedNumber(t, i + 1);
+  if (i < t.size() && t[i] == '&') return ReadBasedNumber(t, i + 1, end);
 
   bool negative = false;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
@@ -282,8 +287,10 @@ Real TextToNumber(std::string_view t) {
         if (e < 1000000) e = e * 10 + (t[j] - '0');
       }
       exponent += expNegative ? -e : e;
+      i = j;
     }
   }
+  if (anyDigit) end = i;
   if (mantissa == 0) return 0;
 
   Real value;
@@ -297,6 +304,19 @@ Real TextToNumber(std::string_view t) {
     value = std::strtold(buf, nullptr);
   }
   return negative ? -value : value;
+}
+
+}  // namespace
+
+Real TextToNumber(std::string_view t) {
+  size_t end = 0;
+  return ReadNumber(t, end);
+}
+
+std::size_t NumberLength(std::string_view t) {
+  size_t end = 0;
+  (void)ReadNumber(t, end);
+  return end;
 }
 
 std::string FormatMask(Real v, std::string_view mask) {

@@ -51,6 +51,9 @@ std::string NumberText(Real v, int digits, PositiveSign positive = PositiveSign:
 // Text to number: leading blanks skipped, "&H"/"&B"/"&O" bases, decimal with exponent;
 // stops at the first character that does not fit; no number gives 0.
 Real TextToNumber(std::string_view text);
+// How many bytes of the text TextToNumber reads as its number (leading blanks included), or 0
+// when it reads none: the text is a number and nothing else when this is its whole size.
+std::size_t NumberLength(std::string_view text);
 
 // Formatting with one of the program's masks ("###,###,###,###.####", "$#,###,###.00",
 // "0.00%", "###########0.00", ...).

@@ -78,9 +78,16 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
-// Writes the tape file; false (and nothing committed) when it would be larger than a load
-// accepts.
-bool WriteTape(FileReplacement& out, const Tape& tape, const std::string& displayText, Real lastTotal,
+// What the tape file's text is gathered in for the clipboard.
+struct TextOut {
+  void Write(std::string_view text) { this->text.append(text); }
+  std::string text;
+};
+
+// Writes the tape file (to a FileReplacement or a TextOut); false (and nothing committed) when
+// it would be larger than a load accepts.
+template <typename Out>
+bool WriteTape(Out& out, const Tape& tape, const std::string& displayText, Real lastTotal,
                const LocalDateTime& when) {
   // The lines a load keeps: the tape's and the empty line before "** ".
   if (tape.Count() + 1 > kMaxFileLines) return false;
@@ -226,20 +233,32 @@ std::string PaddedTapeLine(std::string_view line) {
   return padded;
 }
 
-TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std::string& displayText,
-                            Real lastTotal, const LocalDateTime& when) {
+TapeFileResult CommitTapeFile(FileReplacement& out) {
   TapeFileResult result;
-  FileReplacement out(path, ".quorix-tape-");
-  if (!WriteTape(out, tape, displayText, lastTotal, when)) {
-    result.error = kTooLargeToSaveText;
-    return result;
-  }
   if (const int error = out.Commit(FileReplacement::FolderSync::Flush); error != 0) {
     result.error = out.TargetReadOnly() ? kReadOnlyText : error == EINVAL ? kNotRegularText : SystemReason(error);
     return result;
   }
   result.ok = true;
   return result;
+}
+
+std::optional<std::string> TapeFileText(const Tape& tape, const std::string& displayText, Real lastTotal,
+                                        const LocalDateTime& when) {
+  TextOut out;
+  if (!WriteTape(out, tape, displayText, lastTotal, when)) return std::nullopt;
+  return std::move(out.text);
+}
+
+TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std::string& displayText,
+                            Real lastTotal, const LocalDateTime& when) {
+  FileReplacement out(path, ".quorix-tape-");
+  if (!WriteTape(out, tape, displayText, lastTotal, when)) {
+    TapeFileResult result;
+    result.error = kTooLargeToSaveText;
+    return result;
+  }
+  return CommitTapeFile(out);
 }
 
 TapeLoadResult LoadTapeFile(const std::string& path, Tape& tape, const LoadProgress& progress) {

@@ -25,11 +25,21 @@ struct TapeFileResult {
   std::string error;  // the system's reason when not ok
 };
 
+class FileReplacement;
+// Puts a file written for the tape in place (flushed, its folder too), with the reason for a
+// failure as Save Tape words it.
+TapeFileResult CommitTapeFile(FileReplacement& out);
+
 // Writes heading, padded lines, empty line, "** " + display, "*** " + last total, CR LF line
 // ends, written whole through FileReplacement. A failed save leaves an existing file as it was;
 // a read-only file, or a tape larger than a load accepts, is refused with a reason.
 TapeFileResult SaveTapeFile(const std::string& path, const Tape& tape, const std::string& displayText,
                             Real lastTotal, const LocalDateTime& when);
+
+// The text Save Tape would write (Edit > Copy Tape), or none when the tape is larger than a
+// load accepts.
+std::optional<std::string> TapeFileText(const Tape& tape, const std::string& displayText, Real lastTotal,
+                                        const LocalDateTime& when);
 
 struct TapeLoadResult : TapeFileResult {
   bool cancelled = false;              // stopped by the progress callback; the tape is untouched

@@ -34,6 +34,7 @@
 #include "ui/main_window/tab_mark.h"
 #include "ui/main_window/tape_commands.h"
 #include "ui/main_window/tape_corrections.h"
+#include "ui/main_window/tape_document_commands.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/main_window/window_commands.h"
 #include "ui/main_window/window_journal.h"
@@ -104,6 +105,11 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
   windows_ = std::make_unique<WindowCommands>(*this, session_, *input_, Key(CommandId::KeyCnv));
   remember_ = std::make_unique<RememberTape>(*this, session_, *statusBar_);
   corrections_ = std::make_unique<TapeCorrections>(*this, session_, *tapeView_, *statusBar_, [this] { ShowDate(); });
+  document_ = std::make_unique<TapeDocumentCommands>(
+      *this, session_.calculator, *tapeView_, ConventionOf(QLocale()),
+      TapeExport::Folders{[this] { return tapeCommands_->StartFolder(); },
+                          [this](const QString& file) { tapeCommands_->RememberFolderOf(file); }},
+      [this] { GiveFocusBack(); });
   connect(tapeView_, &TapeView::RowActivated, this, [this](std::size_t row) {
     corrections_->CorrectLine(row);
     ShowCalculator();
@@ -344,6 +350,7 @@ void MainWindow::GiveFocusBack() {
   // A modal window that just closed hands the activation back to its owner.
   const QWidget* active = QApplication::activeWindow();
   if (active == nullptr || !active->isVisible()) activateWindow();
+  if (document_ && document_->HoldsFocus()) return;  // typing goes on in the find bar
   tabMark_->GiveFocus();
 }
 
@@ -456,5 +463,6 @@ void MainWindow::OpenAbout() { windows_->OpenAbout(); }
 void MainWindow::CorrectEntry() { corrections_->Correct(); }
 void MainWindow::UndoCorrection() { corrections_->Undo(); }
 void MainWindow::ToggleRememberTape() { remember_->Toggle(); }
+TapeDocumentSink* MainWindow::TapeDocument() { return document_.get(); }
 
 }  // namespace quorix

@@ -30,6 +30,7 @@ class StatusBar;
 class TabMark;
 class TapeCommands;
 class TapeCorrections;
+class TapeDocumentCommands;
 class TapeView;
 class ThemedButton;
 class WindowCommands;
@@ -72,6 +73,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   TapeCommands& TapeFiles() { return *tapeCommands_; }
   TapeCorrections& Corrections() { return *corrections_; }
   RememberTape& Remembered() { return *remember_; }
+  TapeDocumentCommands& Document() { return *document_; }
   WindowJournal& Journal() { return *journal_; }
   QLineEdit* Display() const { return display_; }
   KeyboardInput* Input() const { return input_; }
@@ -101,6 +103,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   void CorrectEntry() override;
   void UndoCorrection() override;
   void ToggleRememberTape() override;
+  TapeDocumentSink* TapeDocument() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -121,6 +124,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::unique_ptr<TapeCommands> tapeCommands_;
   std::unique_ptr<TapeCorrections> corrections_;
   std::unique_ptr<RememberTape> remember_;
+  std::unique_ptr<TapeDocumentCommands> document_;  // find, export, a line's number copied or used
   std::unique_ptr<WindowJournal> journal_;
   std::unique_ptr<FileLock> place_;   // the place among the running windows, held while this one runs
   std::optional<QString> startFile_;  // until the window is first exposed: the start's file to load

@@ -44,9 +44,10 @@ class TapeCommands {
   // saved to, loaded from or printed to ("Last Folder" in "Main Settings") while it is still a
   // folder, else the current folder.
   QString StartFolder() const;
+  // Keeps the folder of a file written or read as the one to start in next time.
+  void RememberFolderOf(const QString& path);
 
  private:
-  void RememberFolderOf(const QString& path);
 
   QWidget& owner_;
   CalculatorSession& session_;

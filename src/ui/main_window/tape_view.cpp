@@ -271,7 +271,10 @@ void TapeView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TapeView::SelectRow(std::size_t row) {
-  if (row == selected_) return;
+  if (row == selected_) {
+    if (row < tape_.Count()) ScrollTo(row);  // brought into sight again (the view may have shrunk)
+    return;
+  }
   UpdateRows(selected_, 1);
   selected_ = row;
   if (row < tape_.Count()) {

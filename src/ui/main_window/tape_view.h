@@ -44,8 +44,8 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   // The margin mark of a line a correction changed.
   QColor CorrectedMarkColour() const;
 
-  // The line picked for a correction (double-click, Ctrl+Up/Down), drawn framed; none when
-  // it is Count() or beyond.
+  // The line picked for a correction (double-click, Ctrl+Up/Down) or found (Find), drawn framed
+  // and scrolled into sight; none when it is Count() or beyond.
   void SelectRow(std::size_t row);
   std::size_t SelectedRow() const { return selected_; }
   bool HasSelection() const { return selected_ < tape_.Count(); }

@@ -1,0 +1,81 @@
+#include "core/tape/tape_find.h"
+
+namespace quorix {
+namespace {
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Whether `needle` (no commas in it) stands in `text` with the commas of `text` left out. Lines
+// are short: a plain walk beats calling memchr for each candidate.
+bool HoldsWithoutCommas(std::string_view text, std::string_view needle) {
+  const char first = needle.front();
+  const std::size_t size = text.size();
+  for (std::size_t at = 0; at < size; ++at) {
+    if (text[at] != first) continue;
+    std::size_t k = 1;
+    for (std::size_t q = at + 1; k < needle.size() && q < size; ++q) {
+      if (text[q] == needle[k]) {
+        ++k;
+      } else if (text[q] != ',') {
+        break;
+      }
+    }
+    if (k == needle.size()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TapeFindQuery::TapeFindQuery(std::string_view typed, const NumberConvention& convention) {
+  while (!typed.empty() && IsBlank(typed.front())) typed.remove_prefix(1);
+  while (!typed.empty() && IsBlank(typed.back())) typed.remove_suffix(1);
+  const std::optional<std::string> commaDecimal = FromDecimalComma(typed, convention);
+  if (commaDecimal) typed = *commaDecimal;
+  if (!typed.empty() && typed.front() == '$') typed.remove_prefix(1);
+  if (!typed.empty() && typed.back() == '%') typed.remove_suffix(1);
+  std::string number;
+  for (const char c : typed) {
+    if (c != ',' && !IsBlank(c)) number += Upper(c);
+  }
+  if (ShowsNumber(number)) number_ = std::move(number);
+}
+
+bool TapeFindQuery::Matches(std::string_view line, std::string_view /*note*/) const {
+  if (number_.empty() || line.size() < number_.size()) return false;
+  // The line's number is part of the line: a line that does not hold the query at all (the
+  // most of them) is passed over before it is read.
+  if (!HoldsWithoutCommas(line, number_)) return false;
+  const TapeLineParts parts = ReadTapeLine(line);
+  return !parts.number.empty() && HoldsWithoutCommas(parts.number, number_);
+}
+
+FindStep FindInTape(const TapeLines& lines, const TapeFindQuery& query, std::size_t start, FindDirection direction,
+                    const NoteOfLine& noteOf) {
+  FindStep step;
+  const std::size_t n = lines.Count();
+  if (n == 0 || query.Empty()) return step;
+  const bool next = direction == FindDirection::Next;
+  if (start >= n) start = next ? 0 : n - 1;
+  std::optional<std::size_t> first, last;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!query.Matches(lines.Line(i), noteOf ? noteOf(i) : std::string_view{})) continue;
+    ++step.count;
+    if (!first) first = i;
+    last = i;
+    if (next ? (i >= start && !step.line) : i <= start) {
+      step.line = i;
+      step.rank = step.count;
+    }
+  }
+  if (!step.line && step.count != 0) {
+    // Round past the end (Next) or the top (Previous).
+    step.line = next ? first : last;
+    step.rank = next ? 1 : step.count;
+  }
+  return step;
+}
+
+}  // namespace quorix
