@@ -1,13 +1,16 @@
 // A key repaints only what it changed: its own key, the display, the status part whose text
-// changed and the new tape rows.
+// changed and the new tape rows; and all of it in one frame.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QKeyEvent>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/settings/settings.h"
 #include "ui/main_window/keyboard_input.h"
@@ -39,6 +42,29 @@ class PaintLog : public QObject {
     }
     return false;
   }
+};
+
+// Frames (update requests of the window) and what the pressed key and the display showed when
+// they were painted, frame by frame.
+class FrameLog : public QObject {
+ public:
+  FrameLog(QWidget& window, ThemedButton& key, QLineEdit& display) : window_(window), key_(key), display_(display) {}
+  int frames = 0;
+  std::vector<std::pair<int, ThemedButton::DrawState>> keyPaints;
+  std::vector<std::pair<int, QString>> displayPaints;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest && watched == &window_) ++frames;
+    if (event->type() == QEvent::Paint && watched == &key_) keyPaints.emplace_back(frames, key_.CurrentDrawState());
+    if (event->type() == QEvent::Paint && watched == &display_) displayPaints.emplace_back(frames, display_.text());
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  ThemedButton& key_;
+  QLineEdit& display_;
 };
 
 }  // namespace
@@ -81,6 +107,52 @@ class RepaintTest : public QObject {
         QCOMPARE(static_cast<QObject*>(widget), static_cast<QObject*>(window.Key(CommandId::KeyAdd)));
       }
     }
+  }
+
+  // A key going down is one frame, after the engine has run: the key drawn pressed, and the
+  // display it changed, go out together; letting it go draws it up again.
+  void aKeyGoesOutInOneFrameDrawnPressed_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digit") << int(Qt::Key_1) << QStringLiteral("1") << int(CommandId::Key1) << QStringLiteral("71");
+    QTest::newRow("+ after a digit") << int(Qt::Key_Plus) << QStringLiteral("+") << int(CommandId::KeyAdd)
+                                     << QStringLiteral("12");
+  }
+  void aKeyGoesOutInOneFrameDrawnPressed() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, command);
+    QFETCH(QString, shown);
+    TemporaryCurrentDir dir;
+    CalculatorSession session(LocateSettings(dir.Path().toStdString()));
+    MainWindow window(session);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TypeScript(window.Input(), QStringLiteral("5 KP+ 7"));
+    QApplication::processEvents();
+    ThemedButton* pressed = window.Key(static_cast<CommandId>(command));
+    auto* display = qobject_cast<QLineEdit*>(window.Display());
+    QVERIFY(pressed && display);
+
+    FrameLog log(window, *pressed, *display);
+    qApp->installEventFilter(&log);
+    QKeyEvent down(QEvent::KeyPress, key, Qt::KeypadModifier, text);
+    QApplication::sendEvent(window.Input(), &down);
+    QCOMPARE(log.frames, 0);  // nothing drawn before the engine has run
+    QApplication::processEvents();
+    QCOMPARE(log.frames, 1);
+    QCOMPARE(log.keyPaints, (std::vector<std::pair<int, ThemedButton::DrawState>>{{1, ThemedButton::DrawState::Pressed}}));
+    QCOMPARE(log.displayPaints, (std::vector<std::pair<int, QString>>{{1, shown}}));
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::KeypadModifier, text);
+    QApplication::sendEvent(window.Input(), &up);
+    QApplication::processEvents();
+    qApp->removeEventFilter(&log);
+    QCOMPARE(log.frames, 2);
+    QCOMPARE(log.keyPaints.size(), std::size_t{2});
+    QCOMPARE(log.keyPaints.back().first, 2);
+    QVERIFY(log.keyPaints.back().second != ThemedButton::DrawState::Pressed);
   }
 
   // On a long tape the slider stays where it is, pixel for pixel: the bar is not repainted.

@@ -365,7 +365,7 @@ void MainWindow::ShowCalculator() {
   for (int part = 0; part < 3; ++part) statusBar_->SetPartText(part, ToQString(calculator.StatusText(part)));
   for (auto& [id, key] : keyButtons_) key->setEnabled(calculator.KeyEnabled(id));
   ThemedButton* second = Key(CommandId::KeySecond);
-  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::Now);
+  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::NextFrame);
   mem2Label_->setVisible(calculator.Mem2Visible());
   const int base = calculator.SelectedBase();
   for (std::size_t i = 0; i < options_.size(); ++i) {
