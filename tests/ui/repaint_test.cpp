@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QKeyEvent>
@@ -29,8 +30,9 @@ namespace {
 class PaintLog : public QObject {
  public:
   std::map<QObject*, int> paints;
-  int tallestTapePaint = 0;
+  int tallestTapePaint = 0, tallestBarPaint = 0;
   QWidget* tape = nullptr;
+  QWidget* bar = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -38,6 +40,9 @@ class PaintLog : public QObject {
       ++paints[watched];
       if (watched == tape) {
         tallestTapePaint = std::max(tallestTapePaint, static_cast<QPaintEvent*>(event)->rect().height());
+      }
+      if (watched == bar) {
+        tallestBarPaint = std::max(tallestBarPaint, static_cast<QPaintEvent*>(event)->rect().height());
       }
     }
     return false;
@@ -87,6 +92,7 @@ class RepaintTest : public QObject {
 
     PaintLog log;
     log.tape = view->viewport();
+    log.bar = view->verticalScrollBar();
     qApp->installEventFilter(&log);
     TypeScript(window.Input(), QStringLiteral("KP+"));
     QApplication::processEvents();
@@ -100,8 +106,11 @@ class RepaintTest : public QObject {
     QVERIFY(view->viewport()->height() > 10 * view->RowHeight());
     QVERIFY2(log.tallestTapePaint <= 3 * view->RowHeight() + TapeView::kTextTop,
              qPrintable(QString::number(log.tallestTapePaint)));
-    // Forty lines in, the slider still moves with each line; it is repainted.
+    // Forty lines in, the slider still moves with each line; it is repainted where it was and
+    // where it is, not down the whole bar.
     QVERIFY(log.paints[view->verticalScrollBar()] > 0);
+    QVERIFY2(log.tallestBarPaint < view->verticalScrollBar()->height() / 2,
+             qPrintable(QString::number(log.tallestBarPaint)));
     for (const auto& [widget, count] : log.paints) {
       if (widget->objectName() == QLatin1String("XP_PUSHBUTTON")) {
         QCOMPARE(static_cast<QObject*>(widget), static_cast<QObject*>(window.Key(CommandId::KeyAdd)));
@@ -153,6 +162,36 @@ class RepaintTest : public QObject {
     QCOMPARE(log.keyPaints.size(), std::size_t{2});
     QCOMPARE(log.keyPaints.back().first, 2);
     QVERIFY(log.keyPaints.back().second != ThemedButton::DrawState::Pressed);
+  }
+
+  // What goes out, frame after frame, is what a full paint of the window draws: the parts a
+  // key repaints (the display's frame copied, the slider where it was and where it is) leave
+  // nothing behind, on a light and a dark palette.
+  void theFramesShownAreAFullPaint_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+  }
+  void theFramesShownAreAFullPaint() {
+    QFETCH(bool, dark);
+    const QPalette light = QApplication::palette();
+    if (dark) QApplication::setPalette(DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42)));
+    TemporaryCurrentDir dir;
+    CalculatorSession session(LocateSettings(dir.Path().toStdString()));
+    MainWindow window(session);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Each line while the slider shrinks and moves, and while only it moves.
+    for (int lines = 1; lines <= 60; ++lines) {
+      TypeScript(window.Input(), QStringLiteral("5 KP+"));
+      QApplication::processEvents();
+      const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage full = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(shown.size(), full.size());
+      QVERIFY2(shown == full, qPrintable(QStringLiteral("%1 lines").arg(lines)));
+    }
+    SaveScreenshot(window, QStringLiteral("repaint_shown_%1").arg(QLatin1String(QTest::currentDataTag())));
+    QApplication::setPalette(light);
   }
 
   // On a long tape the slider stays where it is, pixel for pixel: the bar is not repainted.

@@ -39,6 +39,7 @@
 #include "ui/main_window/window_commands.h"
 #include "ui/main_window/window_journal.h"
 #include "ui/themed_button/themed_button.h"
+#include "ui/toolkit/cached_panel_style.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/modal.h"
@@ -179,6 +180,10 @@ void MainWindow::BuildControls() {
   display_->setContextMenuPolicy(Qt::NoContextMenu);
   display_->installEventFilter(this);
   SetControlColours(*display_, QPalette::Text, QPalette::Base);
+  // It changes with every key: its frame is drawn once and copied.
+  auto* displayStyle = new CachedPanelStyle;
+  displayStyle->setParent(this);  // after the display, which goes first
+  display_->setStyle(displayStyle);
 
   tapeView_ = new TapeView(session_.tape, client);
   tapeView_->setObjectName(QStringLiteral("TapeList"));
