@@ -39,6 +39,7 @@
 #include "ui/main_window/window_commands.h"
 #include "ui/main_window/window_journal.h"
 #include "ui/themed_button/themed_button.h"
+#include "ui/toolkit/cached_panel_style.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/modal.h"
@@ -179,6 +180,10 @@ void MainWindow::BuildControls() {
   display_->setContextMenuPolicy(Qt::NoContextMenu);
   display_->installEventFilter(this);
   SetControlColours(*display_, QPalette::Text, QPalette::Base);
+  // It changes with every key: its frame is drawn once and copied.
+  auto* displayStyle = new CachedPanelStyle;
+  displayStyle->setParent(this);  // after the display, which goes first
+  display_->setStyle(displayStyle);
 
   tapeView_ = new TapeView(session_.tape, client);
   tapeView_->setObjectName(QStringLiteral("TapeList"));
@@ -365,7 +370,7 @@ void MainWindow::ShowCalculator() {
   for (int part = 0; part < 3; ++part) statusBar_->SetPartText(part, ToQString(calculator.StatusText(part)));
   for (auto& [id, key] : keyButtons_) key->setEnabled(calculator.KeyEnabled(id));
   ThemedButton* second = Key(CommandId::KeySecond);
-  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::Now);
+  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::NextFrame);
   mem2Label_->setVisible(calculator.Mem2Visible());
   const int base = calculator.SelectedBase();
   for (std::size_t i = 0; i < options_.size(); ++i) {

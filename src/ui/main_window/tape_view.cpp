@@ -21,7 +21,7 @@ namespace {
 // A scroll bar that repaints only when what it shows changes. A tape of thousands of lines
 // that grows by a line keeps the slider where it was, pixel for pixel; without this every
 // appended line would repaint the whole bar. An append changes the range and then the value,
-// so the bar looks once both are done (queued) and repaints if it must.
+// so the bar looks once both are done (queued) and repaints what it must.
 class TapeScrollBar : public QScrollBar {
  public:
   explicit TapeScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
@@ -38,7 +38,18 @@ class TapeScrollBar : public QScrollBar {
         this,
         [this] {
           checkQueued_ = false;
-          if (CurrentLook() != shown_) update();
+          const Look now = CurrentLook();
+          if (now == shown_) return;
+          // A slider that moved or changed its length repaints where it was and where it is:
+          // the whole bar is a fill taller than Qt's raster engine does in one thread, and
+          // handing it to the others and waiting cost more than the rest of a key.
+          if (now.atMinimum == shown_.atMinimum && now.atMaximum == shown_.atMaximum) {
+            // (The style draws the slider's edges a pixel outside its rectangle.)
+            const QMargins edges(2, 2, 2, 2);
+            update(QRegion(shown_.slider + edges) + (now.slider + edges));
+          } else {
+            update();
+          }
         },
         Qt::QueuedConnection);
   }

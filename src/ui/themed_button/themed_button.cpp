@@ -74,12 +74,12 @@ ThemedButton::ThemedButton(CommandId id, std::string caption, QWidget* parent)
 
 void ThemedButton::SetLatchMode(bool on, Repaint when) {
   latchMode_ = on;
-  if (when == Repaint::Now) repaint();
+  if (when == Repaint::NextFrame) update();
 }
 
 void ThemedButton::SetLatched(bool on, Repaint when) {
   latched_ = on;
-  if (when == Repaint::Now) repaint();
+  if (when == Repaint::NextFrame) update();
 }
 
 void ThemedButton::SetGroupColours(const std::array<std::uint32_t, 3>& colours) {
