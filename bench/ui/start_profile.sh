@@ -6,6 +6,8 @@
 # thousand instructions from run to run.
 # Usage: bench/ui/start_profile.sh [build folder] [floor source folder]
 #   START_PROFILE_KEEP=folder keeps the callgrind files there (callgrind_annotate reads them).
+#   START_PROFILE_SHOTS=folder instead saves the main window as the screen shows it, first and next
+#   start, light and dark palette (quorix-{first,next}-{light,dark}.png), without valgrind.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 here=$(realpath "$(dirname "$0")")
@@ -53,6 +55,24 @@ count() {  # name home program
   mkdir -p "$home/run" && chmod 700 "$home/run"
   awk '/^(summary|totals):/ { print $2; exit }' "$keep/$name.out"
 }
+if [ -n "${START_PROFILE_SHOTS:-}" ]; then
+  mkdir -p "$START_PROFILE_SHOTS"
+  for palette in light dark; do
+    for start in first next; do
+      home="$work/shots-$palette"
+      mkdir -p "$home/cwd" "$home/run" && chmod 700 "$home/run"
+      rm -rf "$home/.local/state"  # the journal the ended start left (no question over the window)
+      # A few tape lines, so the tape's font shows too.
+      printf '%s\r\n' '12.50 +' '7.25 +' '19.75 *' '=========' >"$home/cwd/tape.txt"
+      (cd "$home/cwd" && env -i PATH="$PATH" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$home" \
+         XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" \
+         XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/run" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+         LD_PRELOAD="$hook" START_PROFILE_SHOT="$(realpath "$START_PROFILE_SHOTS")/quorix-$start-$palette.png" \
+         START_PROFILE_DARK=$([ $palette = dark ] && echo 1) "$program" tape.txt >/dev/null 2>&1)
+    done
+  done
+  exit 0
+fi
 rounds=${START_PROFILE_ROUNDS:-1}
 for round in $(seq 1 "$rounds"); do
   f=$(count floor "$work/floor-$round" "$floor")
