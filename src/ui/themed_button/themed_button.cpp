@@ -9,6 +9,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "ui/toolkit/colours.h"
+#include "ui/toolkit/program_style.h"
 #include "ui/toolkit/text_codec.h"
 
 namespace quorix {
@@ -69,7 +70,7 @@ ThemedButton::ThemedButton(CommandId id, std::string caption, QWidget* parent)
   setAccessibleName(text());
   setFocusPolicy(Qt::ClickFocus);
   setCursor(Qt::ArrowCursor);
-  themed_ = QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
+  themed_ = DrawingStyle(QApplication::style())->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
 }
 
 void ThemedButton::SetLatchMode(bool on, Repaint when) {
