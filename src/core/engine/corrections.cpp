@@ -459,18 +459,16 @@ Corrections::CorrectionResult Corrections::UndoCorrection(const Progress& progre
     if (line >= undo.firstLine && k < undo.marks.size()) return undo.marks[k];
     return differs ? 0 : inPlace;
   };
-  // A line that stays as it is keeps the note it has; one put back or changed back wears the
-  // note it had before the correction.
+  // A line that stands for one of the tape keeps that line's note (as it is now: a note set
+  // since stays); a line put back (of a removed entry) wears the note it had before.
   const Tape& tape = engine_.GetTape();
   const auto notesBefore = [&undo, &tape](std::size_t line, std::optional<std::size_t> inPlace,
-                                          bool differs) -> std::string_view {
-    if (inPlace && !differs) return tape.Note(*inPlace);
-    if (line >= undo.firstLine && line - undo.firstLine < undo.marks.size()) {
-      const auto found = std::lower_bound(undo.notes.begin(), undo.notes.end(), line,
-                                          [](const auto& note, std::size_t at) { return note.first < at; });
-      return found != undo.notes.end() && found->first == line ? std::string_view(found->second) : std::string_view{};
-    }
-    return inPlace ? tape.Note(*inPlace) : std::string_view{};
+                                          bool) -> std::string_view {
+    if (inPlace) return tape.Note(*inPlace);
+    if (line < undo.firstLine || line - undo.firstLine >= undo.marks.size()) return {};
+    const auto found = std::lower_bound(undo.notes.begin(), undo.notes.end(), line,
+                                        [](const auto& note, std::size_t at) { return note.first < at; });
+    return found != undo.notes.end() && found->first == line ? std::string_view(found->second) : std::string_view{};
   };
   if (!rerun.Play(progress, result.message) || !rerun.Compare(marksBefore, notesBefore, result.message) ||
       !rerun.Finish(progress)) {
