@@ -140,7 +140,8 @@ TEST(HelpTopics, TextsExactly) {
                   "", "Cnv\tAlt-1", "Area\tAlt-2", "Vol\tAlt-3", "Loan\tAlt-4", "",
                   "Pick a tape line\tCtrl-Up, Ctrl-Down", "Correct Entry...\tF2", "Undo Correction\tCtrl-Z", "",
                   "Find...\tCtrl-F", "Find Next\tF3 or Enter in the find bar", "Find Previous\tShift-F3",
-                  "Close the find bar\tEsc", "Copy Line\tCtrl-Shift-L", "Use Number\tCtrl-U", "",
+                  "Close the find bar\tEsc", "Copy Line\tCtrl-Shift-L", "Use Number\tCtrl-U",
+                  "Note...\tCtrl-Shift-N", "",
                   "Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses "
                   "the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the "
                   "comma key types the point."}));

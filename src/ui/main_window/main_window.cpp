@@ -118,6 +118,7 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
       TapeExport::Folders{[this] { return tapeCommands_->StartFolder(); },
                           [this](const QString& file) { tapeCommands_->RememberFolderOf(file); }},
       [this] { GiveFocusBack(); });
+  connect(tapeView_, &TapeView::NoteRequested, this, [this] { Run(CommandId::MenuNote); });
   connect(tapeView_, &TapeView::RowActivated, this, [this](std::size_t row) {
     corrections_->CorrectLine(row);
     ShowCalculator();

@@ -1,6 +1,10 @@
 #include "ui/main_window/tape_view.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -221,6 +225,7 @@ void TapeView::paintEvent(QPaintEvent* event) {
   const std::size_t first = TopRow() + static_cast<std::size_t>(above);
   const std::size_t rows = static_cast<std::size_t>(below - above);
   const int wide = viewport()->width() + 4096;  // room to the left, so long lines are cut there
+  const bool noted = tape_.HasNotes();
   for (std::size_t row = first; row < count && row < first + rows; ++row) {
     const std::string_view line = tape_.Line(row);
     const std::string_view shown = line.size() > kMostDrawnBytes ? line.substr(line.size() - kMostDrawnBytes) : line;
@@ -239,6 +244,12 @@ void TapeView::paintEvent(QPaintEvent* event) {
     painter.setPen(ShownColour(LineColour(line)));
     painter.drawText(QRect(kTextRight - wide, rowRect.top() + kTextTop, wide, rowHeight_ + kTextTop),
                      Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, ToQString(shown));
+    if (noted) {
+      if (const QString note = ShownNote(row); !note.isEmpty()) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(NoteRect(row), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, note);
+      }
+    }
   }
 }
 
@@ -305,6 +316,57 @@ void TapeView::MoveSelection(int step) {
   if (step < 0 && from > 0) --from;
   if (step > 0 && from + 1 < count) ++from;
   SelectRow(from);
+}
+
+QRect TapeView::NoteRect(std::size_t row) const {
+  if (row >= tape_.Count()) return {};
+  const std::string_view line = tape_.Line(row);
+  const std::string_view shown = line.size() > kMostDrawnBytes ? line.substr(line.size() - kMostDrawnBytes) : line;
+  const int textLeft = kTextRight - fontMetrics().horizontalAdvance(ToQString(shown));
+  const int left = kMarkWidth + 3;
+  const int right = textLeft - fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2;
+  if (right - left < fontMetrics().averageCharWidth() * 2) return {};
+  const QRect rowRect = RowRect(row);
+  return QRect(left, rowRect.top() + kTextTop, right - left, rowHeight_);
+}
+
+QString TapeView::ShownNote(std::size_t row) const {
+  const std::string_view note = row < tape_.Count() ? tape_.Note(row) : std::string_view{};
+  const QRect room = note.empty() ? QRect() : NoteRect(row);
+  if (room.isEmpty()) return {};
+  return fontMetrics().elidedText(ToQString(note), Qt::ElideRight, room.width());
+}
+
+void TapeView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  const std::size_t row = event->reason() == QContextMenuEvent::Mouse
+                              ? RowAt(viewport()->mapFromGlobal(event->globalPos()).y())
+                              : (HasSelection() ? selected_ : SIZE_MAX);
+  if (row == SIZE_MAX) return;
+  SelectRow(row);
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("TapeLineMenu"));
+  QAction* note = menu.addAction(QStringLiteral("N&ote..."));
+  note->setEnabled(CanCarryNote(tape_.Line(row)));
+  if (menu.exec(event->globalPos()) == note) emit NoteRequested(row);
+  GiveFocusAway();
+}
+
+bool TapeView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    // A line's tooltip is its whole note.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::size_t row = RowAt(help->pos().y());
+    const std::string_view note = row == SIZE_MAX ? std::string_view{} : tape_.Note(row);
+    if (note.empty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), ToQString(note), viewport(), RowRect(row));
+    }
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 QColor TapeView::CorrectedMarkColour() const {

@@ -30,7 +30,10 @@ class TapeRowAccessible : public QAccessibleInterface {
   QString text(QAccessible::Text t) const override {
     if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
     const std::string_view line = view_->GetTape().Line(static_cast<std::size_t>(row_));
-    return ToQString(line.substr(0, kMostReadBytes)).trimmed();
+    const QString read = ToQString(line.substr(0, kMostReadBytes)).trimmed();
+    // A line's note is said before it: "Rent: 1,250.00 +".
+    const std::string_view note = view_->GetTape().Note(static_cast<std::size_t>(row_));
+    return note.empty() ? read : ToQString(note) + QStringLiteral(": ") + read;
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
