@@ -283,17 +283,8 @@ void TapeView::SelectRow(std::size_t row) {
   }
 }
 
-void TapeView::MoveSelection(int step) {
-  const std::size_t count = tape_.Count();
-  if (count == 0) return;
-  std::size_t from = HasSelection() ? selected_ : std::min(tape_.CurrentLine(), count - 1);
-  if (!HasSelection()) {
-    SelectRow(from);
-    return;
-  }
-  if (step < 0 && from > 0) --from;
-  if (step > 0 && from + 1 < count) ++from;
-  SelectRow(from);
+void TapeView::MoveSelection(PickStep step) {
+  if (const std::optional<std::size_t> line = PickedLine(tape_, selected_, step)) SelectRow(*line);
 }
 
 QColor TapeView::CorrectedMarkColour() const {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/tape/line_picking.h"
 #include "core/tape/tape.h"
 
 namespace quorix {
@@ -44,13 +45,13 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   // The margin mark of a line a correction changed.
   QColor CorrectedMarkColour() const;
 
-  // The line picked for a correction (double-click, Ctrl+Up/Down) or found (Find), drawn framed
+  // The line picked for a correction (double-click, Ctrl+Up/Down/Home/End) or found (Find), drawn framed
   // and scrolled into sight; none when it is Count() or beyond.
   void SelectRow(std::size_t row);
   std::size_t SelectedRow() const { return selected_; }
   bool HasSelection() const { return selected_ < tape_.Count(); }
-  // Moves the selection by one line (from the current line when there is none).
-  void MoveSelection(int step);
+  // Moves the selection by keyboard over the lines that show a number, and brings it into sight.
+  void MoveSelection(PickStep step);
   // The width of the margin mark of a line that a correction changed.
   static constexpr int kMarkWidth = 3;
 
