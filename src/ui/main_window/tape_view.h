@@ -52,6 +52,11 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   bool HasSelection() const { return selected_ < tape_.Count(); }
   // Moves the selection by keyboard over the lines that show a number, and brings it into sight.
   void MoveSelection(PickStep step);
+  // The line whose appending is being announced to a screen reader (the newest line with text
+  // of the last append); Count() or beyond when none.
+  std::size_t AnnouncedRow() const { return announced_; }
+  // Of a batch appended at once, the last this many lines are announced, one by one.
+  static constexpr std::size_t kMostAnnounced = 8;
   // The width of the margin mark of a line that a correction changed.
   static constexpr int kMarkWidth = 3;
 
@@ -85,6 +90,7 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   std::size_t selected_ = SIZE_MAX;
   int rowHeight_ = 14;
   std::size_t shownCurrent_ = 0;  // the current line as last drawn
+  std::size_t announced_ = SIZE_MAX;
 };
 
 }  // namespace quorix
