@@ -124,8 +124,10 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
     ShowCalculator();
     GiveFocusBack();
   });
-  // Ctrl+Up and Ctrl+Down move the line picked for a correction.
-  for (const auto& [keys, step] : {std::pair{"Ctrl+Up", -1}, std::pair{"Ctrl+Down", 1}}) {
+  // Ctrl+Up and Ctrl+Down move the line picked for a correction over the lines with a number,
+  // Ctrl+Home and Ctrl+End pick the first and the last of them.
+  for (const auto& [keys, step] : {std::pair{"Ctrl+Up", PickStep::Previous}, std::pair{"Ctrl+Down", PickStep::Next},
+                                   std::pair{"Ctrl+Home", PickStep::First}, std::pair{"Ctrl+End", PickStep::Last}}) {
     auto* move = new QAction(this);
     move->setShortcut(QKeySequence(QString::fromLatin1(keys)));
     move->setShortcutContext(Qt::WindowShortcut);

@@ -167,16 +167,33 @@ void TapeView::LinesAppended(std::size_t first, std::size_t count) {
 
 void TapeView::LinesRemoved(std::size_t count) {
   if (selected_ >= count) selected_ = SIZE_MAX;
+  if (announced_ >= count) announced_ = SIZE_MAX;
   UpdateRange();
   viewport()->update();
   NotifyAccessibility();
 }
 
-void TapeView::LinesChanged(std::size_t first, std::size_t count) { UpdateRows(first, count); }
+void TapeView::LinesChanged(std::size_t first, std::size_t count) {
+  UpdateRows(first, count);
+  if (!QAccessible::isActive()) return;
+  // A correction wrote the lines again: their words and their "corrected" change (the first
+  // few; a screen reader reads the others when it comes to them).
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+  for (std::size_t row = first; list && row < first + std::min<std::size_t>(count, 64) && row < static_cast<std::size_t>(INT_MAX);
+       ++row) {
+    if (QAccessibleInterface* child = list->child(static_cast<int>(row))) {
+      for (const auto change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent event(child, change);
+        QAccessible::updateAccessibility(&event);
+      }
+    }
+  }
+}
 
 void TapeView::Cleared() {
   shownCurrent_ = 0;
   selected_ = SIZE_MAX;
+  announced_ = SIZE_MAX;
   UpdateRange();
   verticalScrollBar()->setValue(0);
   viewport()->update();
@@ -200,17 +217,19 @@ void TapeView::AnnounceLines(std::size_t first, std::size_t count) {
   if (!QAccessible::isActive() || count == 0) return;
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
   if (!list) return;
-  // Each new row is announced as a new child (the last few of a bulk append), then the list's
-  // description names the newest line.
-  const std::size_t from = count > 4 ? first + count - 4 : first;
+  // Each new row is announced as a new child, in order (the last few of a bulk append); each
+  // one with text is then named by the list's description, once.
+  const std::size_t from = count > kMostAnnounced ? first + count - kMostAnnounced : first;
   for (std::size_t row = from; row < first + count && row < static_cast<std::size_t>(INT_MAX); ++row) {
     if (QAccessibleInterface* child = list->child(static_cast<int>(row))) {
       QAccessibleEvent created(child, QAccessible::ObjectCreated);
       QAccessible::updateAccessibility(&created);
     }
+    if (tape_.Line(row).empty()) continue;
+    announced_ = row;
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
   }
-  QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&described);
 }
 
 void TapeView::paintEvent(QPaintEvent* event) {
@@ -305,17 +324,8 @@ void TapeView::SelectRow(std::size_t row) {
   }
 }
 
-void TapeView::MoveSelection(int step) {
-  const std::size_t count = tape_.Count();
-  if (count == 0) return;
-  std::size_t from = HasSelection() ? selected_ : std::min(tape_.CurrentLine(), count - 1);
-  if (!HasSelection()) {
-    SelectRow(from);
-    return;
-  }
-  if (step < 0 && from > 0) --from;
-  if (step > 0 && from + 1 < count) ++from;
-  SelectRow(from);
+void TapeView::MoveSelection(PickStep step) {
+  if (const std::optional<std::size_t> line = PickedLine(tape_, selected_, step)) SelectRow(*line);
 }
 
 QRect TapeView::NoteRect(std::size_t row) const {
