@@ -137,6 +137,20 @@ bool PutBackRemembered(RememberedContent content, Calculator& calc, const Correc
   return true;
 }
 
+bool AppendRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay) {
+  Tape& tape = calc.GetTape();
+  const std::size_t before = tape.Count();
+  EntryRecord& record = content.record;
+  if (record.BaseLine() > content.lines.Count()) return false;
+  record.SetBaseLine(before + record.BaseLine());
+  tape.AppendLines(std::move(content.lines));
+  if (!Corrections::RestoreRemembered(calc, content.now, std::move(record), before + content.loaded, replay)) {
+    tape.TruncateTo(before);
+    return false;
+  }
+  return true;
+}
+
 bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Corrections::Progress& progress,
                            const RememberedTapeBounds& bounds) {
   if (calc.GetTape().Count() != 0 || text.size() > bounds.bytes) return false;
