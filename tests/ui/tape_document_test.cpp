@@ -226,10 +226,10 @@ class TapeDocumentTest : public MainWindowFixture {
     QCOMPARE(inkIn(before), 0);
     QVERIFY(inkIn(after) > 10);
 
-    // Read before the line; the whole note in the line's tooltip, cut with "..." on the tape.
+    // Read before the line (the line in words); the whole note in the line's tooltip, cut with "..." on the tape.
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&View());
     QVERIFY(list);
-    QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("Rent: 1,250 +"));
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("Rent: 1,250 plus"));  // the line in words
     QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("5"));
     const QString longNote = QStringLiteral("Invoice 4411 from the print shop, paid by card on the 3rd of May");
     QVERIFY(T().SetNote(1, ToCp1252(longNote)));
