@@ -1,5 +1,6 @@
 // The toolkit: Windows-1252 <-> QString, fonts from descriptors, stored colours, and the
 // mapping of Qt key events to the keyboard table's virtual-key codes.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QTest>
@@ -81,6 +82,15 @@ class ToolkitTest : public QObject {
     const QFont& b = FontFromDescriptor("Courier New,-12,0,0,0,400,0,0,0,0,3,2,1,49");
     QCOMPARE(&a, &b);
     QVERIFY2(QFontInfo(a).fixedPitch(), qPrintable(QFontInfo(a).family()));
+    // A face that is not installed is asked for by the family that stands in for it, so Qt finds
+    // it at once (rather than sorting every font for a stand-in); an installed face keeps its name.
+    for (const char* descriptor : {"Courier New,-12,0,0,0,400,0,0,0,0,3,2,1,49", "Arial,9,0,0,0,400,0,0,0,0,3,2,1,34"}) {
+      const QFont& font = FontFromDescriptor(descriptor);
+      const QString written = QString::fromLatin1(descriptor).section(QLatin1Char(','), 0, 0);
+      QVERIFY2(QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive), qPrintable(font.family()));
+      QCOMPARE(QFontInfo(font).family(), font.family());
+      if (QFontDatabase::families().contains(written, Qt::CaseInsensitive)) QCOMPARE(font.family(), written);
+    }
     if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
       QCOMPARE(QFontInfo(FontFromDescriptor("Tahoma,-12,0,0,0,400,0,0,0,0,3,2,1,34")).family(), QStringLiteral("Tahoma"));
     }

@@ -53,9 +53,15 @@ class ThemedButton : public QAbstractButton {
   // "Group 1 Color" .. "Group 3 Color", red in the lowest byte.
   void SetGroupColours(const std::array<std::uint32_t, 3>& colours);
   QColor CaptionColour() const;
-  // The face the caption is drawn on (on a dark palette, measured from the running style's
-  // drawing; otherwise the button colour).
+  // The face the caption is drawn on, measured from the running style's drawing (the button
+  // colour until drawn): its lightest colour behind the caption, and its darkest.
   QColor FaceColour() const;
+  QColor DarkestFaceColour() const;
+  // The Tab mark: a ring of kTabMarkWidth pixels along the inside of this rectangle, in a colour
+  // that stands out from the face and the window.
+  static constexpr int kTabMarkWidth = 2;
+  QRect TabMarkRect() const;
+  QColor TabMarkColour() const;
 
   QSize sizeHint() const override { return size(); }
 
@@ -90,6 +96,7 @@ class ThemedButton : public QAbstractButton {
   bool latchMode_ = false;
   bool latched_ = false;
   QColor face_;          // measured face colour, invalid until measured
+  QColor darkestFace_;   // the darkest colour of the same measure
   qint64 faceKey_ = 0;   // palette, state and size it was measured for
 };
 
