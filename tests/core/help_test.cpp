@@ -141,7 +141,8 @@ TEST(HelpTopics, TextsExactly) {
                   "Pick a tape line\tCtrl-Up, Ctrl-Down", "Pick the first, the last\tCtrl-Home, Ctrl-End",
                   "Correct Entry...\tF2", "Undo Correction\tCtrl-Z", "",
                   "Find...\tCtrl-F", "Find Next\tF3 or Enter in the find bar", "Find Previous\tShift-F3",
-                  "Close the find bar\tEsc", "Copy Line\tCtrl-Shift-L", "Use Number\tCtrl-U", "",
+                  "Close the find bar\tEsc", "Copy Line\tCtrl-Shift-L", "Use Number\tCtrl-U",
+                  "Note...\tCtrl-Shift-N", "",
                   "Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses "
                   "the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the "
                   "comma key types the point."}));

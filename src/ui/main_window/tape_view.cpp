@@ -1,6 +1,10 @@
 #include "ui/main_window/tape_view.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,7 +25,7 @@ namespace {
 // A scroll bar that repaints only when what it shows changes. A tape of thousands of lines
 // that grows by a line keeps the slider where it was, pixel for pixel; without this every
 // appended line would repaint the whole bar. An append changes the range and then the value,
-// so the bar looks once both are done (queued) and repaints if it must.
+// so the bar looks once both are done (queued) and repaints what it must.
 class TapeScrollBar : public QScrollBar {
  public:
   explicit TapeScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
@@ -38,7 +42,18 @@ class TapeScrollBar : public QScrollBar {
         this,
         [this] {
           checkQueued_ = false;
-          if (CurrentLook() != shown_) update();
+          const Look now = CurrentLook();
+          if (now == shown_) return;
+          // A slider that moved or changed its length repaints where it was and where it is:
+          // the whole bar is a fill taller than Qt's raster engine does in one thread, and
+          // handing it to the others and waiting cost more than the rest of a key.
+          if (now.atMinimum == shown_.atMinimum && now.atMaximum == shown_.atMaximum) {
+            // (The style draws the slider's edges a pixel outside its rectangle.)
+            const QMargins edges(2, 2, 2, 2);
+            update(QRegion(shown_.slider + edges) + (now.slider + edges));
+          } else {
+            update();
+          }
         },
         Qt::QueuedConnection);
   }
@@ -229,6 +244,7 @@ void TapeView::paintEvent(QPaintEvent* event) {
   const std::size_t first = TopRow() + static_cast<std::size_t>(above);
   const std::size_t rows = static_cast<std::size_t>(below - above);
   const int wide = viewport()->width() + 4096;  // room to the left, so long lines are cut there
+  const bool noted = tape_.HasNotes();
   for (std::size_t row = first; row < count && row < first + rows; ++row) {
     const std::string_view line = tape_.Line(row);
     const std::string_view shown = line.size() > kMostDrawnBytes ? line.substr(line.size() - kMostDrawnBytes) : line;
@@ -247,6 +263,12 @@ void TapeView::paintEvent(QPaintEvent* event) {
     painter.setPen(ShownColour(LineColour(line)));
     painter.drawText(QRect(kTextRight - wide, rowRect.top() + kTextTop, wide, rowHeight_ + kTextTop),
                      Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, ToQString(shown));
+    if (noted) {
+      if (const QString note = ShownNote(row); !note.isEmpty()) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(NoteRect(row), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, note);
+      }
+    }
   }
 }
 
@@ -304,6 +326,57 @@ void TapeView::SelectRow(std::size_t row) {
 
 void TapeView::MoveSelection(PickStep step) {
   if (const std::optional<std::size_t> line = PickedLine(tape_, selected_, step)) SelectRow(*line);
+}
+
+QRect TapeView::NoteRect(std::size_t row) const {
+  if (row >= tape_.Count()) return {};
+  const std::string_view line = tape_.Line(row);
+  const std::string_view shown = line.size() > kMostDrawnBytes ? line.substr(line.size() - kMostDrawnBytes) : line;
+  const int textLeft = kTextRight - fontMetrics().horizontalAdvance(ToQString(shown));
+  const int left = kMarkWidth + 3;
+  const int right = textLeft - fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2;
+  if (right - left < fontMetrics().averageCharWidth() * 2) return {};
+  const QRect rowRect = RowRect(row);
+  return QRect(left, rowRect.top() + kTextTop, right - left, rowHeight_);
+}
+
+QString TapeView::ShownNote(std::size_t row) const {
+  const std::string_view note = row < tape_.Count() ? tape_.Note(row) : std::string_view{};
+  const QRect room = note.empty() ? QRect() : NoteRect(row);
+  if (room.isEmpty()) return {};
+  return fontMetrics().elidedText(ToQString(note), Qt::ElideRight, room.width());
+}
+
+void TapeView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  const std::size_t row = event->reason() == QContextMenuEvent::Mouse
+                              ? RowAt(viewport()->mapFromGlobal(event->globalPos()).y())
+                              : (HasSelection() ? selected_ : SIZE_MAX);
+  if (row == SIZE_MAX) return;
+  SelectRow(row);
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("TapeLineMenu"));
+  QAction* note = menu.addAction(QStringLiteral("N&ote..."));
+  note->setEnabled(CanCarryNote(tape_.Line(row)));
+  if (menu.exec(event->globalPos()) == note) emit NoteRequested(row);
+  GiveFocusAway();
+}
+
+bool TapeView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    // A line's tooltip is its whole note.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::size_t row = RowAt(help->pos().y());
+    const std::string_view note = row == SIZE_MAX ? std::string_view{} : tape_.Note(row);
+    if (note.empty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), ToQString(note), viewport(), RowRect(row));
+    }
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
 }
 
 QColor TapeView::CorrectedMarkColour() const {

@@ -19,6 +19,8 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
  signals:
   // A line was double-clicked.
   void RowActivated(std::size_t row);
+  // Note... was chosen on a line's context menu (the line is selected).
+  void NoteRequested(std::size_t row);
 
  public:
   static constexpr int kTextRight = 200;  // where each line ends, from the list's left edge
@@ -44,6 +46,10 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   QColor ShownColour(TapeColour colour) const;
   // The margin mark of a line a correction changed.
   QColor CorrectedMarkColour() const;
+  // Where a line's note is drawn: left of its text, from beside the margin mark to a few pixels
+  // before the text; empty when there is no room. The note itself is cut to fit with "...".
+  QRect NoteRect(std::size_t row) const;
+  QString ShownNote(std::size_t row) const;
 
   // The line picked for a correction (double-click, Ctrl+Up/Down/Home/End) or found (Find), drawn framed
   // and scrolled into sight; none when it is Count() or beyond.
@@ -73,6 +79,8 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   void scrollContentsBy(int dx, int dy) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

@@ -37,7 +37,12 @@ class TapeRowAccessible : public QAccessibleInterface {
     const auto row = static_cast<std::size_t>(row_);
     const std::string_view line = view_->GetTape().Line(row).substr(0, kMostReadBytes);
     switch (t) {
-      case QAccessible::Name: return SpokenLine(line);
+      case QAccessible::Name: {
+        // A line's note is said before it: "Rent: 1,250.00 +".
+        const std::string_view note = view_->GetTape().Note(row);
+        const QString spoken = SpokenLine(line);
+        return note.empty() ? spoken : ToQString(note) + QStringLiteral(": ") + spoken;
+      }
       case QAccessible::Value: return ToQString(line).trimmed();
       case QAccessible::Description:
         return (view_->GetTape().LineFlags(row) & kLineCorrected) != 0 ? QStringLiteral("corrected") : QString();

@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 
 #include "ui/toolkit/colours.h"
+#include "ui/toolkit/program_style.h"
 #include "ui/toolkit/text_codec.h"
 
 namespace quorix {
@@ -68,17 +69,17 @@ ThemedButton::ThemedButton(CommandId id, std::string caption, QWidget* parent)
   setAccessibleName(text());
   setFocusPolicy(Qt::ClickFocus);
   setCursor(Qt::ArrowCursor);
-  themed_ = QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
+  themed_ = DrawingStyle(QApplication::style())->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
 }
 
 void ThemedButton::SetLatchMode(bool on, Repaint when) {
   latchMode_ = on;
-  if (when == Repaint::Now) repaint();
+  if (when == Repaint::NextFrame) update();
 }
 
 void ThemedButton::SetLatched(bool on, Repaint when) {
   latched_ = on;
-  if (when == Repaint::Now) repaint();
+  if (when == Repaint::NextFrame) update();
 }
 
 void ThemedButton::SetGroupColours(const std::array<std::uint32_t, 3>& colours) {

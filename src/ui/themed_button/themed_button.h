@@ -36,9 +36,10 @@ class ThemedButton : public QAbstractButton {
   int CommandIdValue() const { return static_cast<int>(id_); }
   const std::string& Caption() const { return caption_; }
 
-  // Whether a change is drawn at once (before the next event is handled) or with the next
-  // paint.
-  enum class Repaint : bool { Later, Now };
+  // Whether a change is left for whatever paints the button next, or marked for repaint: then
+  // it goes out in the next frame, with everything else the event being handled changes (a
+  // key's look and the display it changes in one frame).
+  enum class Repaint : bool { Later, NextFrame };
   // In latch mode the button draws pressed while it is latched.
   void SetLatchMode(bool on, Repaint when);
   void SetLatched(bool on, Repaint when);
