@@ -40,6 +40,7 @@
 #include "ui/main_window/window_commands.h"
 #include "ui/main_window/window_journal.h"
 #include "ui/themed_button/themed_button.h"
+#include "ui/toolkit/cached_panel_style.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/modal.h"
@@ -117,13 +118,16 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
       TapeExport::Folders{[this] { return tapeCommands_->StartFolder(); },
                           [this](const QString& file) { tapeCommands_->RememberFolderOf(file); }},
       [this] { GiveFocusBack(); });
+  connect(tapeView_, &TapeView::NoteRequested, this, [this] { Run(CommandId::MenuNote); });
   connect(tapeView_, &TapeView::RowActivated, this, [this](std::size_t row) {
     corrections_->CorrectLine(row);
     ShowCalculator();
     GiveFocusBack();
   });
-  // Ctrl+Up and Ctrl+Down move the line picked for a correction.
-  for (const auto& [keys, step] : {std::pair{"Ctrl+Up", -1}, std::pair{"Ctrl+Down", 1}}) {
+  // Ctrl+Up and Ctrl+Down move the line picked for a correction over the lines with a number,
+  // Ctrl+Home and Ctrl+End pick the first and the last of them.
+  for (const auto& [keys, step] : {std::pair{"Ctrl+Up", PickStep::Previous}, std::pair{"Ctrl+Down", PickStep::Next},
+                                   std::pair{"Ctrl+Home", PickStep::First}, std::pair{"Ctrl+End", PickStep::Last}}) {
     auto* move = new QAction(this);
     move->setShortcut(QKeySequence(QString::fromLatin1(keys)));
     move->setShortcutContext(Qt::WindowShortcut);
@@ -186,6 +190,10 @@ void MainWindow::BuildControls() {
   display_->setContextMenuPolicy(Qt::NoContextMenu);
   display_->installEventFilter(this);
   SetControlColours(*display_, QPalette::Text, QPalette::Base);
+  // It changes with every key: its frame is drawn once and copied.
+  auto* displayStyle = new CachedPanelStyle;
+  displayStyle->setParent(this);  // after the display, which goes first
+  display_->setStyle(displayStyle);
 
   tapeView_ = new TapeView(session_.tape, client);
   tapeView_->setObjectName(QStringLiteral("TapeList"));
@@ -378,7 +386,7 @@ void MainWindow::ShowCalculator() {
   for (int part = 0; part < 3; ++part) statusBar_->SetPartText(part, ToQString(calculator.StatusText(part)));
   for (auto& [id, key] : keyButtons_) key->setEnabled(calculator.KeyEnabled(id));
   ThemedButton* second = Key(CommandId::KeySecond);
-  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::Now);
+  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::NextFrame);
   mem2Label_->setVisible(calculator.Mem2Visible());
   const int base = calculator.SelectedBase();
   for (std::size_t i = 0; i < options_.size(); ++i) {

@@ -15,6 +15,7 @@ namespace quorix {
 struct PrintedLine {
   QString text;
   QColor colour;
+  QString note;  // printed in the left margin
 };
 
 struct PrintJob {

@@ -131,7 +131,7 @@ void TapeCommands::Print() {
   job.lines = [this] {
     std::vector<PrintedLine> lines;
     for (const PrintLine& line : PrintoutLines(session_.tape, CurrentLocalDateTime())) {
-      lines.push_back({ToQString(line.text), TapeView::TextColour(line.colour)});
+      lines.push_back({ToQString(line.text), TapeView::TextColour(line.colour), ToQString(line.note)});
     }
     return lines;
   };

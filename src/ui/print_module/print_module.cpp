@@ -44,7 +44,9 @@ class TapePrintDialog : public QPrintDialog {
 };
 
 // One page in the printout's face from the top left corner of the printable area, one line per
-// font height; lines below the page are left out.
+// font height; lines below the page are left out. Where lines carry notes, the tape moves right
+// by a margin of 32 characters and the notes stand in it (cut with "..." where they are longer),
+// in grey.
 void PaintPrintout(QPagedPaintDevice& device, const QString& face, const std::vector<PrintedLine>& lines) {
   QPainter painter;
   if (!painter.begin(&device)) return;
@@ -54,11 +56,18 @@ void PaintPrintout(QPagedPaintDevice& device, const QString& face, const std::ve
   painter.setFont(font);
   const QFontMetrics metrics(font, &device);
   const int pageHeight = device.height();
+  const bool noted = std::any_of(lines.begin(), lines.end(), [](const PrintedLine& line) { return !line.note.isEmpty(); });
+  const int noteWidth = noted ? metrics.horizontalAdvance(QString(30, QLatin1Char('0'))) : 0;
+  const int margin = noted ? metrics.horizontalAdvance(QString(32, QLatin1Char('0'))) : 0;
   int top = 0;
   for (const PrintedLine& line : lines) {
     if (top + metrics.height() > pageHeight) break;
+    if (!line.note.isEmpty()) {
+      painter.setPen(QColor(96, 96, 96));
+      painter.drawText(0, top + metrics.ascent(), metrics.elidedText(line.note, Qt::ElideRight, noteWidth));
+    }
     painter.setPen(line.colour);
-    painter.drawText(0, top + metrics.ascent(), line.text);
+    painter.drawText(margin, top + metrics.ascent(), line.text);
     top += metrics.height();
   }
   painter.end();
