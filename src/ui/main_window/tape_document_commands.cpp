@@ -1,5 +1,6 @@
 #include "ui/main_window/tape_document_commands.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -38,7 +39,7 @@ void TapeDocumentCommands::CopyLine() {
   const std::optional<std::size_t> line = ChosenLine();
   const std::string_view number = line ? ReadTapeLine(calculator_.GetTape().Line(*line)).number : std::string_view{};
   if (number.empty()) {
-    Refuse(QStringLiteral("Copy Line"), QStringLiteral("This line shows no number to copy."));
+    Refuse(QCoreApplication::translate("TapeDocumentCommands", "Copy Line"), QCoreApplication::translate("TapeDocumentCommands", "This line shows no number to copy."));
     return;
   }
   QGuiApplication::clipboard()->setText(ToQString(number));
@@ -48,8 +49,8 @@ void TapeDocumentCommands::CopyTape() {
   std::optional<std::string> text = TapeFileText(calculator_.GetTape(), calculator_.DisplayText(),
                                                  calculator_.State().lastTotal, CurrentLocalDateTime());
   if (!text) {
-    Refuse(QStringLiteral("Copy Tape"),
-           QStringLiteral("The tape is too large to copy (more than 4,000,000 lines or 256 MB of text)."));
+    Refuse(QCoreApplication::translate("TapeDocumentCommands", "Copy Tape"),
+           QCoreApplication::translate("TapeDocumentCommands", "The tape is too large to copy (more than 4,000,000 lines or 256 MB of text)."));
     return;
   }
   // Text on the clipboard ends its lines as the desktop's text does.
@@ -61,7 +62,7 @@ void TapeDocumentCommands::CopyTape() {
 void TapeDocumentCommands::UseNumber() {
   const std::optional<std::size_t> line = ChosenLine();
   if (!line || !calculator_.UseLineNumber(*line)) {
-    Refuse(QStringLiteral("Use Number"), QStringLiteral("This line shows no number that can be entered here."));
+    Refuse(QCoreApplication::translate("TapeDocumentCommands", "Use Number"), QCoreApplication::translate("TapeDocumentCommands", "This line shows no number that can be entered here."));
   }
 }
 

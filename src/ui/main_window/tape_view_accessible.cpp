@@ -1,5 +1,6 @@
 #include "ui/main_window/tape_view_accessible.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <climits>
 #include <unordered_map>
@@ -88,13 +89,13 @@ class TapeViewAccessible : public QAccessibleWidget {
     return row < View()->GetTape().Count() ? child(static_cast<int>(row)) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return QStringLiteral("Tape");
+    if (t == QAccessible::Name) return QCoreApplication::translate("TapeView", "Tape");
     if (t == QAccessible::Description) {
       // The newest written line, so that a screen reader can say what the tape just printed.
       const Tape& tape = View()->GetTape();
       for (std::size_t row = tape.Count(); row > 0; --row) {
         const QString line = ToQString(tape.Line(row - 1).substr(0, kMostReadBytes)).trimmed();
-        if (!line.isEmpty()) return QStringLiteral("Newest line: %1").arg(line);
+        if (!line.isEmpty()) return QCoreApplication::translate("TapeView", "Newest line: %1").arg(line);
         if (tape.Count() - row > 64) break;  // only feeds and rules at the end
       }
       return {};
