@@ -5,137 +5,138 @@
     <name>AccessibleNames</name>
     <message>
         <source> unit</source>
-        <translation type="unfinished"></translation>
+        <translation> Einheit</translation>
     </message>
 </context>
 <context>
     <name>Calculator</name>
     <message>
         <source> Item</source>
-        <translation type="unfinished"></translation>
+        <translation> Posten</translation>
     </message>
     <message>
         <source> Items</source>
-        <translation type="unfinished"></translation>
+        <translation> Posten</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>Clear tape history?  This also clears current calculations!<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Den ganzen Streifen löschen?  Auch die laufende Rechnung wird gelöscht!<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
     <name>Corrections</name>
     <message>
         <source>Only a line that shows a number you entered can be corrected: an operator line, a +Tax line, an MS or M+ line, or the amount tendered for Chg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine Zeile mit einer eingegebenen Zahl kann korrigiert werden: eine Zeile mit Rechenzeichen, eine +Tax-Zeile, eine MS- oder M+-Zeile oder der gegebene Betrag bei Chg.</translation>
     </message>
     <message>
         <source>The tape cannot be recalculated: replaying its record does not give the same lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Streifen kann nicht neu berechnet werden: Die Aufzeichnung ergibt beim Nachrechnen nicht dieselben Zeilen.</translation>
     </message>
     <message>
         <source>This change cannot be made: a Paste of what Copy copied would then paste text that is not a number, and such a paste cannot be replayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Änderung ist nicht möglich: Ein Einfügen des Kopierten würde dann einen Text einfügen, der keine Zahl ist, und ein solches Einfügen lässt sich nicht nachrechnen.</translation>
     </message>
     <message>
         <source>This line came from a loaded tape file, which holds no record of how it was made. Lines added since the tape was loaded can be corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile stammt aus einer geladenen Streifendatei, die nicht festhält, wie sie entstanden ist. Zeilen, die seit dem Laden hinzugekommen sind, können korrigiert werden.</translation>
     </message>
     <message>
         <source>This entry cannot be corrected: a report (of the conversion, loan, area or volume window) was written on the tape after it, and a report cannot be recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Eingabe kann nicht korrigiert werden: Danach wurde ein Bericht (des Umrechnungs-, Kredit-, Flächen- oder Volumenfensters) auf den Streifen geschrieben, und ein Bericht lässt sich nicht neu berechnen.</translation>
     </message>
     <message>
         <source>This entry cannot be corrected: text that is not a number was pasted after it, and such a paste cannot be replayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Eingabe kann nicht korrigiert werden: Danach wurde ein Text eingefügt, der keine Zahl ist, und ein solches Einfügen lässt sich nicht nachrechnen.</translation>
     </message>
     <message>
         <source>This line cannot be corrected: the record of how the tape was made starts after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile kann nicht korrigiert werden: Die Aufzeichnung des Streifens beginnt erst danach.</translation>
     </message>
     <message>
         <source>This entry cannot be removed: the calculation it belongs to began before the record of the tape starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Eingabe kann nicht entfernt werden: Die Rechnung, zu der sie gehört, begann vor dem Anfang der Aufzeichnung.</translation>
     </message>
     <message>
         <source>There is no correction to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Korrektur, die rückgängig gemacht werden kann.</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Quorix Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorix im Überblick</translation>
     </message>
     <message>
         <source>Menu Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Menübefehle</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Numeric Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Zifferntasten</translation>
     </message>
     <message>
         <source>Operator Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechentasten</translation>
     </message>
     <message>
         <source>Clear Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschtasten</translation>
     </message>
     <message>
         <source>Memory Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichertasten</translation>
     </message>
     <message>
         <source>Function Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionstasten</translation>
     </message>
     <message>
         <source>Special Function Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonderfunktionstasten</translation>
     </message>
     <message>
         <source>Conversion Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungstaste</translation>
     </message>
     <message>
         <source>Number System Option Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlensysteme</translation>
     </message>
     <message>
         <source>Keyboard Equivalents</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz (englisch)</translation>
     </message>
     <message>
         <source>Quorix has a simple, easy-to-use interface with features so useful, you&apos;ll wonder how you got along without it!<byte value="xd"/>
@@ -162,11 +163,34 @@ Some of Quorix&apos;s Features include...<byte value="xd"/>
  * Memory Buttons<byte value="xd"/>
  * Item Count<byte value="xd"/>
  * And much more!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorix hat eine einfache, leicht zu bedienende Oberfläche mit so nützlichen Funktionen, dass Sie sich fragen werden, wie Sie bisher ohne ausgekommen sind!<byte value="xd"/>
+<byte value="xd"/>
+Einige Funktionen von Quorix...<byte value="xd"/>
+ * Leicht zu installieren - ein Debian-Paket bringt es<byte value="xd"/>
+    in das Anwendungsmenü Ihres Desktops<byte value="xd"/>
+ * Klein (unter 500 KB) und portabel - starten Sie es<byte value="xd"/>
+    aus einem Ordner mit seiner Quorix.ini, und die<byte value="xd"/>
+    Einstellungen bleiben dort<byte value="xd"/>
+ * Läuft auf Linux-Desktops mit Qt 6.4 oder neuer<byte value="xd"/>
+ * Dezimal-, Binär-, Hexadezimal- und Oktalsystem<byte value="xd"/>
+    (mit Umrechnung)<byte value="xd"/>
+ * Druckbarer und speicherbarer Rechenstreifen<byte value="xd"/>
+ * Kreditrechner<byte value="xd"/>
+ * Flächen- und Volumenrechner, metrisch oder in<byte value="xd"/>
+    Zoll und Fuß, Einheiten beliebig gemischt<byte value="xd"/>
+ * Über 60 Einheitenumrechnungen in den Bereichen<byte value="xd"/>
+    Temperatur, Länge, Volumen, Gewicht,<byte value="xd"/>
+    Fläche, Geschwindigkeit und Zeit<byte value="xd"/>
+ * Gleitkomma, feste und automatische Dezimalstellen<byte value="xd"/>
+ * Steuertaste<byte value="xd"/>
+ * Wechselgeldtaste<byte value="xd"/>
+ * Speichertasten<byte value="xd"/>
+ * Postenzähler<byte value="xd"/>
+ * Und vieles mehr!</translation>
     </message>
     <message>
         <source>Expand and click on an item for instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie einen Eintrag und klicken Sie darauf, um die Anleitung zu sehen.</translation>
     </message>
     <message>
         <source>Save Tape<byte value="xd"/>
@@ -191,7 +215,28 @@ Brings up the Options screen.  This allows you to change the current tax rate.  
 <byte value="xd"/>
 Exit<byte value="xd"/>
 Exits the program.  Quorix can also be closed with the close button on the top right corner of the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen speichern<byte value="xd"/>
+Speichert den Streifen in einer Textdatei.  Diese Datei kann später wieder in Quorix geladen werden, um weiterzurechnen.<byte value="xd"/>
+<byte value="xd"/>
+Streifen laden<byte value="xd"/>
+Lädt eine früher gespeicherte Streifendatei.  Sie können dort weitermachen, wo Sie aufgehört haben.<byte value="xd"/>
+<byte value="xd"/>
+Streifen exportieren...<byte value="xd"/>
+Schreibt den Streifen für eine Tabellenkalkulation in eine CSV-Datei: eine Zeile pro Streifenzeile (Trennlinien und leere Zeilen werden ausgelassen) mit der Position der Zeile auf dem Streifen, der Zeile wie angezeigt, ihrer Zahl in schlichter Form (ein Punkt vor den Dezimalstellen, keine Gruppierung; eine hexadezimale, binäre oder oktale Zahl dezimal), der Taste oder Markierung daneben (+, -, =, Tx, MS, ...), einer Spalte für Notizen und &quot;yes&quot;, wo eine Korrektur die Zeile geändert hat.<byte value="xd"/>
+<byte value="xd"/>
+Streifen drucken<byte value="xd"/>
+Druckt den aktuellen Streifen auf einem beliebigen installierten Drucker.<byte value="xd"/>
+<byte value="xd"/>
+Streifen merken<byte value="xd"/>
+Wenn aktiviert, behält Quorix beim Schließen den Streifen, die Anzeige und alles, was zum Korrigieren der Eingaben nötig ist, und stellt sie beim nächsten Start wieder her; beim Schließen wird dann nicht gefragt, ob der Streifen gespeichert werden soll.  Immer nur ein Quorix-Fenster behält den gemerkten Streifen: Ein Fenster, das gestartet wird, während ein anderes ihn hält, startet ohne ihn, meldet das in seiner Statusleiste und fragt beim Schließen wie gewohnt.  Ein Streifen, der zu groß zum Aufbewahren ist (mehr als 4.000.000 Zeilen oder 256 MB Text), wird nicht gemerkt: Beim Schließen wird stattdessen angeboten, ihn als Datei zu speichern.<byte value="xd"/>
+<byte value="xd"/>
+Wird Quorix nicht richtig beendet (ein Absturz, ein Stromausfall, eine Abmeldung), geht nichts verloren, was Sie eingegeben haben: Während es läuft, führt jedes Fenster ein Journal seiner Arbeit, und der nächste Start bietet den Streifen so an, wie er bei der letzten Taste war.  Beim Schließen von Quorix wird das Journal entfernt.<byte value="xd"/>
+<byte value="xd"/>
+Optionen<byte value="xd"/>
+Öffnet das Fenster Optionen.  Dort können Sie den aktuellen Steuersatz ändern.  In künftigen Versionen kommen Farboptionen usw. hinzu. <byte value="xd"/>
+<byte value="xd"/>
+Beenden<byte value="xd"/>
+Beendet das Programm.  Quorix lässt sich auch mit der Schließen-Schaltfläche oben rechts im Fenster schließen.</translation>
     </message>
     <message>
         <source>Copy<byte value="xd"/>
@@ -220,7 +265,32 @@ Changes or removes a number you entered on the tape (double-click its line, or p
 <byte value="xd"/>
 Undo Correction<byte value="xd"/>
 Takes back the last correction; the last 100 corrections since the tape was last cleared can be taken back (fewer on a very long tape, where what they keep may not pass 64 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren<byte value="xd"/>
+Kopiert den Wert aus der Anzeige in die Zwischenablage, um ihn z. B. in ein anderes Programm einzufügen.<byte value="xd"/>
+<byte value="xd"/>
+Einfügen<byte value="xd"/>
+Fügt den Wert aus der Zwischenablage in die Anzeige ein.<byte value="xd"/>
+<byte value="xd"/>
+Zeile kopieren<byte value="xd"/>
+Kopiert die Zahl der ausgewählten Streifenzeile (mit Suchen gefunden oder mit Strg+Pfeil oben und Strg+Pfeil unten gewählt; sonst die letzte Zeile) so in die Zwischenablage, wie die Zeile sie zeigt.<byte value="xd"/>
+<byte value="xd"/>
+Streifen kopieren<byte value="xd"/>
+Kopiert den ganzen Streifen so in die Zwischenablage, wie Streifen speichern ihn schreibt, etwa zum Einfügen in eine E-Mail.<byte value="xd"/>
+<byte value="xd"/>
+Zahl übernehmen<byte value="xd"/>
+Übernimmt die Zahl der ausgewählten Streifenzeile als neue Eingabe in die Anzeige, als hätten Sie sie eingetippt, im aktuellen Zahlensystem (die Zahl einer hexadezimalen Zeile wird in Dec dezimal usw.).<byte value="xd"/>
+<byte value="xd"/>
+Suchen...<byte value="xd"/>
+Öffnet unter dem Streifen eine Suchleiste.  Tippen Sie eine Zahl so ein, wie der Streifen sie zeigt oder wie Sie sie eintippen würden (1250 findet 1,250.00); die erste Zeile, die sie enthält, wird ausgewählt, und die Leiste zeigt, der wievielte von wie vielen Treffern es ist (3 von 17).  Eingabe oder F3 findet die nächste Zeile, Umschalt+F3 die vorherige, rund um den Streifen; Esc schließt die Leiste, und die Tastatur gehört wieder dem Rechner.<byte value="xd"/>
+<byte value="xd"/>
+Weitersuchen, Rückwärts suchen<byte value="xd"/>
+Springt zur nächsten oder vorherigen Zeile, die die Zahl aus der Suchleiste enthält.<byte value="xd"/>
+<byte value="xd"/>
+Eingabe korrigieren...<byte value="xd"/>
+Ändert oder entfernt eine Zahl, die Sie auf dem Streifen eingegeben haben (Doppelklick auf ihre Zeile oder Auswahl mit Strg+Pfeil oben und Strg+Pfeil unten).  Alles danach wird neu berechnet: Summen, Speicher, die Anzeige.  Eingaben vor dem Bericht eines Nebenfensters oder vor dem Einfügen eines Textes, der keine Zahl ist, können nicht korrigiert werden, ebenso wenig Zeilen einer geladenen Streifendatei.  Eine Copy-Zeile auf dem Streifen folgt der Korrektur, die Zwischenablage aber behält, was kopiert wurde: Eine Korrektur ändert sie nicht.<byte value="xd"/>
+<byte value="xd"/>
+Korrektur rückgängig machen<byte value="xd"/>
+Nimmt die letzte Korrektur zurück; die letzten 100 Korrekturen seit dem letzten Löschen des Streifens lassen sich zurücknehmen (auf einem sehr langen Streifen weniger, wo das Aufbewahrte 64 MB nicht überschreiten darf).</translation>
     </message>
     <message>
         <source>Digit Grouping<byte value="xd"/>
@@ -228,7 +298,11 @@ Toggles the digit grouping comma (sometimes called the thousands separator) on a
 <byte value="xd"/>
 Decimals<byte value="xd"/>
 Here you select Floating Point results (the number of decimal places varies or &quot;floats&quot; based on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal character with the specified number of decimal places).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zifferngruppierung<byte value="xd"/>
+Schaltet das Gruppierungszeichen (das Tausendertrennzeichen) ein und aus.  Wenn Sie ein Ergebnis kopieren und in eine andere Anwendung einfügen möchten, verlangt diese unter Umständen Daten ohne Gruppierungszeichen.  Schalten Sie die Zifferngruppierung dann beim Kopieren vorübergehend aus.<byte value="xd"/>
+<byte value="xd"/>
+Dezimalstellen<byte value="xd"/>
+Hier wählen Sie Gleitkomma-Ergebnisse (die Zahl der Dezimalstellen richtet sich nach dem Ergebnis), feste Dezimalstellen (immer 0, 1, 2, 3 oder 4 Stellen) und ob Sie das automatische Komma möchten (es setzt das Dezimaltrennzeichen selbst, mit der eingestellten Zahl von Dezimalstellen).</translation>
     </message>
     <message>
         <source>Help Topics<byte value="xd"/>
@@ -239,11 +313,18 @@ Takes you to the Keyboard Equivalent help screen.  This is a table of keyboard s
 <byte value="xd"/>
 About<byte value="xd"/>
 Pop up window that displays program name and version info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen<byte value="xd"/>
+Dieses Hilfefenster.  Klicken Sie links im Baum auf einen Bereich, um die Anleitung dazu zu sehen.<byte value="xd"/>
+<byte value="xd"/>
+Tastenkürzel<byte value="xd"/>
+Öffnet die Hilfeseite mit den Tastenkürzeln, eine Tabelle der Tasten des Rechners und ihrer Entsprechungen auf der Tastatur.<byte value="xd"/>
+<byte value="xd"/>
+Über Quorix<byte value="xd"/>
+Ein Fenster mit dem Programmnamen und der Version.</translation>
     </message>
     <message>
         <source>These are buttons 0-9 and A-F (Hexadecimal).  You may click on these buttons or use your keyboard/keypad buttons to enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sind die Tasten 0-9 und A-F (hexadezimal).  Sie können diese Tasten anklicken oder eine Zahl mit der Tastatur bzw. dem Ziffernblock eingeben.</translation>
     </message>
     <message>
         <source>These are buttons +, -, �, �, and =. You may click on these buttons or use your keyboard/keypad buttons.<byte value="xd"/>
@@ -255,7 +336,15 @@ Pop up window that displays program name and version info.</source>
 3. Enter the next number in your calculation.  <byte value="xd"/>
 <byte value="xd"/>
 4. When finished entering numbers and operators, hit = or Enter for result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sind die Tasten +, -, ×, ÷ und =. Sie können diese Tasten anklicken oder die Tastatur bzw. den Ziffernblock benutzen.<byte value="xd"/>
+<byte value="xd"/>
+1. Geben Sie eine Zahl Ihrer Rechnung ein.<byte value="xd"/>
+<byte value="xd"/>
+2. Mit + addieren Sie, mit - subtrahieren Sie, mit × multiplizieren Sie, mit ÷ dividieren Sie.<byte value="xd"/>
+<byte value="xd"/>
+3. Geben Sie die nächste Zahl Ihrer Rechnung ein.  <byte value="xd"/>
+<byte value="xd"/>
+4. Wenn alle Zahlen und Rechenzeichen eingegeben sind, drücken Sie = oder die Eingabetaste für das Ergebnis.</translation>
     </message>
     <message>
         <source>These are buttons Back, CE, Clear, &amp; CT.  You may click on these buttons or use the keyboard equivalent keys to select.<byte value="xd"/>
@@ -271,7 +360,19 @@ Clears the calculation window and the current calculation in process completely.
 <byte value="xd"/>
 CT - Keyboard Equivalent = Shift + Esc<byte value="xd"/>
 Clears the calculation window, the current calculation in process, and the tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sind die Tasten Back, CE, Clear und CT.  Sie können diese Tasten anklicken oder die entsprechenden Tasten der Tastatur benutzen.<byte value="xd"/>
+<byte value="xd"/>
+Back - Tastatur: Rücktaste<byte value="xd"/>
+Entfernt die letzte Ziffer aus der Anzeige.<byte value="xd"/>
+<byte value="xd"/>
+CE - Tastatur: Entf<byte value="xd"/>
+Löscht nur die aktuelle Zahl in der Anzeige.  Die laufende Rechnung bleibt erhalten.<byte value="xd"/>
+<byte value="xd"/>
+Clear - Tastatur: Esc<byte value="xd"/>
+Löscht die Anzeige und die laufende Rechnung vollständig.<byte value="xd"/>
+<byte value="xd"/>
+CT - Tastatur: Umschalt + Esc<byte value="xd"/>
+Löscht die Anzeige, die laufende Rechnung und den Streifen.</translation>
     </message>
     <message>
         <source>These are buttons M+, MS, MR, MC, &amp; 2nd.  These buttons are used to manipulate the two memory banks.  Select these buttons by clicking on them.<byte value="xd"/>
@@ -290,7 +391,22 @@ Memory Clear.  Clears current memory contents.<byte value="xd"/>
 <byte value="xd"/>
 2nd<byte value="xd"/>
 Toggles between memory bank 1 and 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sind die Tasten M+, MS, MR, MC und 2nd.  Mit ihnen arbeiten Sie mit den beiden Speichern.  Klicken Sie die Tasten an, um sie zu benutzen.<byte value="xd"/>
+<byte value="xd"/>
+M+<byte value="xd"/>
+Speicher addieren.  Addiert den Inhalt der Anzeige zum aktuellen Speicher.<byte value="xd"/>
+<byte value="xd"/>
+MS<byte value="xd"/>
+Speicher setzen.  Ersetzt den Inhalt des aktuellen Speichers durch den Inhalt der Anzeige.<byte value="xd"/>
+<byte value="xd"/>
+MR<byte value="xd"/>
+Speicher abrufen.  Holt den Inhalt des aktuellen Speichers in die Anzeige.<byte value="xd"/>
+<byte value="xd"/>
+MC<byte value="xd"/>
+Speicher löschen.  Löscht den Inhalt des aktuellen Speichers.<byte value="xd"/>
+<byte value="xd"/>
+2nd<byte value="xd"/>
+Wechselt zwischen Speicher 1 und 2.</translation>
     </message>
     <message>
         <source>These are buttons %, +Tax, Chg, &amp; 1/x.  You may click on these buttons or use the keyboard equivalent keys to select.<byte value="xd"/>
@@ -306,7 +422,19 @@ The Chg key is used like a cash register to calculate the change needed for the 
 <byte value="xd"/>
 1/x - Keyboard Equivalent = r<byte value="xd"/>
 Calculates the reciprocal (1 divided by the current number) of the current calculation window contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sind die Tasten %, +Tax, Chg und 1/x.  Sie können diese Tasten anklicken oder die entsprechenden Tasten der Tastatur benutzen.<byte value="xd"/>
+<byte value="xd"/>
+% - Tastatur: %<byte value="xd"/>
+Die Taste % berechnet einen Prozentsatz der zuvor eingegebenen Zahl.<byte value="xd"/>
+<byte value="xd"/>
++Tax - Tastatur: t<byte value="xd"/>
+Die Taste +Tax schlägt die Steuer (im Fenster Optionen festgelegt) auf die zuvor eingegebene Zahl auf.<byte value="xd"/>
+<byte value="xd"/>
+Chg - Tastatur: g<byte value="xd"/>
+Die Taste Chg berechnet wie eine Registrierkasse das Wechselgeld zur vorigen Summe.  Sie wird benutzt, nachdem die Rechnung mit = oder der Eingabetaste abgeschlossen wurde.  Geben Sie danach einen Betrag ein und klicken Sie auf Chg oder drücken Sie g.  Quorix berechnet nun das Wechselgeld zwischen dem neuen Betrag und der vorigen Summe, z. B. 2.00 + 1.50 = 3.50.  5.00 Chg ergibt 5.00 - 3.50 = 1.50 CH<byte value="xd"/>
+<byte value="xd"/>
+1/x - Tastatur: r<byte value="xd"/>
+Berechnet den Kehrwert (1 geteilt durch die Zahl) des Inhalts der Anzeige.</translation>
     </message>
     <message>
         <source>These are buttons Feed, Area, Vol, &amp; Loan.  These are special buttons not found on most calculators.  Select these buttons by clicking on them.<byte value="xd"/>
@@ -322,7 +450,19 @@ This button is similar to Area, but adds a depth option to calculate the volume.
 <byte value="xd"/>
 Loan<byte value="xd"/>
 This button opens up a loan calculator window.  Just enter the amount financed, annual interest rate, and duration of loan.  Select calculate and Quorix will calculate the monthly payments, principal, interest, and other helpful information about the loan.  If you enter a number in the optional &apos;Number of Payments Made&apos;, Quorix will even calculate the current payoff amount of the loan.  All current amounts are automatically saved in the .ini file and retrieved each time the Loan button is selected.  This can be cleared by selecting the clear button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das sind die Tasten Feed, Area, Vol und Loan.  Diese Sondertasten finden Sie auf den meisten Rechnern nicht.  Klicken Sie die Tasten an, um sie zu benutzen.<byte value="xd"/>
+<byte value="xd"/>
+Feed<byte value="xd"/>
+Schiebt den Streifen um eine leere Zeile vor.<byte value="xd"/>
+<byte value="xd"/>
+Area<byte value="xd"/>
+Öffnet ein einfaches Fenster, das nach Länge und Breite fragt.  Sie können die Einheiten mischen (Zoll, Fuß usw.), müssen aber entweder metrisch oder bei Zoll und Fuß bleiben.  Wählen Sie danach die Einheit, in der die Fläche berechnet werden soll, und klicken Sie auf Berechnen.  Länge, Breite und Einheiten sowie die Wahl zwischen metrisch und Zoll/Fuß werden in der .ini-Datei gespeichert und beim nächsten Klick auf Area wiederhergestellt.  Mit der Schaltfläche Löschen setzen Sie sie zurück.<byte value="xd"/>
+<byte value="xd"/>
+Vol<byte value="xd"/>
+Diese Taste ähnelt Area, fragt aber zusätzlich nach der Tiefe, um das Volumen zu berechnen.  Auch hier lassen sich alle Einheiten mischen.  So berechnen Sie leicht etwa den Betonbedarf - z. B. ergeben 10 Fuß Länge, 10 Fuß Breite und 4 Zoll Tiefe 1.24 Kubikyards Beton.<byte value="xd"/>
+<byte value="xd"/>
+Loan<byte value="xd"/>
+Öffnet einen Kreditrechner.  Geben Sie einfach die Kreditsumme, den Jahreszins und die Laufzeit ein.  Klicken Sie auf Berechnen, und Quorix berechnet die monatliche Rate, Tilgung, Zinsen und weitere nützliche Angaben zum Kredit.  Geben Sie im optionalen Feld „Bereits gezahlte Raten“ eine Zahl ein, berechnet Quorix sogar die aktuelle Restschuld.  Alle Beträge werden automatisch in der .ini-Datei gespeichert und beim nächsten Klick auf Loan wiederhergestellt.  Mit der Schaltfläche Löschen setzen Sie sie zurück.</translation>
     </message>
     <message>
         <source>Conv<byte value="xd"/>
@@ -337,7 +477,18 @@ This button opens up a small menu, and allows you to choose from over 60 differe
 4. Click on the unit that the number in the calculation window represents (i.e. teaspoons, etc.).<byte value="xd"/>
 <byte value="xd"/>
 5. That&apos;s it!  The result with all units in that category is displayed on the tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cnv<byte value="xd"/>
+Diese Taste öffnet ein kleines Menü, in dem Sie mit zwei Klicks unter über 60 Umrechnungen wählen.  <byte value="xd"/>
+<byte value="xd"/>
+1. Achten Sie darauf, dass die umzurechnende Zahl in der Anzeige steht.<byte value="xd"/>
+<byte value="xd"/>
+2. Klicken Sie auf die Taste Cnv - ein kleines Menüfenster öffnet sich.<byte value="xd"/>
+<byte value="xd"/>
+3. Öffnen Sie einen Bereich mit einem Klick auf das + oder mit einem Doppelklick auf den Bereich.<byte value="xd"/>
+<byte value="xd"/>
+4. Klicken Sie auf die Einheit, in der die Zahl in der Anzeige angegeben ist (z. B. Teelöffel).<byte value="xd"/>
+<byte value="xd"/>
+5. Das ist alles!  Das Ergebnis in allen Einheiten dieses Bereichs erscheint auf dem Streifen.</translation>
     </message>
     <message>
         <source>The four number systems available are Decimal, Hexadecimal, Binary, Octal.  Switching between them with a number in the calculation window will convert that number to the selected number system.<byte value="xd"/>
@@ -353,7 +504,19 @@ A base-2 number system in which values are expressed as combinations of two digi
 <byte value="xd"/>
 Oct<byte value="xd"/>
 A base-8 number system represented by the digits 0 to 7.  Keys that don&apos;t pertain (including many Function and Special Function keys) to this number system are disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es stehen vier Zahlensysteme zur Verfügung: dezimal, hexadezimal, binär und oktal.  Wechseln Sie mit einer Zahl in der Anzeige das System, wird diese Zahl in das gewählte Zahlensystem umgerechnet.<byte value="xd"/>
+<byte value="xd"/>
+Dec<byte value="xd"/>
+Das übliche Zahlensystem mit ganzen Zahlen, Dezimalzahlen und negativen Zahlen.  Alle Tasten sind verfügbar.<byte value="xd"/>
+<byte value="xd"/>
+Hex<byte value="xd"/>
+Ein Zahlensystem zur Basis 16 mit den Ziffern 0-9 und A (dezimal 10) bis F (dezimal 15).  Tasten, die für dieses Zahlensystem keine Bedeutung haben (darunter viele Funktions- und Sonderfunktionstasten), sind gesperrt.<byte value="xd"/>
+<byte value="xd"/>
+Bin<byte value="xd"/>
+Ein Zahlensystem zur Basis 2, in dem Werte aus den zwei Ziffern 0 und 1 gebildet werden.  Tasten, die für dieses Zahlensystem keine Bedeutung haben (darunter viele Funktions- und Sonderfunktionstasten), sind gesperrt.<byte value="xd"/>
+<byte value="xd"/>
+Oct<byte value="xd"/>
+Ein Zahlensystem zur Basis 8 mit den Ziffern 0 bis 7.  Tasten, die für dieses Zahlensystem keine Bedeutung haben (darunter viele Funktions- und Sonderfunktionstasten), sind gesperrt.</translation>
     </message>
     <message>
         <source>Button	Keyboard<byte value="xd"/>
@@ -412,308 +575,363 @@ Copy Line	Ctrl-Shift-L<byte value="xd"/>
 Use Number	Ctrl-U<byte value="xd"/>
 <byte value="xd"/>
 Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the comma key types the point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste	Tastatur<byte value="xd"/>
+---------	-------------<byte value="xd"/>
+0-9	0-9<byte value="xd"/>
+A-F	A-F<byte value="xd"/>
+.	.<byte value="xd"/>
++/-	F9<byte value="xd"/>
+<byte value="xd"/>
+Back	Rücktaste<byte value="xd"/>
+CE	Entf<byte value="xd"/>
+Clear	Esc<byte value="xd"/>
+CT	Umschalt + Esc<byte value="xd"/>
+<byte value="xd"/>
++	+<byte value="xd"/>
+-	-<byte value="xd"/>
+×	*<byte value="xd"/>
+÷	/<byte value="xd"/>
+=	= oder Eingabe<byte value="xd"/>
+%	%<byte value="xd"/>
+<byte value="xd"/>
+1/x	r<byte value="xd"/>
++Tax	t<byte value="xd"/>
+Chg	g<byte value="xd"/>
+Feed	&lt;PFEIL OBEN&gt;<byte value="xd"/>
+Help	F1<byte value="xd"/>
+<byte value="xd"/>
+Kopieren	Strg+C<byte value="xd"/>
+Einfügen	Strg+V<byte value="xd"/>
+<byte value="xd"/>
+MC	Strg+L<byte value="xd"/>
+MR	Strg+R<byte value="xd"/>
+MS	Strg+M<byte value="xd"/>
+M+	Strg+Umschalt+P<byte value="xd"/>
+2nd	Strg+N<byte value="xd"/>
+<byte value="xd"/>
+Dec	F6<byte value="xd"/>
+Hex	F5<byte value="xd"/>
+Bin	F8<byte value="xd"/>
+Oct	F7<byte value="xd"/>
+<byte value="xd"/>
+Cnv	Alt+1<byte value="xd"/>
+Area	Alt+2<byte value="xd"/>
+Vol	Alt+3<byte value="xd"/>
+Loan	Alt+4<byte value="xd"/>
+<byte value="xd"/>
+Streifenzeile wählen	Strg+Pfeil oben, Strg+Pfeil unten<byte value="xd"/>
+Eingabe korrigieren...	F2<byte value="xd"/>
+Korrektur rückgängig	Strg+Z<byte value="xd"/>
+<byte value="xd"/>
+Suchen...	Strg+F<byte value="xd"/>
+Weitersuchen	F3 oder Eingabe in der Suchleiste<byte value="xd"/>
+Rückwärts suchen	Umschalt+F3<byte value="xd"/>
+Suchleiste schließen	Esc<byte value="xd"/>
+Zeile kopieren	Strg+Umschalt+L<byte value="xd"/>
+Zahl übernehmen	Strg+U<byte value="xd"/>
+<byte value="xd"/>
+Tab und Umschalt+Tab bewegen eine Markierung über die Zahlensysteme und die Tasten; Leertaste oder Eingabe drückt die markierte Taste, Esc nimmt die Markierung weg.  Wo das Komma das Dezimaltrennzeichen ist, tippt die Kommataste den Dezimalpunkt.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Clear entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe löschen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clear tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen löschen</translation>
     </message>
     <message>
         <source>Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt+Esc</translation>
     </message>
     <message>
         <source>Convert units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten umrechnen</translation>
     </message>
     <message>
         <source>Second memory bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Speicher</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+N</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt durch</translation>
     </message>
     <message>
         <source>Feed tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen vorschieben</translation>
     </message>
     <message>
         <source>Up arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach oben</translation>
     </message>
     <message>
         <source>Area calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenrechner</translation>
     </message>
     <message>
         <source>Memory clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher löschen</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+L</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Add tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuer aufschlagen</translation>
     </message>
     <message>
         <source>Volume calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenrechner</translation>
     </message>
     <message>
         <source>Memory recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher abrufen</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+R</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>= or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>= oder Eingabe</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselgeld</translation>
     </message>
     <message>
         <source>Loan calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditrechner</translation>
     </message>
     <message>
         <source>Memory store</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher setzen</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+M</translation>
     </message>
     <message>
         <source>Plus or minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichenwechsel</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaltrennzeichen</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrwert</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Memory add</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Speicher addieren</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Umschalt+P</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimal</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadezimal</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktal</translation>
     </message>
 </context>
 <context>
     <name>LoadProgressBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Save Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen &amp;speichern</translation>
     </message>
     <message>
         <source>&amp;Load Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen &amp;laden</translation>
     </message>
     <message>
         <source>&amp;Export Tape...</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen &amp;exportieren...</translation>
     </message>
     <message>
         <source>&amp;Print Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen &amp;drucken</translation>
     </message>
     <message>
         <source>&amp;Remember Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen &amp;merken</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Copy &amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeile kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;treifen kopieren</translation>
     </message>
     <message>
         <source>U&amp;se Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl ü&amp;bernehmen</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen...</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>Find Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückwärts suchen</translation>
     </message>
     <message>
         <source>Correct &amp;Entry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe k&amp;orrigieren...</translation>
     </message>
     <message>
         <source>&amp;Undo Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur rückgän&amp;gig machen</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Digit &amp;grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zifferngruppierung</translation>
     </message>
     <message>
         <source>&amp;Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dezimalstellen</translation>
     </message>
     <message>
         <source>&amp;Floating</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleitkomma</translation>
     </message>
     <message>
         <source>&amp;0 Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0 Dezimalstellen</translation>
     </message>
     <message>
         <source>&amp;1 Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 Dezimalstelle</translation>
     </message>
     <message>
         <source>&amp;2 Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 Dezimalstellen</translation>
     </message>
     <message>
         <source>&amp;3 Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 Dezimalstellen</translation>
     </message>
     <message>
         <source>&amp;4 Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 Dezimalstellen</translation>
     </message>
     <message>
         <source>&amp;Auto Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisches Komma</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfethemen</translation>
     </message>
     <message>
         <source>&amp;Keyboard Equivalents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Quorix</translation>
     </message>
 </context>
 <context>
@@ -721,886 +939,890 @@ Tab and Shift-Tab move a mark over the number systems and the keys; Space or Ent
     <message>
         <source>-Example-<byte value="xd"/>
 A 10&apos; x 10&apos; x 4&quot; area would require 1.24 Cu.Yards Of concrete.</source>
-        <translation type="unfinished"></translation>
+        <translation>-Beispiel-<byte value="xd"/>
+Für 3 m x 3 m x 10 cm braucht man 0,9 Kubikmeter Beton.</translation>
     </message>
 </context>
 <context>
     <name>Mnemonics</name>
     <message>
         <source>Keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur: %1</translation>
     </message>
     <message>
         <source>%1. Keyboard: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Tastatur: %2</translation>
     </message>
 </context>
 <context>
     <name>RememberTape</name>
     <message>
         <source>Another Quorix window keeps the remembered tape; this window&apos;s tape is not remembered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Quorix-Fenster hält den gemerkten Streifen; der Streifen dieses Fensters wird nicht gemerkt.</translation>
     </message>
     <message>
         <source>The remembered tape could not be taken for this window (%1: %2); its tape is not remembered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gemerkte Streifen konnte nicht für dieses Fenster übernommen werden (%1: %2); sein Streifen wird nicht gemerkt.</translation>
     </message>
     <message>
         <source>Remember Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen merken</translation>
     </message>
     <message>
         <source>Putting back the remembered tape...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemerkter Streifen wird wiederhergestellt...</translation>
     </message>
     <message>
         <source>No remembered tape was found; the tape starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gemerkter Streifen gefunden; der Streifen beginnt leer.</translation>
     </message>
     <message>
         <source>The remembered tape was not put back; it is kept for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gemerkte Streifen wurde nicht wiederhergestellt; er bleibt für den nächsten Start erhalten.</translation>
     </message>
     <message>
         <source>The remembered tape could not be read; it was kept as %1 and the tape starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gemerkte Streifen konnte nicht gelesen werden; er wurde als %1 aufbewahrt, und der Streifen beginnt leer.</translation>
     </message>
     <message>
         <source>The remembered tape %1 could not be read; the tape starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gemerkte Streifen %1 konnte nicht gelesen werden; der Streifen beginnt leer.</translation>
     </message>
     <message>
         <source>The tape is too large to be remembered (at most %1 lines and %2 MB of text are kept).
 Save it as a file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Streifen ist zu groß, um ihn zu merken (höchstens %1 Zeilen und %2 MB Text werden aufbewahrt).
+Stattdessen als Datei speichern?</translation>
     </message>
     <message>
         <source>&amp;Save as File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Datei &amp;speichern...</translation>
     </message>
     <message>
         <source>Close &amp;Without Keeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen, &amp;ohne zu merken</translation>
     </message>
     <message>
         <source>The tape could not be kept in %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Streifen konnte nicht in %1 aufbewahrt werden:
+%2</translation>
     </message>
 </context>
 <context>
     <name>TapeCommands</name>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern unter</translation>
     </message>
     <message>
         <source>Open Tape File</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifendatei öffnen</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Save Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen speichern</translation>
     </message>
     <message>
         <source>The tape could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Streifen konnte nicht in %1 gespeichert werden:
+%2</translation>
     </message>
     <message>
         <source>File was saved as: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gespeichert als: </translation>
     </message>
     <message>
         <source>Load Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen laden</translation>
     </message>
     <message>
         <source>Loading the tape...</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen wird geladen...</translation>
     </message>
     <message>
         <source>The tape could not be loaded from %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Streifen konnte nicht aus %1 geladen werden:
+%2</translation>
     </message>
     <message>
         <source>Save the tape before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen vor dem Schließen speichern?</translation>
     </message>
 </context>
 <context>
     <name>TapeCorrections</name>
     <message>
         <source>The tape is empty: there is no entry to correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Streifen ist leer: Es gibt keine Eingabe zu korrigieren.</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>Entry removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe entfernt</translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig gemacht</translation>
     </message>
     <message>
         <source>Recalculating the tape...</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen wird neu berechnet...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Correct Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe korrigieren</translation>
     </message>
     <message>
         <source>1 line changed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile geändert</translation>
     </message>
     <message>
         <source>%1 lines changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen geändert</translation>
     </message>
 </context>
 <context>
     <name>TapeDocumentCommands</name>
     <message>
         <source>Copy Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile kopieren</translation>
     </message>
     <message>
         <source>This line shows no number to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile zeigt keine Zahl, die kopiert werden kann.</translation>
     </message>
     <message>
         <source>Copy Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen kopieren</translation>
     </message>
     <message>
         <source>The tape is too large to copy (more than 4,000,000 lines or 256 MB of text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Streifen ist zu groß zum Kopieren (mehr als 4.000.000 Zeilen oder 256 MB Text).</translation>
     </message>
     <message>
         <source>Use Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl übernehmen</translation>
     </message>
     <message>
         <source>This line shows no number that can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeile zeigt keine Zahl, die hier eingegeben werden kann.</translation>
     </message>
 </context>
 <context>
     <name>TapeExport</name>
     <message>
         <source>Export Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>The tape could not be exported to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Streifen konnte nicht nach %1 exportiert werden:
+%2</translation>
     </message>
     <message>
         <source>File was saved as: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gespeichert als: </translation>
     </message>
 </context>
 <context>
     <name>TapeFile</name>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <source>The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Streifen ist zu groß, um wieder geladen zu werden (mehr als 4.000.000 Zeilen oder 256 MB Text).</translation>
     </message>
 </context>
 <context>
     <name>TapeView</name>
     <message>
         <source>Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen</translation>
     </message>
     <message>
         <source>Newest line: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Zeile: %1</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß</translation>
     </message>
     <message>
         <source>Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilen</translation>
     </message>
     <message>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimeter</translation>
     </message>
     <message>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometer</translation>
     </message>
     <message>
         <source>Nautical Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Seemeilen</translation>
     </message>
     <message>
         <source>Light Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtjahre</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Teaspoons</source>
-        <translation type="unfinished"></translation>
+        <translation>Teelöffel</translation>
     </message>
     <message>
         <source>Tablespoons</source>
-        <translation type="unfinished"></translation>
+        <translation>Esslöffel</translation>
     </message>
     <message>
         <source>Fluid Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Flüssigunzen</translation>
     </message>
     <message>
         <source>Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tassen (Cups)</translation>
     </message>
     <message>
         <source>Pints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pints</translation>
     </message>
     <message>
         <source>Quarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarts</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallonen</translation>
     </message>
     <message>
         <source>Cu.Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikzoll</translation>
     </message>
     <message>
         <source>Cu.Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikfuß</translation>
     </message>
     <message>
         <source>Cu.Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikyards</translation>
     </message>
     <message>
         <source>Milliliters (cc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Milliliter (cm³)</translation>
     </message>
     <message>
         <source>Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Liter</translation>
     </message>
     <message>
         <source>Cu.Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikmeter</translation>
     </message>
     <message>
         <source>Bushels</source>
-        <translation type="unfinished"></translation>
+        <translation>Bushel</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzen</translation>
     </message>
     <message>
         <source>Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfund (lb)</translation>
     </message>
     <message>
         <source>Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Tonnen</translation>
     </message>
     <message>
         <source>Milligrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Milligramm</translation>
     </message>
     <message>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Gramm</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogramm</translation>
     </message>
     <message>
         <source>Metric Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnen</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation type="unfinished"></translation>
+        <translation>Stones</translation>
     </message>
     <message>
         <source>Carats</source>
-        <translation type="unfinished"></translation>
+        <translation>Karat</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>Sq.Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratzoll</translation>
     </message>
     <message>
         <source>Sq.Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratfuß</translation>
     </message>
     <message>
         <source>Sq.Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratyards</translation>
     </message>
     <message>
         <source>Sq.Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmeilen</translation>
     </message>
     <message>
         <source>Sq.Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmillimeter</translation>
     </message>
     <message>
         <source>Sq.Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratzentimeter</translation>
     </message>
     <message>
         <source>Sq.Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratmeter</translation>
     </message>
     <message>
         <source>Sq.Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratkilometer</translation>
     </message>
     <message>
         <source>Hectares</source>
-        <translation type="unfinished"></translation>
+        <translation>Hektar</translation>
     </message>
     <message>
         <source>Acres</source>
-        <translation type="unfinished"></translation>
+        <translation>Acres</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>Inches/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll/s</translation>
     </message>
     <message>
         <source>Feet/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß/s</translation>
     </message>
     <message>
         <source>Feet/min</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß/min</translation>
     </message>
     <message>
         <source>Miles/hr</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilen/h</translation>
     </message>
     <message>
         <source>Centimeters/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentimeter/s</translation>
     </message>
     <message>
         <source>Meters/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter/s</translation>
     </message>
     <message>
         <source>Meters/min</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter/min</translation>
     </message>
     <message>
         <source>kilometers/hr</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometer/h</translation>
     </message>
     <message>
         <source>knots</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten</translation>
     </message>
     <message>
         <source>Mach</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen</translation>
     </message>
     <message>
         <source>Months (30 Days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate (30 Tage)</translation>
     </message>
     <message>
         <source>Years (365 Days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre (365 Tage)</translation>
     </message>
     <message>
         <source>Cu.Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikmeilen</translation>
     </message>
     <message>
         <source>Cu.Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikmillimeter</translation>
     </message>
     <message>
         <source>Cu.Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikzentimeter</translation>
     </message>
     <message>
         <source>Cu.Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubikkilometer</translation>
     </message>
 </context>
 <context>
     <name>WindowJournal</name>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 am %2</translation>
     </message>
     <message>
         <source>MMM dd, yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yyyy</translation>
     </message>
     <message>
         <source>(no home folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein persönlicher Ordner)</translation>
     </message>
     <message>
         <source>the tape is too large to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>der Streifen ist zu groß zum Aufbewahren</translation>
     </message>
     <message>
         <source>This window&apos;s work cannot be kept in %1 (%2); if Quorix ends unexpectedly, it is lost. Save the tape to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeit dieses Fensters kann nicht in %1 festgehalten werden (%2); endet Quorix unerwartet, geht sie verloren. Speichern Sie den Streifen, um sie zu behalten.</translation>
     </message>
     <message>
         <source>Another Quorix did not close properly either: its tape is offered at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein weiteres Quorix wurde ebenfalls nicht richtig beendet: Sein Streifen wird beim nächsten Start angeboten.</translation>
     </message>
     <message>
         <source>Quorix did not close properly, but the journal of its tape cannot be read; it %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorix wurde nicht richtig beendet, aber das Journal seines Streifens kann nicht gelesen werden; es %1.</translation>
     </message>
     <message>
         <source>stays as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bleibt als %1 erhalten</translation>
     </message>
     <message>
         <source>is kept as %1 until the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>wird bis zum nächsten Start als %1 aufbewahrt</translation>
     </message>
     <message>
         <source>Quorix did not close properly. Restore the tape it had (%1, last change at %2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorix wurde nicht richtig beendet. Den damaligen Streifen wiederherstellen (%1, letzte Änderung um %2)?</translation>
     </message>
     <message>
         <source>1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile</translation>
     </message>
     <message>
         <source>%1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen</translation>
     </message>
     <message>
         <source>
 
 The end of its journal is damaged: the tape comes back as it was at the last change that was kept whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Das Ende seines Journals ist beschädigt: Der Streifen kommt so zurück, wie er bei der letzten vollständig erhaltenen Änderung war.</translation>
     </message>
     <message>
         <source>The tape could not be restored: its journal does not add up. It %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Streifen konnte nicht wiederhergestellt werden: Sein Journal ist nicht stimmig. Es %1.</translation>
     </message>
     <message>
         <source>Restoring the tape...</source>
-        <translation type="unfinished"></translation>
+        <translation>Streifen wird wiederhergestellt...</translation>
     </message>
 </context>
 <context>
     <name>quorix::AboutWindow</name>
     <message>
         <source>Free software under the MIT licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der MIT-Lizenz</translation>
     </message>
     <message>
         <source>About Quorix</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorix</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web:</translation>
     </message>
     <message>
         <source>View EULA</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
 </context>
 <context>
     <name>quorix::ConversionWindow</name>
     <message>
         <source>Convert from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnen von %1</translation>
     </message>
 </context>
 <context>
     <name>quorix::CorrectEntryWindow</name>
     <message>
         <source>Correct Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe korrigieren</translation>
     </message>
     <message>
         <source>Remove entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tape line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Entered as</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingegeben</translation>
     </message>
     <message>
         <source>Entered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe (%1)</translation>
     </message>
     <message>
         <source>New number</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zahl</translation>
     </message>
     <message>
         <source>Not a number that can be entered here</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahl, die hier eingegeben werden kann</translation>
     </message>
 </context>
 <context>
     <name>quorix::FindBar</name>
     <message>
         <source>Find on the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Streifen suchen</translation>
     </message>
     <message>
         <source>Number to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchte Zahl</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Treffer (Umschalt+F3)</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Treffer (F3)</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen (Esc)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Treffer</translation>
     </message>
 </context>
 <context>
     <name>quorix::HelpWindow</name>
     <message>
         <source>Quorix Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorix-Hilfe</translation>
     </message>
 </context>
 <context>
     <name>quorix::KeyboardInput</name>
     <message>
         <source>Keyboard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatureingabe</translation>
     </message>
 </context>
 <context>
     <name>quorix::LoanWindow</name>
     <message>
         <source>Loan Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditrechner</translation>
     </message>
     <message>
         <source>Total Number of Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Raten</translation>
     </message>
     <message>
         <source>Yearly Principal + Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgung + Zinsen pro Jahr</translation>
     </message>
     <message>
         <source>Principal Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditbetrag</translation>
     </message>
     <message>
         <source>Finance Charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Zinskosten</translation>
     </message>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>(optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>(optional)</translation>
     </message>
     <message>
         <source>Principal/Payoff  Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Restschuld</translation>
     </message>
     <message>
         <source>Number of Payments made</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits gezahlte Raten</translation>
     </message>
     <message>
         <source>Annual Interest (e.g., 8.25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreszins (z. B. 8.25)</translation>
     </message>
     <message>
         <source>Amount Financed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreditsumme</translation>
     </message>
     <message>
         <source>Monthly Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatliche Rate</translation>
     </message>
     <message>
         <source>Duration of Loan (in Years)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit (in Jahren)</translation>
     </message>
 </context>
 <context>
     <name>quorix::MainWindow</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mem2</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Calculator keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnertastatur</translation>
     </message>
     <message>
         <source>Type numbers and operators. Tab moves to the keys, Esc comes back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen und Rechenzeichen eintippen. Tab wechselt zu den Tasten, Esc kehrt hierher zurück.</translation>
     </message>
     <message>
         <source>The number shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angezeigte Zahl</translation>
     </message>
     <message>
         <source>Second memory bank in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Speicher aktiv</translation>
     </message>
     <message>
         <source>Number system</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlensystem</translation>
     </message>
     <message>
         <source>Keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur: %1</translation>
     </message>
     <message>
         <source>Number system. Keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlensystem. Tastatur: %1</translation>
     </message>
 </context>
 <context>
     <name>quorix::MeasureWindow</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Area Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächenrechner</translation>
     </message>
     <message>
         <source>Volume Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenrechner</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll/Fuß</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>quorix::OptionsWindow</name>
     <message>
         <source>Quorix Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorix-Optionen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tax Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuersatz (%)</translation>
     </message>
 </context>
 </TS>

@@ -5,137 +5,138 @@
     <name>AccessibleNames</name>
     <message>
         <source> unit</source>
-        <translation type="unfinished"></translation>
+        <translation> unité</translation>
     </message>
 </context>
 <context>
     <name>Calculator</name>
     <message>
         <source> Item</source>
-        <translation type="unfinished"></translation>
+        <translation> article</translation>
     </message>
     <message>
         <source> Items</source>
-        <translation type="unfinished"></translation>
+        <translation> articles</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice</translation>
     </message>
     <message>
         <source>Clear tape history?  This also clears current calculations!<byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer toute la bande ?  Le calcul en cours est effacé lui aussi !<byte value="xd"/>
+</translation>
     </message>
 </context>
 <context>
     <name>Corrections</name>
     <message>
         <source>Only a line that shows a number you entered can be corrected: an operator line, a +Tax line, an MS or M+ line, or the amount tendered for Chg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seule une ligne qui montre un nombre saisi peut être corrigée : une ligne d&apos;opération, une ligne +Tax, une ligne MS ou M+, ou le montant remis pour Chg.</translation>
     </message>
     <message>
         <source>The tape cannot be recalculated: replaying its record does not give the same lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande ne peut pas être recalculée : rejouer son historique ne redonne pas les mêmes lignes.</translation>
     </message>
     <message>
         <source>This change cannot be made: a Paste of what Copy copied would then paste text that is not a number, and such a paste cannot be replayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette modification est impossible : coller ce qui a été copié collerait alors un texte qui n&apos;est pas un nombre, et un tel collage ne peut pas être rejoué.</translation>
     </message>
     <message>
         <source>This line came from a loaded tape file, which holds no record of how it was made. Lines added since the tape was loaded can be corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette ligne vient d&apos;un fichier de bande chargé, qui ne garde pas trace de la façon dont elle a été produite. Les lignes ajoutées depuis le chargement peuvent être corrigées.</translation>
     </message>
     <message>
         <source>This entry cannot be corrected: a report (of the conversion, loan, area or volume window) was written on the tape after it, and a report cannot be recalculated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette entrée ne peut pas être corrigée : un rapport (de la fenêtre de conversion, de prêt, de surface ou de volume) a été écrit sur la bande après elle, et un rapport ne peut pas être recalculé.</translation>
     </message>
     <message>
         <source>This entry cannot be corrected: text that is not a number was pasted after it, and such a paste cannot be replayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette entrée ne peut pas être corrigée : un texte qui n&apos;est pas un nombre a été collé après elle, et un tel collage ne peut pas être rejoué.</translation>
     </message>
     <message>
         <source>This line cannot be corrected: the record of how the tape was made starts after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette ligne ne peut pas être corrigée : l&apos;historique de la bande commence après elle.</translation>
     </message>
     <message>
         <source>This entry cannot be removed: the calculation it belongs to began before the record of the tape starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette entrée ne peut pas être supprimée : le calcul dont elle fait partie a commencé avant le début de l&apos;historique de la bande.</translation>
     </message>
     <message>
         <source>There is no correction to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune correction à annuler.</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Quorix Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation de Quorix</translation>
     </message>
     <message>
         <source>Menu Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes des menus</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>Numeric Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches numériques</translation>
     </message>
     <message>
         <source>Operator Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches d&apos;opération</translation>
     </message>
     <message>
         <source>Clear Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches d&apos;effacement</translation>
     </message>
     <message>
         <source>Memory Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches de mémoire</translation>
     </message>
     <message>
         <source>Function Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches de fonction</translation>
     </message>
     <message>
         <source>Special Function Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches spéciales</translation>
     </message>
     <message>
         <source>Conversion Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche de conversion</translation>
     </message>
     <message>
         <source>Number System Option Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Systèmes de numération</translation>
     </message>
     <message>
         <source>Keyboard Equivalents</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis clavier</translation>
     </message>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence (en anglais)</translation>
     </message>
     <message>
         <source>Quorix has a simple, easy-to-use interface with features so useful, you&apos;ll wonder how you got along without it!<byte value="xd"/>
@@ -162,11 +163,35 @@ Some of Quorix&apos;s Features include...<byte value="xd"/>
  * Memory Buttons<byte value="xd"/>
  * Item Count<byte value="xd"/>
  * And much more!</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorix offre une interface simple et facile à utiliser, avec des fonctions si pratiques que vous vous demanderez comment vous avez pu vous en passer !<byte value="xd"/>
+<byte value="xd"/>
+Quelques fonctions de Quorix...<byte value="xd"/>
+ * Facile à installer - un paquet Debian le place<byte value="xd"/>
+    dans le menu des applications de votre bureau<byte value="xd"/>
+ * Petit (moins de 500 Ko) et portable - lancé depuis<byte value="xd"/>
+    un dossier qui contient son Quorix.ini, il y<byte value="xd"/>
+    garde ses réglages<byte value="xd"/>
+ * Fonctionne sur les bureaux Linux avec Qt 6.4<byte value="xd"/>
+    ou plus récent<byte value="xd"/>
+ * Systèmes décimal, binaire, hexadécimal et octal<byte value="xd"/>
+    (avec conversion)<byte value="xd"/>
+ * Bande de calcul imprimable et enregistrable<byte value="xd"/>
+ * Calcul de prêt<byte value="xd"/>
+ * Calcul de surface et de volume, en métrique ou<byte value="xd"/>
+    en unités impériales, toutes unités mélangées<byte value="xd"/>
+ * Plus de 60 conversions d&apos;unités dans les catégories<byte value="xd"/>
+    Température, Longueur, Volume, Poids,<byte value="xd"/>
+    Surface, Vitesse et Temps<byte value="xd"/>
+ * Virgule flottante, décimales fixes et automatiques<byte value="xd"/>
+ * Touche de taxe<byte value="xd"/>
+ * Touche de monnaie à rendre<byte value="xd"/>
+ * Touches de mémoire<byte value="xd"/>
+ * Compteur d&apos;articles<byte value="xd"/>
+ * Et bien plus encore !</translation>
     </message>
     <message>
         <source>Expand and click on an item for instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépliez une rubrique et cliquez sur un élément pour en lire le mode d&apos;emploi.</translation>
     </message>
     <message>
         <source>Save Tape<byte value="xd"/>
@@ -191,7 +216,28 @@ Brings up the Options screen.  This allows you to change the current tax rate.  
 <byte value="xd"/>
 Exit<byte value="xd"/>
 Exits the program.  Quorix can also be closed with the close button on the top right corner of the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la bande<byte value="xd"/>
+Enregistre la bande dans un fichier texte.  Ce fichier peut être rechargé plus tard dans Quorix pour reprendre le calcul.<byte value="xd"/>
+<byte value="xd"/>
+Charger une bande<byte value="xd"/>
+Charge un fichier de bande enregistré auparavant.  Vous pouvez reprendre là où vous vous étiez arrêté.<byte value="xd"/>
+<byte value="xd"/>
+Exporter la bande...<byte value="xd"/>
+Écrit la bande dans un fichier CSV pour un tableur : une rangée par ligne (les filets et les lignes vides sont omis) avec la place de la ligne sur la bande, la ligne telle qu&apos;elle s&apos;affiche, son nombre écrit simplement (un point avant les décimales, sans séparateur de milliers ; un nombre hexadécimal, binaire ou octal en décimal), la touche ou la marque à côté (+, -, =, Tx, MS, ...), une colonne de notes et « yes » là où une correction a modifié la ligne.<byte value="xd"/>
+<byte value="xd"/>
+Imprimer la bande<byte value="xd"/>
+Imprime la bande actuelle sur n&apos;importe quelle imprimante installée.<byte value="xd"/>
+<byte value="xd"/>
+Mémoriser la bande<byte value="xd"/>
+Si cette option est cochée, Quorix garde à la fermeture la bande, l&apos;affichage et tout ce qu&apos;il faut pour corriger les entrées, et les restaure au démarrage suivant ; la fermeture ne demande alors plus s&apos;il faut enregistrer la bande.  Une seule fenêtre de Quorix à la fois garde la bande mémorisée : une fenêtre lancée pendant qu&apos;une autre la garde démarre sans elle, l&apos;indique dans sa barre d&apos;état et pose la question habituelle à la fermeture.  Une bande trop grande pour être gardée (plus de 4 000 000 de lignes ou 256 Mo de texte) n&apos;est pas mémorisée : la fermeture propose plutôt de l&apos;enregistrer dans un fichier.<byte value="xd"/>
+<byte value="xd"/>
+Si Quorix ne se ferme pas correctement (un plantage, une coupure de courant, une déconnexion), rien de ce que vous avez tapé n&apos;est perdu : pendant qu&apos;il tourne, chaque fenêtre tient un journal de son travail, et le démarrage suivant propose de rendre la bande telle qu&apos;elle était à la dernière touche.  La fermeture de Quorix supprime le journal.<byte value="xd"/>
+<byte value="xd"/>
+Options<byte value="xd"/>
+Ouvre la fenêtre Options.  Elle permet de modifier le taux de taxe actuel.  Les versions futures y ajouteront des options de couleur, etc. <byte value="xd"/>
+<byte value="xd"/>
+Quitter<byte value="xd"/>
+Quitte le programme.  Quorix peut aussi être fermé avec le bouton de fermeture en haut à droite de la fenêtre.</translation>
     </message>
     <message>
         <source>Copy<byte value="xd"/>
@@ -220,7 +266,32 @@ Changes or removes a number you entered on the tape (double-click its line, or p
 <byte value="xd"/>
 Undo Correction<byte value="xd"/>
 Takes back the last correction; the last 100 corrections since the tape was last cleared can be taken back (fewer on a very long tape, where what they keep may not pass 64 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier<byte value="xd"/>
+Copie la valeur de l&apos;affichage dans le presse-papiers, pour la coller dans un autre programme, etc.<byte value="xd"/>
+<byte value="xd"/>
+Coller<byte value="xd"/>
+Colle la valeur du presse-papiers dans l&apos;affichage.<byte value="xd"/>
+<byte value="xd"/>
+Copier la ligne<byte value="xd"/>
+Copie dans le presse-papiers le nombre de la ligne sélectionnée de la bande (trouvée avec Rechercher, ou choisie avec Ctrl+Haut et Ctrl+Bas ; sinon la dernière ligne), tel que la ligne le montre.<byte value="xd"/>
+<byte value="xd"/>
+Copier la bande<byte value="xd"/>
+Copie toute la bande dans le presse-papiers telle qu&apos;Enregistrer la bande l&apos;écrit, pour la coller dans un courriel.<byte value="xd"/>
+<byte value="xd"/>
+Utiliser le nombre<byte value="xd"/>
+Place le nombre de la ligne sélectionnée dans l&apos;affichage comme une nouvelle entrée, comme si vous l&apos;aviez tapé, dans le système de numération en cours (le nombre d&apos;une ligne hexadécimale devient décimal en Dec, etc.).<byte value="xd"/>
+<byte value="xd"/>
+Rechercher...<byte value="xd"/>
+Ouvre une barre de recherche sous la bande.  Tapez un nombre comme la bande le montre ou comme vous le taperiez (1250 trouve 1,250.00) ; la première ligne qui le contient est sélectionnée, et la barre indique de quel résultat il s&apos;agit sur combien (3 sur 17).  Entrée ou F3 trouve la ligne suivante, Maj+F3 la précédente, en faisant le tour de la bande ; Échap ferme la barre et le clavier revient à la calculatrice.<byte value="xd"/>
+<byte value="xd"/>
+Rechercher le suivant, Rechercher le précédent<byte value="xd"/>
+Va à la ligne suivante ou précédente qui contient le nombre de la barre de recherche.<byte value="xd"/>
+<byte value="xd"/>
+Corriger l&apos;entrée...<byte value="xd"/>
+Modifie ou supprime un nombre que vous avez saisi sur la bande (double-cliquez sur sa ligne, ou choisissez-la avec Ctrl+Haut et Ctrl+Bas).  Tout ce qui suit est recalculé : les totaux, la mémoire, l&apos;affichage.  Les entrées antérieures au rapport d&apos;une fenêtre secondaire ou au collage d&apos;un texte qui n&apos;est pas un nombre ne peuvent pas être corrigées, pas plus que les lignes d&apos;un fichier de bande chargé.  Une ligne Copy sur la bande suit la correction, mais le presse-papiers garde ce qui a été copié : une correction ne le modifie pas.<byte value="xd"/>
+<byte value="xd"/>
+Annuler la correction<byte value="xd"/>
+Revient sur la dernière correction ; les 100 dernières corrections depuis le dernier effacement de la bande peuvent être annulées (moins sur une très longue bande, où ce qu&apos;elles gardent ne peut dépasser 64 Mo).</translation>
     </message>
     <message>
         <source>Digit Grouping<byte value="xd"/>
@@ -228,7 +299,11 @@ Toggles the digit grouping comma (sometimes called the thousands separator) on a
 <byte value="xd"/>
 Decimals<byte value="xd"/>
 Here you select Floating Point results (the number of decimal places varies or &quot;floats&quot; based on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal character with the specified number of decimal places).</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupement des chiffres<byte value="xd"/>
+Active ou désactive le séparateur de groupes de chiffres (le séparateur des milliers).  Si vous copiez un résultat pour le coller dans une autre application, celle-ci peut exiger des données sans séparateur.  Dans ce cas, désactivez temporairement le groupement des chiffres le temps de la copie.<byte value="xd"/>
+<byte value="xd"/>
+Décimales<byte value="xd"/>
+Vous choisissez ici les résultats en virgule flottante (le nombre de décimales varie selon le résultat), les décimales fixes (toujours 0, 1, 2, 3 ou 4 chiffres après la virgule) et la virgule automatique (elle place d&apos;elle-même le séparateur décimal avec le nombre de décimales choisi).</translation>
     </message>
     <message>
         <source>Help Topics<byte value="xd"/>
@@ -239,11 +314,18 @@ Takes you to the Keyboard Equivalent help screen.  This is a table of keyboard s
 <byte value="xd"/>
 About<byte value="xd"/>
 Pop up window that displays program name and version info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubriques d&apos;aide<byte value="xd"/>
+Cette fenêtre d&apos;aide.  Cliquez sur une catégorie dans l&apos;arborescence de gauche pour en lire le mode d&apos;emploi.<byte value="xd"/>
+<byte value="xd"/>
+Raccourcis clavier<byte value="xd"/>
+Ouvre la page d&apos;aide des raccourcis clavier, un tableau des touches de la calculatrice et de leurs équivalents au clavier.<byte value="xd"/>
+<byte value="xd"/>
+À propos de Quorix<byte value="xd"/>
+Fenêtre qui affiche le nom du programme et sa version.</translation>
     </message>
     <message>
         <source>These are buttons 0-9 and A-F (Hexadecimal).  You may click on these buttons or use your keyboard/keypad buttons to enter a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont les touches 0-9 et A-F (hexadécimal).  Vous pouvez cliquer sur ces touches ou saisir un nombre au clavier ou au pavé numérique.</translation>
     </message>
     <message>
         <source>These are buttons +, -, �, �, and =. You may click on these buttons or use your keyboard/keypad buttons.<byte value="xd"/>
@@ -255,7 +337,15 @@ Pop up window that displays program name and version info.</source>
 3. Enter the next number in your calculation.  <byte value="xd"/>
 <byte value="xd"/>
 4. When finished entering numbers and operators, hit = or Enter for result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont les touches +, -, ×, ÷ et =. Vous pouvez cliquer sur ces touches ou utiliser le clavier ou le pavé numérique.<byte value="xd"/>
+<byte value="xd"/>
+1. Saisissez un nombre de votre calcul.<byte value="xd"/>
+<byte value="xd"/>
+2. Utilisez + pour additionner, - pour soustraire, × pour multiplier, ÷ pour diviser.<byte value="xd"/>
+<byte value="xd"/>
+3. Saisissez le nombre suivant de votre calcul.  <byte value="xd"/>
+<byte value="xd"/>
+4. Une fois les nombres et les opérateurs saisis, appuyez sur = ou sur Entrée pour obtenir le résultat.</translation>
     </message>
     <message>
         <source>These are buttons Back, CE, Clear, &amp; CT.  You may click on these buttons or use the keyboard equivalent keys to select.<byte value="xd"/>
@@ -271,7 +361,19 @@ Clears the calculation window and the current calculation in process completely.
 <byte value="xd"/>
 CT - Keyboard Equivalent = Shift + Esc<byte value="xd"/>
 Clears the calculation window, the current calculation in process, and the tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont les touches Back, CE, Clear et CT.  Vous pouvez cliquer sur ces touches ou utiliser les touches équivalentes du clavier.<byte value="xd"/>
+<byte value="xd"/>
+Back - Clavier : Retour arrière<byte value="xd"/>
+Supprime le dernier chiffre de l&apos;affichage.<byte value="xd"/>
+<byte value="xd"/>
+CE - Clavier : Suppr<byte value="xd"/>
+Efface seulement le nombre en cours dans l&apos;affichage.  Le calcul en cours n&apos;est pas effacé.<byte value="xd"/>
+<byte value="xd"/>
+Clear - Clavier : Échap<byte value="xd"/>
+Efface entièrement l&apos;affichage et le calcul en cours.<byte value="xd"/>
+<byte value="xd"/>
+CT - Clavier : Maj + Échap<byte value="xd"/>
+Efface l&apos;affichage, le calcul en cours et la bande.</translation>
     </message>
     <message>
         <source>These are buttons M+, MS, MR, MC, &amp; 2nd.  These buttons are used to manipulate the two memory banks.  Select these buttons by clicking on them.<byte value="xd"/>
@@ -290,7 +392,22 @@ Memory Clear.  Clears current memory contents.<byte value="xd"/>
 <byte value="xd"/>
 2nd<byte value="xd"/>
 Toggles between memory bank 1 and 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont les touches M+, MS, MR, MC et 2nd.  Elles servent à manipuler les deux mémoires.  Cliquez sur ces touches pour les utiliser.<byte value="xd"/>
+<byte value="xd"/>
+M+<byte value="xd"/>
+Ajout en mémoire.  Ajoute le contenu de l&apos;affichage à la mémoire en cours.<byte value="xd"/>
+<byte value="xd"/>
+MS<byte value="xd"/>
+Mise en mémoire.  Remplace le contenu de la mémoire en cours par celui de l&apos;affichage.<byte value="xd"/>
+<byte value="xd"/>
+MR<byte value="xd"/>
+Rappel de la mémoire.  Place le contenu de la mémoire en cours dans l&apos;affichage.<byte value="xd"/>
+<byte value="xd"/>
+MC<byte value="xd"/>
+Effacement de la mémoire.  Efface le contenu de la mémoire en cours.<byte value="xd"/>
+<byte value="xd"/>
+2nd<byte value="xd"/>
+Passe de la mémoire 1 à la mémoire 2 et inversement.</translation>
     </message>
     <message>
         <source>These are buttons %, +Tax, Chg, &amp; 1/x.  You may click on these buttons or use the keyboard equivalent keys to select.<byte value="xd"/>
@@ -306,7 +423,19 @@ The Chg key is used like a cash register to calculate the change needed for the 
 <byte value="xd"/>
 1/x - Keyboard Equivalent = r<byte value="xd"/>
 Calculates the reciprocal (1 divided by the current number) of the current calculation window contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont les touches %, +Tax, Chg et 1/x.  Vous pouvez cliquer sur ces touches ou utiliser les touches équivalentes du clavier.<byte value="xd"/>
+<byte value="xd"/>
+% - Clavier : %<byte value="xd"/>
+La touche % calcule un pourcentage du nombre saisi auparavant.<byte value="xd"/>
+<byte value="xd"/>
++Tax - Clavier : t<byte value="xd"/>
+La touche +Tax ajoute la taxe (définie dans la fenêtre Options) au nombre saisi auparavant.<byte value="xd"/>
+<byte value="xd"/>
+Chg - Clavier : g<byte value="xd"/>
+La touche Chg s&apos;utilise comme une caisse enregistreuse pour calculer la monnaie à rendre sur le total précédent.  Elle s&apos;emploie une fois le calcul totalisé avec = ou Entrée.  Saisissez ensuite un montant et cliquez sur Chg ou appuyez sur g.  Quorix calcule alors la monnaie entre le nouveau montant et le total précédent, par exemple 2.00 + 1.50 = 3.50.  5.00 Chg donne 5.00 - 3.50 = 1.50 CH<byte value="xd"/>
+<byte value="xd"/>
+1/x - Clavier : r<byte value="xd"/>
+Calcule l&apos;inverse (1 divisé par le nombre) du contenu de l&apos;affichage.</translation>
     </message>
     <message>
         <source>These are buttons Feed, Area, Vol, &amp; Loan.  These are special buttons not found on most calculators.  Select these buttons by clicking on them.<byte value="xd"/>
@@ -322,7 +451,19 @@ This button is similar to Area, but adds a depth option to calculate the volume.
 <byte value="xd"/>
 Loan<byte value="xd"/>
 This button opens up a loan calculator window.  Just enter the amount financed, annual interest rate, and duration of loan.  Select calculate and Quorix will calculate the monthly payments, principal, interest, and other helpful information about the loan.  If you enter a number in the optional &apos;Number of Payments Made&apos;, Quorix will even calculate the current payoff amount of the loan.  All current amounts are automatically saved in the .ini file and retrieved each time the Loan button is selected.  This can be cleared by selecting the clear button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce sont les touches Feed, Area, Vol et Loan.  Ce sont des touches spéciales qu&apos;on ne trouve pas sur la plupart des calculatrices.  Cliquez sur ces touches pour les utiliser.<byte value="xd"/>
+<byte value="xd"/>
+Feed<byte value="xd"/>
+Fait avancer la bande d&apos;une ligne vide.<byte value="xd"/>
+<byte value="xd"/>
+Area<byte value="xd"/>
+Ouvre une petite fenêtre qui demande la longueur et la largeur.  Vous pouvez mélanger les unités (pouces, pieds, etc.), mais en restant soit en métrique, soit en unités impériales.  Choisissez ensuite l&apos;unité du résultat et cliquez sur Calculer pour obtenir la surface.  La longueur, la largeur et les unités, ainsi que le choix entre métrique et impérial, sont enregistrés dans le fichier .ini et repris à chaque clic sur Area.  Le bouton Effacer les remet à zéro.<byte value="xd"/>
+<byte value="xd"/>
+Vol<byte value="xd"/>
+Cette touche ressemble à Area, mais ajoute une profondeur pour calculer le volume.  Là encore, toutes les unités peuvent être mélangées.  Il est ainsi facile de calculer par exemple une quantité de béton - 10 pieds de long sur 10 pieds de large et 4 pouces de profondeur donnent 1.24 yard cube de béton.<byte value="xd"/>
+<byte value="xd"/>
+Loan<byte value="xd"/>
+Ouvre une fenêtre de calcul de prêt.  Saisissez simplement le montant emprunté, le taux d&apos;intérêt annuel et la durée du prêt.  Cliquez sur Calculer et Quorix calcule les mensualités, le capital, les intérêts et d&apos;autres informations utiles sur le prêt.  Si vous indiquez un nombre dans le champ facultatif « Échéances déjà payées », Quorix calcule même le capital restant dû.  Tous les montants sont enregistrés automatiquement dans le fichier .ini et repris à chaque clic sur Loan.  Le bouton Effacer les remet à zéro.</translation>
     </message>
     <message>
         <source>Conv<byte value="xd"/>
@@ -337,7 +478,18 @@ This button opens up a small menu, and allows you to choose from over 60 differe
 4. Click on the unit that the number in the calculation window represents (i.e. teaspoons, etc.).<byte value="xd"/>
 <byte value="xd"/>
 5. That&apos;s it!  The result with all units in that category is displayed on the tape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cnv<byte value="xd"/>
+Cette touche ouvre un petit menu et vous permet de choisir parmi plus de 60 conversions en deux clics.  <byte value="xd"/>
+<byte value="xd"/>
+1. Vérifiez que le nombre à convertir est dans l&apos;affichage.<byte value="xd"/>
+<byte value="xd"/>
+2. Cliquez sur la touche Cnv - une petite fenêtre de menu s&apos;ouvre.<byte value="xd"/>
+<byte value="xd"/>
+3. Ouvrez une catégorie en cliquant sur le + ou en double-cliquant sur la catégorie.<byte value="xd"/>
+<byte value="xd"/>
+4. Cliquez sur l&apos;unité dans laquelle est exprimé le nombre de l&apos;affichage (par exemple cuillères à café).<byte value="xd"/>
+<byte value="xd"/>
+5. C&apos;est tout !  Le résultat dans toutes les unités de cette catégorie s&apos;affiche sur la bande.</translation>
     </message>
     <message>
         <source>The four number systems available are Decimal, Hexadecimal, Binary, Octal.  Switching between them with a number in the calculation window will convert that number to the selected number system.<byte value="xd"/>
@@ -353,7 +505,19 @@ A base-2 number system in which values are expressed as combinations of two digi
 <byte value="xd"/>
 Oct<byte value="xd"/>
 A base-8 number system represented by the digits 0 to 7.  Keys that don&apos;t pertain (including many Function and Special Function keys) to this number system are disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre systèmes de numération sont disponibles : décimal, hexadécimal, binaire et octal.  Passer de l&apos;un à l&apos;autre avec un nombre dans l&apos;affichage convertit ce nombre dans le système choisi.<byte value="xd"/>
+<byte value="xd"/>
+Dec<byte value="xd"/>
+Le système de numération courant, avec les entiers, les décimaux et les nombres négatifs.  Toutes les touches sont disponibles.<byte value="xd"/>
+<byte value="xd"/>
+Hex<byte value="xd"/>
+Un système de numération en base 16, écrit avec les chiffres 0-9 et A (10 en décimal) à F (15 en décimal).  Les touches qui n&apos;ont pas de sens dans ce système (dont beaucoup de touches de fonction et de touches spéciales) sont désactivées.<byte value="xd"/>
+<byte value="xd"/>
+Bin<byte value="xd"/>
+Un système de numération en base 2, où les valeurs s&apos;écrivent avec deux chiffres, 0 et 1.  Les touches qui n&apos;ont pas de sens dans ce système (dont beaucoup de touches de fonction et de touches spéciales) sont désactivées.<byte value="xd"/>
+<byte value="xd"/>
+Oct<byte value="xd"/>
+Un système de numération en base 8, écrit avec les chiffres 0 à 7.  Les touches qui n&apos;ont pas de sens dans ce système (dont beaucoup de touches de fonction et de touches spéciales) sont désactivées.</translation>
     </message>
     <message>
         <source>Button	Keyboard<byte value="xd"/>
@@ -412,308 +576,363 @@ Copy Line	Ctrl-Shift-L<byte value="xd"/>
 Use Number	Ctrl-U<byte value="xd"/>
 <byte value="xd"/>
 Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the comma key types the point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche	Clavier<byte value="xd"/>
+---------	-------------<byte value="xd"/>
+0-9	0-9<byte value="xd"/>
+A-F	A-F<byte value="xd"/>
+.	.<byte value="xd"/>
++/-	F9<byte value="xd"/>
+<byte value="xd"/>
+Back	Retour arrière<byte value="xd"/>
+CE	Suppr<byte value="xd"/>
+Clear	Échap<byte value="xd"/>
+CT	Maj + Échap<byte value="xd"/>
+<byte value="xd"/>
++	+<byte value="xd"/>
+-	-<byte value="xd"/>
+×	*<byte value="xd"/>
+÷	/<byte value="xd"/>
+=	= ou Entrée<byte value="xd"/>
+%	%<byte value="xd"/>
+<byte value="xd"/>
+1/x	r<byte value="xd"/>
++Tax	t<byte value="xd"/>
+Chg	g<byte value="xd"/>
+Feed	&lt;FLÈCHE HAUT&gt;<byte value="xd"/>
+Help	F1<byte value="xd"/>
+<byte value="xd"/>
+Copier	Ctrl+C<byte value="xd"/>
+Coller	Ctrl+V<byte value="xd"/>
+<byte value="xd"/>
+MC	Ctrl+L<byte value="xd"/>
+MR	Ctrl+R<byte value="xd"/>
+MS	Ctrl+M<byte value="xd"/>
+M+	Ctrl+Maj+P<byte value="xd"/>
+2nd	Ctrl+N<byte value="xd"/>
+<byte value="xd"/>
+Dec	F6<byte value="xd"/>
+Hex	F5<byte value="xd"/>
+Bin	F8<byte value="xd"/>
+Oct	F7<byte value="xd"/>
+<byte value="xd"/>
+Cnv	Alt+1<byte value="xd"/>
+Area	Alt+2<byte value="xd"/>
+Vol	Alt+3<byte value="xd"/>
+Loan	Alt+4<byte value="xd"/>
+<byte value="xd"/>
+Choisir une ligne de la bande	Ctrl+Haut, Ctrl+Bas<byte value="xd"/>
+Corriger l&apos;entrée...	F2<byte value="xd"/>
+Annuler la correction	Ctrl+Z<byte value="xd"/>
+<byte value="xd"/>
+Rechercher...	Ctrl+F<byte value="xd"/>
+Rechercher le suivant	F3 ou Entrée dans la barre de recherche<byte value="xd"/>
+Rechercher le précédent	Maj+F3<byte value="xd"/>
+Fermer la barre de recherche	Échap<byte value="xd"/>
+Copier la ligne	Ctrl+Maj+L<byte value="xd"/>
+Utiliser le nombre	Ctrl+U<byte value="xd"/>
+<byte value="xd"/>
+Tab et Maj+Tab déplacent une marque sur les systèmes de numération et les touches ; Espace ou Entrée appuie sur la touche marquée, et Échap retire la marque.  Là où la virgule est le séparateur décimal, la touche virgule tape le point.</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Clear entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;entrée</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppr</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la bande</translation>
     </message>
     <message>
         <source>Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Maj+Échap</translation>
     </message>
     <message>
         <source>Convert units</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir des unités</translation>
     </message>
     <message>
         <source>Second memory bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième mémoire</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour cent</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Diviser</translation>
     </message>
     <message>
         <source>Feed tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer la bande</translation>
     </message>
     <message>
         <source>Up arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche vers le haut</translation>
     </message>
     <message>
         <source>Area calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de surface</translation>
     </message>
     <message>
         <source>Memory clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la mémoire</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier</translation>
     </message>
     <message>
         <source>Add tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la taxe</translation>
     </message>
     <message>
         <source>Volume calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de volume</translation>
     </message>
     <message>
         <source>Memory recall</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel de la mémoire</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Égal</translation>
     </message>
     <message>
         <source>= or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>= ou Entrée</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Monnaie à rendre</translation>
     </message>
     <message>
         <source>Loan calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de prêt</translation>
     </message>
     <message>
         <source>Memory store</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en mémoire</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Plus or minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de signe</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Memory add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à la mémoire</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Maj+P</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Décimal</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexadécimal</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire</translation>
     </message>
     <message>
         <source>Octal</source>
-        <translation type="unfinished"></translation>
+        <translation>Octal</translation>
     </message>
 </context>
 <context>
     <name>LoadProgressBar</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Save Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la bande</translation>
     </message>
     <message>
         <source>&amp;Load Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger une bande</translation>
     </message>
     <message>
         <source>&amp;Export Tape...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter la bande...</translation>
     </message>
     <message>
         <source>&amp;Print Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer la bande</translation>
     </message>
     <message>
         <source>&amp;Remember Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mémoriser la bande</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Copy &amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la &amp;ligne</translation>
     </message>
     <message>
         <source>Copy &amp;Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la &amp;bande</translation>
     </message>
     <message>
         <source>U&amp;se Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser le nombre</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher...</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le &amp;suivant</translation>
     </message>
     <message>
         <source>Find Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le &amp;précédent</translation>
     </message>
     <message>
         <source>Correct &amp;Entry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger l&apos;&amp;entrée...</translation>
     </message>
     <message>
         <source>&amp;Undo Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler la correction</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Digit &amp;grouping</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Groupement des chiffres</translation>
     </message>
     <message>
         <source>&amp;Decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décimales</translation>
     </message>
     <message>
         <source>&amp;Floating</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Virgule flottante</translation>
     </message>
     <message>
         <source>&amp;0 Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0 décimale</translation>
     </message>
     <message>
         <source>&amp;1 Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 décimale</translation>
     </message>
     <message>
         <source>&amp;2 Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 décimales</translation>
     </message>
     <message>
         <source>&amp;3 Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 décimales</translation>
     </message>
     <message>
         <source>&amp;4 Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 décimales</translation>
     </message>
     <message>
         <source>&amp;Auto Decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgule &amp;automatique</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Keyboard Equivalents</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis &amp;clavier</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Quorix</translation>
     </message>
 </context>
 <context>
@@ -721,886 +940,890 @@ Tab and Shift-Tab move a mark over the number systems and the keys; Space or Ent
     <message>
         <source>-Example-<byte value="xd"/>
 A 10&apos; x 10&apos; x 4&quot; area would require 1.24 Cu.Yards Of concrete.</source>
-        <translation type="unfinished"></translation>
+        <translation>-Exemple-<byte value="xd"/>
+Pour 3 m x 3 m x 10 cm, il faut 0,9 mètre cube de béton.</translation>
     </message>
 </context>
 <context>
     <name>Mnemonics</name>
     <message>
         <source>Keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier : %1</translation>
     </message>
     <message>
         <source>%1. Keyboard: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Clavier : %2</translation>
     </message>
 </context>
 <context>
     <name>RememberTape</name>
     <message>
         <source>Another Quorix window keeps the remembered tape; this window&apos;s tape is not remembered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre fenêtre de Quorix garde la bande mémorisée ; la bande de cette fenêtre n&apos;est pas mémorisée.</translation>
     </message>
     <message>
         <source>The remembered tape could not be taken for this window (%1: %2); its tape is not remembered.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande mémorisée n&apos;a pas pu être prise pour cette fenêtre (%1 : %2) ; sa bande n&apos;est pas mémorisée.</translation>
     </message>
     <message>
         <source>Remember Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoriser la bande</translation>
     </message>
     <message>
         <source>Putting back the remembered tape...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de la bande mémorisée...</translation>
     </message>
     <message>
         <source>No remembered tape was found; the tape starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune bande mémorisée n&apos;a été trouvée ; la bande commence vide.</translation>
     </message>
     <message>
         <source>The remembered tape was not put back; it is kept for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande mémorisée n&apos;a pas été restaurée ; elle est gardée pour le prochain démarrage.</translation>
     </message>
     <message>
         <source>The remembered tape could not be read; it was kept as %1 and the tape starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande mémorisée n&apos;a pas pu être lue ; elle a été gardée sous le nom %1 et la bande commence vide.</translation>
     </message>
     <message>
         <source>The remembered tape %1 could not be read; the tape starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande mémorisée %1 n&apos;a pas pu être lue ; la bande commence vide.</translation>
     </message>
     <message>
         <source>The tape is too large to be remembered (at most %1 lines and %2 MB of text are kept).
 Save it as a file instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande est trop grande pour être mémorisée (au plus %1 lignes et %2 Mo de texte sont gardés).
+L&apos;enregistrer plutôt dans un fichier ?</translation>
     </message>
     <message>
         <source>&amp;Save as File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer dans un fichier...</translation>
     </message>
     <message>
         <source>Close &amp;Without Keeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer &amp;sans garder</translation>
     </message>
     <message>
         <source>The tape could not be kept in %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande n&apos;a pas pu être gardée dans %1 :
+%2</translation>
     </message>
 </context>
 <context>
     <name>TapeCommands</name>
     <message>
         <source>Save File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Open Tape File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de bande</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Save Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la bande</translation>
     </message>
     <message>
         <source>The tape could not be saved to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande n&apos;a pas pu être enregistrée dans %1 :
+%2</translation>
     </message>
     <message>
         <source>File was saved as: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier enregistré sous : </translation>
     </message>
     <message>
         <source>Load Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une bande</translation>
     </message>
     <message>
         <source>Loading the tape...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la bande...</translation>
     </message>
     <message>
         <source>The tape could not be loaded from %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande n&apos;a pas pu être chargée depuis %1 :
+%2</translation>
     </message>
     <message>
         <source>Save the tape before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la bande avant de fermer ?</translation>
     </message>
 </context>
 <context>
     <name>TapeCorrections</name>
     <message>
         <source>The tape is empty: there is no entry to correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande est vide : il n&apos;y a aucune entrée à corriger.</translation>
     </message>
     <message>
         <source>Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>Entry removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée supprimée</translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulée</translation>
     </message>
     <message>
         <source>Recalculating the tape...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalcul de la bande...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Correct Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger l&apos;entrée</translation>
     </message>
     <message>
         <source>1 line changed</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne modifiée</translation>
     </message>
     <message>
         <source>%1 lines changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes modifiées</translation>
     </message>
 </context>
 <context>
     <name>TapeDocumentCommands</name>
     <message>
         <source>Copy Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la ligne</translation>
     </message>
     <message>
         <source>This line shows no number to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette ligne ne montre aucun nombre à copier.</translation>
     </message>
     <message>
         <source>Copy Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la bande</translation>
     </message>
     <message>
         <source>The tape is too large to copy (more than 4,000,000 lines or 256 MB of text).</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande est trop grande pour être copiée (plus de 4 000 000 de lignes ou 256 Mo de texte).</translation>
     </message>
     <message>
         <source>Use Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le nombre</translation>
     </message>
     <message>
         <source>This line shows no number that can be entered here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette ligne ne montre aucun nombre qui puisse être saisi ici.</translation>
     </message>
 </context>
 <context>
     <name>TapeExport</name>
     <message>
         <source>Export Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la bande</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>The tape could not be exported to %1:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande n&apos;a pas pu être exportée vers %1 :
+%2</translation>
     </message>
     <message>
         <source>File was saved as: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier enregistré sous : </translation>
     </message>
 </context>
 <context>
     <name>TapeFile</name>
     <message>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en lecture seule.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande est trop grande pour être rechargée (plus de 4 000 000 de lignes ou 256 Mo de texte).</translation>
     </message>
 </context>
 <context>
     <name>TapeView</name>
     <message>
         <source>Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande</translation>
     </message>
     <message>
         <source>Newest line: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière ligne : %1</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvin</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds</translation>
     </message>
     <message>
         <source>Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles</translation>
     </message>
     <message>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètres</translation>
     </message>
     <message>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres</translation>
     </message>
     <message>
         <source>Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres</translation>
     </message>
     <message>
         <source>Nautical Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Milles marins</translation>
     </message>
     <message>
         <source>Light Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Années-lumière</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Teaspoons</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuillères à café</translation>
     </message>
     <message>
         <source>Tablespoons</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuillères à soupe</translation>
     </message>
     <message>
         <source>Fluid Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Onces liquides</translation>
     </message>
     <message>
         <source>Cups</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasses (cups)</translation>
     </message>
     <message>
         <source>Pints</source>
-        <translation type="unfinished"></translation>
+        <translation>Pintes</translation>
     </message>
     <message>
         <source>Quarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarts</translation>
     </message>
     <message>
         <source>Gallons</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallons</translation>
     </message>
     <message>
         <source>Cu.Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces cubes</translation>
     </message>
     <message>
         <source>Cu.Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds cubes</translation>
     </message>
     <message>
         <source>Cu.Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards cubes</translation>
     </message>
     <message>
         <source>Milliliters (cc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Millilitres (cm³)</translation>
     </message>
     <message>
         <source>Liters</source>
-        <translation type="unfinished"></translation>
+        <translation>Litres</translation>
     </message>
     <message>
         <source>Cu.Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres cubes</translation>
     </message>
     <message>
         <source>Bushels</source>
-        <translation type="unfinished"></translation>
+        <translation>Boisseaux</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Ounces</source>
-        <translation type="unfinished"></translation>
+        <translation>Onces</translation>
     </message>
     <message>
         <source>Pounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Livres (lb)</translation>
     </message>
     <message>
         <source>Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnes courtes</translation>
     </message>
     <message>
         <source>Milligrams</source>
-        <translation type="unfinished"></translation>
+        <translation>Milligrammes</translation>
     </message>
     <message>
         <source>Grams</source>
-        <translation type="unfinished"></translation>
+        <translation>Grammes</translation>
     </message>
     <message>
         <source>Kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilogrammes</translation>
     </message>
     <message>
         <source>Metric Tons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonnes</translation>
     </message>
     <message>
         <source>Stones</source>
-        <translation type="unfinished"></translation>
+        <translation>Stones</translation>
     </message>
     <message>
         <source>Carats</source>
-        <translation type="unfinished"></translation>
+        <translation>Carats</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface</translation>
     </message>
     <message>
         <source>Sq.Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces carrés</translation>
     </message>
     <message>
         <source>Sq.Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds carrés</translation>
     </message>
     <message>
         <source>Sq.Yards</source>
-        <translation type="unfinished"></translation>
+        <translation>Yards carrés</translation>
     </message>
     <message>
         <source>Sq.Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles carrés</translation>
     </message>
     <message>
         <source>Sq.Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètres carrés</translation>
     </message>
     <message>
         <source>Sq.Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres carrés</translation>
     </message>
     <message>
         <source>Sq.Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres carrés</translation>
     </message>
     <message>
         <source>Sq.Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres carrés</translation>
     </message>
     <message>
         <source>Hectares</source>
-        <translation type="unfinished"></translation>
+        <translation>Hectares</translation>
     </message>
     <message>
         <source>Acres</source>
-        <translation type="unfinished"></translation>
+        <translation>Acres</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Inches/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces/s</translation>
     </message>
     <message>
         <source>Feet/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds/s</translation>
     </message>
     <message>
         <source>Feet/min</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds/min</translation>
     </message>
     <message>
         <source>Miles/hr</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles/h</translation>
     </message>
     <message>
         <source>Centimeters/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres/s</translation>
     </message>
     <message>
         <source>Meters/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres/s</translation>
     </message>
     <message>
         <source>Meters/min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres/min</translation>
     </message>
     <message>
         <source>kilometers/hr</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres/h</translation>
     </message>
     <message>
         <source>knots</source>
-        <translation type="unfinished"></translation>
+        <translation>Nœuds</translation>
     </message>
     <message>
         <source>Mach</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaines</translation>
     </message>
     <message>
         <source>Months (30 Days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois (30 jours)</translation>
     </message>
     <message>
         <source>Years (365 Days)</source>
-        <translation type="unfinished"></translation>
+        <translation>Années (365 jours)</translation>
     </message>
     <message>
         <source>Cu.Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Miles cubes</translation>
     </message>
     <message>
         <source>Cu.Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètres cubes</translation>
     </message>
     <message>
         <source>Cu.Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres cubes</translation>
     </message>
     <message>
         <source>Cu.Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilomètres cubes</translation>
     </message>
 </context>
 <context>
     <name>WindowJournal</name>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 le %2</translation>
     </message>
     <message>
         <source>MMM dd, yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>(no home folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pas de dossier personnel)</translation>
     </message>
     <message>
         <source>the tape is too large to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>la bande est trop grande pour être gardée</translation>
     </message>
     <message>
         <source>This window&apos;s work cannot be kept in %1 (%2); if Quorix ends unexpectedly, it is lost. Save the tape to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail de cette fenêtre ne peut pas être gardé dans %1 (%2) ; si Quorix s&apos;arrête inopinément, il est perdu. Enregistrez la bande pour le garder.</translation>
     </message>
     <message>
         <source>Another Quorix did not close properly either: its tape is offered at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre Quorix ne s&apos;est pas fermé correctement non plus : sa bande sera proposée au prochain démarrage.</translation>
     </message>
     <message>
         <source>Quorix did not close properly, but the journal of its tape cannot be read; it %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorix ne s&apos;est pas fermé correctement, mais le journal de sa bande ne peut pas être lu ; il %1.</translation>
     </message>
     <message>
         <source>stays as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>reste sous le nom %1</translation>
     </message>
     <message>
         <source>is kept as %1 until the next start</source>
-        <translation type="unfinished"></translation>
+        <translation>est gardé sous le nom %1 jusqu&apos;au prochain démarrage</translation>
     </message>
     <message>
         <source>Quorix did not close properly. Restore the tape it had (%1, last change at %2)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorix ne s&apos;est pas fermé correctement. Restaurer la bande qu&apos;il avait (%1, dernière modification à %2) ?</translation>
     </message>
     <message>
         <source>1 line</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne</translation>
     </message>
     <message>
         <source>%1 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes</translation>
     </message>
     <message>
         <source>
 
 The end of its journal is damaged: the tape comes back as it was at the last change that was kept whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+La fin de son journal est endommagée : la bande revient telle qu&apos;elle était à la dernière modification gardée en entier.</translation>
     </message>
     <message>
         <source>The tape could not be restored: its journal does not add up. It %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande n&apos;a pas pu être restaurée : son journal est incohérent. Il %1.</translation>
     </message>
     <message>
         <source>Restoring the tape...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration de la bande...</translation>
     </message>
 </context>
 <context>
     <name>quorix::AboutWindow</name>
     <message>
         <source>Free software under the MIT licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre sous licence MIT</translation>
     </message>
     <message>
         <source>About Quorix</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorix</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web :</translation>
     </message>
     <message>
         <source>View EULA</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
 </context>
 <context>
     <name>quorix::ConversionWindow</name>
     <message>
         <source>Convert from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir %1</translation>
     </message>
 </context>
 <context>
     <name>quorix::CorrectEntryWindow</name>
     <message>
         <source>Correct Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger l&apos;entrée</translation>
     </message>
     <message>
         <source>Remove entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tape line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Entered as</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisi</translation>
     </message>
     <message>
         <source>Entered (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisi (%1)</translation>
     </message>
     <message>
         <source>New number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Not a number that can be entered here</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre impossible à saisir ici</translation>
     </message>
 </context>
 <context>
     <name>quorix::FindBar</name>
     <message>
         <source>Find on the tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher sur la bande</translation>
     </message>
     <message>
         <source>Number to find</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre à rechercher</translation>
     </message>
     <message>
         <source>Matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Previous match (Shift+F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat précédent (Maj+F3)</translation>
     </message>
     <message>
         <source>Next match (F3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat suivant (F3)</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer (Échap)</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat</translation>
     </message>
 </context>
 <context>
     <name>quorix::HelpWindow</name>
     <message>
         <source>Quorix Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quorix</translation>
     </message>
 </context>
 <context>
     <name>quorix::KeyboardInput</name>
     <message>
         <source>Keyboard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie au clavier</translation>
     </message>
 </context>
 <context>
     <name>quorix::LoanWindow</name>
     <message>
         <source>Loan Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de prêt</translation>
     </message>
     <message>
         <source>Total Number of Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;échéances</translation>
     </message>
     <message>
         <source>Yearly Principal + Interest</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital + intérêts par an</translation>
     </message>
     <message>
         <source>Principal Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital emprunté</translation>
     </message>
     <message>
         <source>Finance Charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût des intérêts</translation>
     </message>
     <message>
         <source>Total Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût total</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>(optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>(facultatif)</translation>
     </message>
     <message>
         <source>Principal/Payoff  Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Capital restant dû</translation>
     </message>
     <message>
         <source>Number of Payments made</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéances déjà payées</translation>
     </message>
     <message>
         <source>Annual Interest (e.g., 8.25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux annuel (ex. 8.25)</translation>
     </message>
     <message>
         <source>Amount Financed</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant emprunté</translation>
     </message>
     <message>
         <source>Monthly Payments</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensualité</translation>
     </message>
     <message>
         <source>Duration of Loan (in Years)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée (en années)</translation>
     </message>
 </context>
 <context>
     <name>quorix::MainWindow</name>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mem2</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Calculator keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier de la calculatrice</translation>
     </message>
     <message>
         <source>Type numbers and operators. Tab moves to the keys, Esc comes back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez des nombres et des opérateurs. Tab passe aux touches, Échap revient ici.</translation>
     </message>
     <message>
         <source>The number shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre affiché</translation>
     </message>
     <message>
         <source>Second memory bank in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième mémoire active</translation>
     </message>
     <message>
         <source>Number system</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de numération</translation>
     </message>
     <message>
         <source>Keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier : %1</translation>
     </message>
     <message>
         <source>Number system. Keyboard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de numération. Clavier : %1</translation>
     </message>
 </context>
 <context>
     <name>quorix::MeasureWindow</name>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Long.</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larg.</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Prof.</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Area Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de surface</translation>
     </message>
     <message>
         <source>Volume Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul de volume</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Mètres</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
 </context>
 <context>
     <name>quorix::OptionsWindow</name>
     <message>
         <source>Quorix Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de Quorix</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Tax Rate (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxe (%)</translation>
     </message>
 </context>
 </TS>

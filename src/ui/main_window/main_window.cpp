@@ -239,7 +239,7 @@ void MainWindow::BuildControls() {
   }
   Key(CommandId::KeySecond)->SetLatchMode(true, Repaint::Later);
 
-  mem2Label_ = new QLabel(tr("Mem2"), client);
+  mem2Label_ = new QLabel(QStringLiteral("Mem2"), client);
   mem2Label_->setObjectName(QStringLiteral("Mem2Label"));
   mem2Label_->setGeometry(44, 88, 32, 12);
   mem2Label_->setAlignment(Qt::AlignCenter);

@@ -70,7 +70,7 @@ CorrectEntryWindow::CorrectEntryWindow(const QString& line, const QString& numbe
 
   problem_ = new QLabel(this);
   problem_->setObjectName(QStringLiteral("Problem"));
-  problem_->setGeometry(96, 80, 196, 16);
+  problem_->setGeometry(8, 80, kClientWidth - 16, 16);  // right-aligned under the field, room to its left
   problem_->setFont(FontFromDescriptor(kFont));
   problem_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SetFixedTextColour(*problem_, QColor(196, 0, 0), QPalette::Window);
