@@ -4,8 +4,8 @@
 <context>
     <name>AccessibleNames</name>
     <message>
-        <source> unit</source>
-        <translation> Einheit</translation>
+        <source>%1 unit</source>
+        <translation>Einheit für %1</translation>
     </message>
 </context>
 <context>

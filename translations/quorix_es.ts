@@ -4,8 +4,8 @@
 <context>
     <name>AccessibleNames</name>
     <message>
-        <source> unit</source>
-        <translation> unidad</translation>
+        <source>%1 unit</source>
+        <translation>Unidad de %1</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,8 @@
 <context>
     <name>AccessibleNames</name>
     <message>
-        <source> unit</source>
-        <translation> unité</translation>
+        <source>%1 unit</source>
+        <translation>Unité pour %1</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,17 @@ QStringList Clipped(const QString& name, QWidget& window) {
       report(*list, list->itemText(i), QFontMetrics(list->font()).horizontalAdvance(list->itemText(i)), field);
     }
   }
+  // Trees show every item whole, opened or not (the conversion popup has no horizontal scroll bar).
+  for (QTreeWidget* tree : window.findChildren<QTreeWidget*>()) {
+    if (!tree->isVisibleTo(&window)) continue;
+    std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
+      const int indent = tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
+      report(*tree, item->text(0), indent + QFontMetrics(tree->font()).horizontalAdvance(item->text(0)),
+             tree->viewport()->width());
+      for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), depth + 1);
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) walk(tree->topLevelItem(i), 0);
+  }
   return clipped;
 }
 
