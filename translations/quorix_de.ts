@@ -1557,6 +1557,10 @@ Das Ende seines Journals ist beschädigt: Der Streifen kommt so zurück, wie er 
         <source>View EULA</source>
         <translation>Lizenz</translation>
     </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
 </context>
 <context>
     <name>quorix::ConversionWindow</name>
@@ -1644,6 +1648,10 @@ Das Ende seines Journals ist beschädigt: Der Streifen kommt so zurück, wie er 
     <message>
         <source>Quorix Help</source>
         <translation>Quorix-Hilfe</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
     </message>
 </context>
 <context>

@@ -1558,6 +1558,10 @@ El final de su diario está dañado: la cinta vuelve tal como estaba en el últi
         <source>View EULA</source>
         <translation>Licencia</translation>
     </message>
+    <message>
+        <source>Version </source>
+        <translation>Versión </translation>
+    </message>
 </context>
 <context>
     <name>quorix::ConversionWindow</name>
@@ -1645,6 +1649,10 @@ El final de su diario está dañado: la cinta vuelve tal como estaba en el últi
     <message>
         <source>Quorix Help</source>
         <translation>Ayuda de Quorix</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Versión </translation>
     </message>
 </context>
 <context>

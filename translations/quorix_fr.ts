@@ -1558,6 +1558,10 @@ La fin de son journal est endommagée : la bande revient telle qu&apos;elle éta
         <source>View EULA</source>
         <translation>Licence</translation>
     </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
 </context>
 <context>
     <name>quorix::ConversionWindow</name>
@@ -1645,6 +1649,10 @@ La fin de son journal est endommagée : la bande revient telle qu&apos;elle éta
     <message>
         <source>Quorix Help</source>
         <translation>Aide de Quorix</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
     </message>
 </context>
 <context>

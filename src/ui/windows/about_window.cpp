@@ -146,7 +146,7 @@ AboutWindow::AboutWindow(std::function<void()> openLicence, QWidget* parent)
   version_ = MakeLabel(new QLabel(this), "VersionLine", {40, 40, 120, 16}, kFontVersion);
   SetFixedTextColour(*version_, QColor(196, 0, 0), QPalette::Window);
 
-  version_->setText(ToQString(AboutVersionLine()));
+  version_->setText(ToQString(AboutVersionLine()).replace(QLatin1String("Version "), tr("Version ")));
   notice_->setText(tr(kNotice));
 }
 

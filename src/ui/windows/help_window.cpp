@@ -110,7 +110,7 @@ HelpWindow::HelpWindow(int startTopic, QWidget* owner) : QWidget(nullptr, Qt::Wi
   SetFixedTextColour(*name, QColor(0, 0, 255), QPalette::Window);
   ShowColours();
 
-  version_->setText(ToQString(HelpVersionLine()));
+  version_->setText(ToQString(HelpVersionLine()).replace(QLatin1String("Version "), tr("Version ")));
 
   std::map<int, QTreeWidgetItem*> items;
   for (const HelpTopic& topic : HelpTopics()) {
