@@ -920,7 +920,7 @@ Tab et Maj+Tab déplacent une marque sur les systèmes de numération et les tou
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>

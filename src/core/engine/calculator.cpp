@@ -63,8 +63,8 @@ void Calculator::ShowItemCount() {
   if (shownItemCount_ == state_.itemCount) return;  // the text would be the same
   shownItemCount_ = state_.itemCount;
   status_[2] =
-      NumberText(state_.itemCount, kDoubleDigits, PositiveSign::Space) + (state_.itemCount == 1 ? QUORIX_UI_TEXT("Calculator", " Item")
-                                                                                    : QUORIX_UI_TEXT("Calculator", " Items"));
+      NumberText(state_.itemCount, kDoubleDigits, PositiveSign::Space) +
+      (state_.itemCount == 1 ? QUORIX_UI_TEXT("Calculator", " Item") : QUORIX_UI_TEXT("Calculator", " Items"));
 }
 
 void Calculator::WriteSetting(std::string_view key, Real value) {
@@ -153,8 +153,10 @@ void Calculator::PressClear() {
 
 void Calculator::PressClearTape() {
   Operation op(*this);
-  const bool yes = question_ && question_(QUORIX_UI_TEXT("Calculator", "Calculator"),
-                                           QUORIX_UI_TEXT("Calculator", "Clear tape history?  This also clears current calculations!\r\n"));
+  const bool yes =
+      question_ && question_(QUORIX_UI_TEXT("Calculator", "Calculator"),
+                             QUORIX_UI_TEXT("Calculator",
+                                            "Clear tape history?  This also clears current calculations!\r\n"));
   if (!yes) return;
   tape_.Clear();
   state_.entryText.clear();

@@ -269,16 +269,24 @@ std::optional<std::size_t> Corrections::CorrectableStep(std::size_t line, std::s
   }
   if (line < record.BaseLine()) {
     if (line < engine_.LoadedLines()) {
-      reason = QUORIX_UI_TEXT("Corrections", "This line came from a loaded tape file, which holds no record of how it was made. "
-               "Lines added since the tape was loaded can be corrected.");
+      reason = QUORIX_UI_TEXT(
+          "Corrections",
+          "This line came from a loaded tape file, which holds no record of how it was made. "
+          "Lines added since the tape was loaded can be corrected.");
     } else if (record.Why() == RecordStart::Report) {
-      reason = QUORIX_UI_TEXT("Corrections", "This entry cannot be corrected: a report (of the conversion, loan, area or volume window) "
-               "was written on the tape after it, and a report cannot be recalculated.");
+      reason = QUORIX_UI_TEXT(
+          "Corrections",
+          "This entry cannot be corrected: a report (of the conversion, loan, area or volume window) "
+          "was written on the tape after it, and a report cannot be recalculated.");
     } else if (record.Why() == RecordStart::Paste) {
-      reason = QUORIX_UI_TEXT("Corrections", "This entry cannot be corrected: text that is not a number was pasted after it, and such "
-               "a paste cannot be replayed.");
+      reason = QUORIX_UI_TEXT(
+          "Corrections",
+          "This entry cannot be corrected: text that is not a number was pasted after it, and such "
+          "a paste cannot be replayed.");
     } else {
-      reason = QUORIX_UI_TEXT("Corrections", "This line cannot be corrected: the record of how the tape was made starts after it.");
+      reason = QUORIX_UI_TEXT(
+          "Corrections",
+          "This line cannot be corrected: the record of how the tape was made starts after it.");
     }
     return std::nullopt;
   }
@@ -351,8 +359,10 @@ Corrections::CorrectionResult Corrections::RemoveEntry(std::size_t line, const P
     std::size_t p = from;
     while (p > 0 && !IsOperatorKey(record.At(p - 1).kind)) --p;
     if (p == 0) {
-      refused.message = QUORIX_UI_TEXT("Corrections", "This entry cannot be removed: the calculation it belongs to began before the record "
-                        "of the tape starts.");
+      refused.message = QUORIX_UI_TEXT(
+          "Corrections",
+          "This entry cannot be removed: the calculation it belongs to began before the record "
+          "of the tape starts.");
       return refused;
     }
     keepFrom = p - 1;
@@ -444,7 +454,9 @@ Corrections::CorrectionResult Corrections::UndoCorrection(const Progress& progre
   ForgetUndoOfAnEarlierRecord();
   CorrectionResult result;
   if (undo_.empty()) {
-    result.message = QUORIX_UI_TEXT("Corrections", "There is no correction to undo.");
+    result.message = QUORIX_UI_TEXT(
+        "Corrections",
+        "There is no correction to undo.");
     return result;
   }
   // Off the list first, so that what the window shows when the replay ends is up to date.

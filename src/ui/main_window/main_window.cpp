@@ -302,7 +302,8 @@ void MainWindow::ConnectEngine() {
   calculator.SetQuestion([this](const std::string& title, const std::string& text) {
     QString body = TranslatedText("Calculator", text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Question, TranslatedText("Calculator", title), body, QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, TranslatedText("Calculator", title), body,
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ClearTapeQuestion"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

@@ -1,6 +1,5 @@
 #include "ui/main_window/remember_tape.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -60,9 +59,9 @@ bool RememberTape::TakeForThisWindow() {
   }
   if (error == EAGAIN) {
     status_.ShowNotice(
-        QCoreApplication::translate("RememberTape", "Another Quorix window keeps the remembered tape; this window's tape is not remembered."));
+        tr("Another Quorix window keeps the remembered tape; this window's tape is not remembered."));
   } else {
-    Tell(QCoreApplication::translate("RememberTape", "The remembered tape could not be taken for this window (%1: %2); its tape is not remembered.")
+    Tell(tr("The remembered tape could not be taken for this window (%1: %2); its tape is not remembered.")
              .arg(QFile::decodeName(path.c_str()), QString::fromLocal8Bit(std::strerror(error))));
   }
   return false;
@@ -73,7 +72,7 @@ void RememberTape::RestoreAtStart() {
   const QString path = FilePath();
   // The remembered tape takes the place of the start-up's number-system line.
   session_.tape.Clear();
-  LoadProgressBar progress(owner_, QCoreApplication::translate("RememberTape", "Remember Tape"), QCoreApplication::translate("RememberTape", "Putting back the remembered tape..."),
+  LoadProgressBar progress(owner_, tr("Remember Tape"), tr("Putting back the remembered tape..."),
                            QStringLiteral("RestoreTapeProgress"), progressDelayMs_);
   const RememberedRead read =
       ReadRememberedTape(QFile::encodeName(path).toStdString(), session_.calculator,
@@ -82,12 +81,12 @@ void RememberTape::RestoreAtStart() {
   switch (read) {
     case RememberedRead::Restored: return;
     case RememberedRead::Missing:
-      status_.ShowNotice(QCoreApplication::translate("RememberTape", "No remembered tape was found; the tape starts empty."));
+      status_.ShowNotice(tr("No remembered tape was found; the tape starts empty."));
       return;
     case RememberedRead::Cancelled:
       // Left as it is, and to the next window that starts.
       lock_.reset();
-      status_.ShowNotice(QCoreApplication::translate("RememberTape", "The remembered tape was not put back; it is kept for the next start."));
+      status_.ShowNotice(tr("The remembered tape was not put back; it is kept for the next start."));
       return;
     case RememberedRead::Damaged: break;
   }
@@ -97,9 +96,9 @@ void RememberTape::RestoreAtStart() {
   const bool moved = QFile::rename(path, aside);
   if (moved) RemoveOldDamagedTapes(QFile::encodeName(path).toStdString());
   damagedInPlace_ = !moved;
-  Tell(moved ? QCoreApplication::translate("RememberTape", "The remembered tape could not be read; it was kept as %1 and the tape starts empty.")
+  Tell(moved ? tr("The remembered tape could not be read; it was kept as %1 and the tape starts empty.")
                    .arg(QDir::toNativeSeparators(aside))
-             : QCoreApplication::translate("RememberTape", "The remembered tape %1 could not be read; the tape starts empty.")
+             : tr("The remembered tape %1 could not be read; the tape starts empty.")
                    .arg(QDir::toNativeSeparators(path)));
 }
 
@@ -112,15 +111,15 @@ RememberTape::Closing RememberTape::KeepAtClose(const std::function<bool()>& sav
   const int error = WriteRememberedTape(QFile::encodeName(path).toStdString(), session_.calculator, bounds_);
   if (error == 0) return Closing::Kept;
   if (error == EFBIG) {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("RememberTape", "Remember Tape"),
-                    QCoreApplication::translate("RememberTape", "The tape is too large to be remembered (at most %1 lines and %2 MB of text are "
+    QMessageBox box(QMessageBox::Warning, tr("Remember Tape"),
+                    tr("The tape is too large to be remembered (at most %1 lines and %2 MB of text are "
                                    "kept).\nSave it as a file instead?")
                         .arg(bounds_.lines)
                         .arg(bounds_.bytes >> 20),
                     QMessageBox::NoButton, &owner_);
     box.setObjectName(QStringLiteral("RememberTapeTooLarge"));
-    QPushButton* save = box.addButton(QCoreApplication::translate("RememberTape", "&Save as File..."), QMessageBox::AcceptRole);
-    QPushButton* drop = box.addButton(QCoreApplication::translate("RememberTape", "Close &Without Keeping"), QMessageBox::DestructiveRole);
+    QPushButton* save = box.addButton(tr("&Save as File..."), QMessageBox::AcceptRole);
+    QPushButton* drop = box.addButton(tr("Close &Without Keeping"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
@@ -128,8 +127,8 @@ RememberTape::Closing RememberTape::KeepAtClose(const std::function<bool()>& sav
     if (box.clickedButton() == drop) return Closing::Close;
     return box.clickedButton() == save && saveAsFile() ? Closing::Close : Closing::Stay;
   }
-  QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("RememberTape", "Remember Tape"),
-                  QCoreApplication::translate("RememberTape", "The tape could not be kept in %1:\n%2")
+  QMessageBox box(QMessageBox::Warning, tr("Remember Tape"),
+                  tr("The tape could not be kept in %1:\n%2")
                       .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error))),
                   QMessageBox::Ok, &owner_);
   box.setObjectName(QStringLiteral("RememberTapeFailed"));
@@ -140,7 +139,7 @@ RememberTape::Closing RememberTape::KeepAtClose(const std::function<bool()>& sav
 void RememberTape::Tell(const QString& text) {
   // Over the window, which is on the screen by now; shown without waiting for the answer, so
   // that the start goes on (a file given on the command line is loaded meanwhile).
-  auto* box = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("RememberTape", "Remember Tape"), text, QMessageBox::Ok, &owner_);
+  auto* box = new QMessageBox(QMessageBox::Information, tr("Remember Tape"), text, QMessageBox::Ok, &owner_);
   box->setObjectName(QStringLiteral("RememberedTapeMessage"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();

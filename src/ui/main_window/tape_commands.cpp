@@ -45,8 +45,8 @@ void TellFailure(QWidget& owner, const QString& title, const QString& text, cons
 enum class TapeDialog { Save, Open };
 QString AskForTapeFile(QWidget& owner, TapeDialog kind, const QString& folder) {
   const bool save = kind == TapeDialog::Save;
-  QFileDialog dialog(&owner, save ? QCoreApplication::translate("TapeCommands", "Save File As") : QCoreApplication::translate("TapeCommands", "Open Tape File"), folder,
-                     QCoreApplication::translate("TapeCommands", "Text files (*.txt);;All files (*.*)"));
+  QFileDialog dialog(&owner, save ? TapeCommands::tr("Save File As") : TapeCommands::tr("Open Tape File"), folder,
+                     TapeCommands::tr("Text files (*.txt);;All files (*.*)"));
   dialog.setObjectName(save ? QStringLiteral("SaveTapeDialog") : QStringLiteral("LoadTapeDialog"));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -113,13 +113,14 @@ bool TapeCommands::SaveTo(const QString& path) {
                                              calculator.DisplayText(), calculator.State().lastTotal,
                                              CurrentLocalDateTime());
   if (!result.ok) {
-    TellFailure(owner_, QCoreApplication::translate("TapeCommands", "Save Tape"), QCoreApplication::translate("TapeCommands", "The tape could not be saved to %1:\n%2"), path, result.error, "SaveTapeFailed");
+    TellFailure(owner_, tr("Save Tape"), tr("The tape could not be saved to %1:\n%2"), path, result.error,
+                "SaveTapeFailed");
     return false;
   }
   session_.tape.MarkSaved();
   RememberFolderOf(path);
-  Tell(owner_, QMessageBox::Information, QCoreApplication::translate("TapeCommands", "Save Tape"),
-       QCoreApplication::translate("TapeCommands", "File was saved as: ") + QDir::toNativeSeparators(path), "TapeSaved");
+  Tell(owner_, QMessageBox::Information, tr("Save Tape"),
+       tr("File was saved as: ") + QDir::toNativeSeparators(path), "TapeSaved");
   return true;
 }
 
@@ -131,7 +132,7 @@ void TapeCommands::Load() {
 bool TapeCommands::LoadFrom(const QString& path) {
   // A progress bar only for a load that is still going after the delay (a large file or a
   // slow disk); until then the load runs without turning the event loop.
-  LoadProgressBar progress(owner_, QCoreApplication::translate("TapeCommands", "Load Tape"), QCoreApplication::translate("TapeCommands", "Loading the tape..."),
+  LoadProgressBar progress(owner_, tr("Load Tape"), tr("Loading the tape..."),
                         QStringLiteral("LoadTapeProgress"), progressDelayMs_);
   const TapeLoadResult result = LoadTapeFile(QFile::encodeName(path).toStdString(), session_.tape,
                                              [&](std::size_t done, std::size_t total) {
@@ -140,7 +141,7 @@ bool TapeCommands::LoadFrom(const QString& path) {
   progress.Close();
   if (result.cancelled) return false;
   if (!result.ok) {
-    TellFailure(owner_, QCoreApplication::translate("TapeCommands", "Load Tape"), QCoreApplication::translate("TapeCommands", "The tape could not be loaded from %1:\n%2"), path, result.error,
+    TellFailure(owner_, tr("Load Tape"), tr("The tape could not be loaded from %1:\n%2"), path, result.error,
                 "LoadTapeFailed");
     return false;
   }
@@ -169,7 +170,7 @@ void TapeCommands::Print() {
 
 bool TapeCommands::MayClose() {
   if (!session_.tape.HasUnsavedLines()) return true;
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), QCoreApplication::translate("TapeCommands", "Save the tape before closing?"),
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), tr("Save the tape before closing?"),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &owner_);
   box.setObjectName(QStringLiteral("SaveBeforeClosing"));
   box.setDefaultButton(QMessageBox::Yes);

@@ -1,6 +1,5 @@
 #include "ui/main_window/tape_corrections.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -48,7 +47,7 @@ void TapeCorrections::MoveSelection(int step) { view_.MoveSelection(step); }
 void TapeCorrections::Correct() {
   const Tape& tape = session_.tape;
   if (tape.Count() == 0) {
-    Refuse(QCoreApplication::translate("TapeCorrections", "The tape is empty: there is no entry to correct."));
+    Refuse(tr("The tape is empty: there is no entry to correct."));
     return;
   }
   CorrectLine(view_.HasSelection() ? view_.SelectedRow() : std::min(tape.CurrentLine(), tape.Count() - 1));
@@ -74,12 +73,12 @@ void TapeCorrections::CorrectLine(std::size_t line) {
     case CorrectEntryWindow::Choice::Correct: {
       const std::string number = ToCp1252(window.NewNumber());
       Report(WithProgress([&](const Corrections::Progress& p) { return corrections.CorrectEntry(line, number, p); }),
-             QCoreApplication::translate("TapeCorrections", "Correction"));
+             tr("Correction"));
       return;
     }
     case CorrectEntryWindow::Choice::Remove:
       Report(WithProgress([&](const Corrections::Progress& p) { return corrections.RemoveEntry(line, p); }),
-             QCoreApplication::translate("TapeCorrections", "Entry removed"));
+             tr("Entry removed"));
       return;
   }
 }
@@ -88,7 +87,7 @@ void TapeCorrections::Undo() {
   Corrections& corrections = session_.corrections;
   if (!corrections.CanUndoCorrection()) return;
   Report(WithProgress([&](const Corrections::Progress& p) { return corrections.UndoCorrection(p); }),
-         QCoreApplication::translate("TapeCorrections", "Undone"));
+         tr("Undone"));
 }
 
 Corrections::CorrectionResult TapeCorrections::WithProgress(
@@ -98,10 +97,10 @@ Corrections::CorrectionResult TapeCorrections::WithProgress(
   clock.start();
   const auto progress = [&](std::size_t done, std::size_t total) {
     if (!dialog) {
-      dialog = std::make_unique<QProgressDialog>(QCoreApplication::translate("TapeCorrections", "Recalculating the tape..."),
-                                                 QCoreApplication::translate("TapeCorrections", "Cancel"), 0, 1000, &owner_);
+      dialog = std::make_unique<QProgressDialog>(tr("Recalculating the tape..."),
+                                                 tr("Cancel"), 0, 1000, &owner_);
       dialog->setObjectName(QStringLiteral("ReplayProgress"));
-      dialog->setWindowTitle(QCoreApplication::translate("TapeCorrections", "Correct Entry"));
+      dialog->setWindowTitle(tr("Correct Entry"));
       dialog->setWindowModality(Qt::WindowModal);
       dialog->setMinimumDuration(progressAfter_);
       dialog->setValue(0);
@@ -124,14 +123,14 @@ void TapeCorrections::Report(const Corrections::CorrectionResult& result, const 
   }
   view_.SelectRow(result.firstLine);
   status_.SetPartText(kMessagePart, result.changedLines == 1
-                                        ? QCoreApplication::translate("TapeCorrections", "1 line changed")
-                                        : QCoreApplication::translate("TapeCorrections", "%1 lines changed").arg(result.changedLines));
+                                        ? tr("1 line changed")
+                                        : tr("%1 lines changed").arg(result.changedLines));
   status_.Part(kMessagePart)->setToolTip(what);
   messageTimer_->start();
 }
 
 void TapeCorrections::Refuse(const QString& text) {
-  QMessageBox box(QMessageBox::Information, QCoreApplication::translate("TapeCorrections", "Correct Entry"), text, QMessageBox::Ok, &owner_);
+  QMessageBox box(QMessageBox::Information, tr("Correct Entry"), text, QMessageBox::Ok, &owner_);
   box.setObjectName(QStringLiteral("CorrectEntryRefused"));
   RunModal(box, nullptr);
 }

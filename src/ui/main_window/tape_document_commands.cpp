@@ -1,6 +1,5 @@
 #include "ui/main_window/tape_document_commands.h"
 
-#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -39,7 +38,7 @@ void TapeDocumentCommands::CopyLine() {
   const std::optional<std::size_t> line = ChosenLine();
   const std::string_view number = line ? ReadTapeLine(calculator_.GetTape().Line(*line)).number : std::string_view{};
   if (number.empty()) {
-    Refuse(QCoreApplication::translate("TapeDocumentCommands", "Copy Line"), QCoreApplication::translate("TapeDocumentCommands", "This line shows no number to copy."));
+    Refuse(tr("Copy Line"), tr("This line shows no number to copy."));
     return;
   }
   QGuiApplication::clipboard()->setText(ToQString(number));
@@ -49,8 +48,8 @@ void TapeDocumentCommands::CopyTape() {
   std::optional<std::string> text = TapeFileText(calculator_.GetTape(), calculator_.DisplayText(),
                                                  calculator_.State().lastTotal, CurrentLocalDateTime());
   if (!text) {
-    Refuse(QCoreApplication::translate("TapeDocumentCommands", "Copy Tape"),
-           QCoreApplication::translate("TapeDocumentCommands", "The tape is too large to copy (more than 4,000,000 lines or 256 MB of text)."));
+    Refuse(tr("Copy Tape"),
+           tr("The tape is too large to copy (more than 4,000,000 lines or 256 MB of text)."));
     return;
   }
   // Text on the clipboard ends its lines as the desktop's text does.
@@ -62,7 +61,7 @@ void TapeDocumentCommands::CopyTape() {
 void TapeDocumentCommands::UseNumber() {
   const std::optional<std::size_t> line = ChosenLine();
   if (!line || !calculator_.UseLineNumber(*line)) {
-    Refuse(QCoreApplication::translate("TapeDocumentCommands", "Use Number"), QCoreApplication::translate("TapeDocumentCommands", "This line shows no number that can be entered here."));
+    Refuse(tr("Use Number"), tr("This line shows no number that can be entered here."));
   }
 }
 

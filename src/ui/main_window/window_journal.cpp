@@ -1,6 +1,5 @@
 #include "ui/main_window/window_journal.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,8 +26,8 @@ QString LastChange(std::int64_t seconds) {
   const QDateTime when = QDateTime::fromSecsSinceEpoch(seconds);
   QString text = when.toString(QStringLiteral("HH:mm"));
   if (when.date() != QDate::currentDate()) {
-    text = QCoreApplication::translate("WindowJournal", "%1 on %2")
-               .arg(text, when.toString(QCoreApplication::translate("WindowJournal", "MMM dd, yyyy")));
+    text = WindowJournal::tr("%1 on %2")
+               .arg(text, when.toString(WindowJournal::tr("MMM dd, yyyy")));
   }
   return text;
 }
@@ -68,10 +67,10 @@ void WindowJournal::Remove() {
 void WindowJournal::TellFailure(int error) {
   if (told_) return;
   told_ = true;
-  const QString folder = journal_.Folder().empty() ? QCoreApplication::translate("WindowJournal", "(no home folder)") : Native(journal_.Folder());
-  const QString reason = error == EFBIG && journal_.Folder().size() > 0 ? QCoreApplication::translate("WindowJournal", "the tape is too large to keep")
+  const QString folder = journal_.Folder().empty() ? tr("(no home folder)") : Native(journal_.Folder());
+  const QString reason = error == EFBIG && journal_.Folder().size() > 0 ? tr("the tape is too large to keep")
                                                                       : QString::fromLocal8Bit(std::strerror(error));
-  status_.ShowNotice(QCoreApplication::translate("WindowJournal", "This window's work cannot be kept in %1 (%2); if Quorix ends unexpectedly, "
+  status_.ShowNotice(tr("This window's work cannot be kept in %1 (%2); if Quorix ends unexpectedly, "
                                     "it is lost. Save the tape to keep it.")
                          .arg(folder, reason));
 }
@@ -84,7 +83,7 @@ void WindowJournal::OfferLeftJournals() {
   for (std::size_t i = 0; i < left.size() && !kept_; ++i) {
     if (!Offer(left[i])) continue;
     if (i + 1 < left.size()) {
-      status_.ShowNotice(QCoreApplication::translate("WindowJournal", "Another Quorix did not close properly either: its tape is offered at the next start."));
+      status_.ShowNotice(tr("Another Quorix did not close properly either: its tape is offered at the next start."));
     }
     break;
   }
@@ -100,19 +99,19 @@ bool WindowJournal::Offer(LeftJournal& left) {
   if (read.outcome == JournalRead::Outcome::Unreadable) {
     const std::string aside = left.SetAside();
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorix"),
-                    QCoreApplication::translate("WindowJournal", "Quorix did not close properly, but the journal of its tape cannot be read; it %1.")
-                        .arg(aside.empty() ? QCoreApplication::translate("WindowJournal", "stays as %1").arg(Native(left.Path()))
-                                           : QCoreApplication::translate("WindowJournal", "is kept as %1 until the next start").arg(Native(aside))),
+                    tr("Quorix did not close properly, but the journal of its tape cannot be read; it %1.")
+                        .arg(aside.empty() ? tr("stays as %1").arg(Native(left.Path()))
+                                           : tr("is kept as %1 until the next start").arg(Native(aside))),
                     QMessageBox::Ok, &owner_);
     box.setObjectName(QStringLiteral("JournalUnreadable"));
     box.exec();
     return false;
   }
-  QString text = QCoreApplication::translate("WindowJournal", "Quorix did not close properly. Restore the tape it had (%1, last change at %2)?")
-                     .arg(read.lines == 1 ? QCoreApplication::translate("WindowJournal", "1 line") : QCoreApplication::translate("WindowJournal", "%1 lines").arg(read.lines),
+  QString text = tr("Quorix did not close properly. Restore the tape it had (%1, last change at %2)?")
+                     .arg(read.lines == 1 ? tr("1 line") : tr("%1 lines").arg(read.lines),
                           LastChange(left.Modified()));
   if (read.damagedTail) {
-    text += QCoreApplication::translate("WindowJournal", "\n\nThe end of its journal is damaged: the tape comes back as it was at the last change "
+    text += tr("\n\nThe end of its journal is damaged: the tape comes back as it was at the last change "
                            "that was kept whole.");
   }
   QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), text, QMessageBox::NoButton, &owner_);
@@ -137,9 +136,9 @@ bool WindowJournal::Offer(LeftJournal& left) {
   if (PutBackRemembered(std::move(content), scratch) == false) {
     const std::string aside = left.SetAside();
     QMessageBox refused(QMessageBox::Warning, QStringLiteral("Quorix"),
-                        QCoreApplication::translate("WindowJournal", "The tape could not be restored: its journal does not add up. It %1.")
-                            .arg(aside.empty() ? QCoreApplication::translate("WindowJournal", "stays as %1").arg(Native(left.Path()))
-                                               : QCoreApplication::translate("WindowJournal", "is kept as %1 until the next start").arg(Native(aside))),
+                        tr("The tape could not be restored: its journal does not add up. It %1.")
+                            .arg(aside.empty() ? tr("stays as %1").arg(Native(left.Path()))
+                                               : tr("is kept as %1 until the next start").arg(Native(aside))),
                         QMessageBox::Ok, &owner_);
     refused.setObjectName(QStringLiteral("JournalUnreadable"));
     refused.exec();
@@ -147,7 +146,7 @@ bool WindowJournal::Offer(LeftJournal& left) {
   }
   restoring_ = true;
   calc_.GetTape().Clear();
-  LoadProgressBar progress(owner_, QStringLiteral("Quorix"), QCoreApplication::translate("WindowJournal", "Restoring the tape..."),
+  LoadProgressBar progress(owner_, QStringLiteral("Quorix"), tr("Restoring the tape..."),
                            QStringLiteral("RestoreJournalProgress"), LoadProgressBar::kDefaultDelayMs);
   RememberedContent again;
   ReadJournal(left.Text(), again);

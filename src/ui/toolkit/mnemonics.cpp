@@ -78,8 +78,9 @@ void AddHiddenMnemonics(QWidget& window) {
     });
     const QString key = keys.toString(QKeySequence::NativeText);
     const QString description = control->accessibleDescription();
-    control->setAccessibleDescription(description.isEmpty() ? QCoreApplication::translate("Mnemonics", "Keyboard: %1").arg(key)
-                                                            : QCoreApplication::translate("Mnemonics", "%1. Keyboard: %2").arg(description, key));
+    control->setAccessibleDescription(
+        description.isEmpty() ? QCoreApplication::translate("Mnemonics", "Keyboard: %1").arg(key)
+                              : QCoreApplication::translate("Mnemonics", "%1. Keyboard: %2").arg(description, key));
   }
 }
 

@@ -115,7 +115,10 @@ MeasureWindow::MeasureWindow(MeasureKind kind, IniFile& ini, Tape& tape, QWidget
 
   form_.Open(ini_);
   ShowForm();
-  if (example_) example_->setText(TranslatedText("Measure", kVolumeExampleText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  if (example_) {
+    const QString example = TranslatedText("Measure", kVolumeExampleText);
+    example_->setText(QString(example).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  }
 }
 
 QSize MeasureWindow::sizeHint() const { return form_.HasDepth() ? kVolumeClient : kAreaClient; }
