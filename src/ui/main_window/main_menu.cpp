@@ -38,6 +38,7 @@ const MenuItem kMenu[] = {
     {CommandId::MenuCopyTape, QT_TRANSLATE_NOOP("MainMenu", "Copy &Tape"), 1},
     {CommandId::MenuUseNumber, QT_TRANSLATE_NOOP("MainMenu", "U&se Number"),
      1, false, QKeySequence::UnknownKey, "Ctrl+U"},
+    {CommandId::MenuNote, QT_TRANSLATE_NOOP("MainMenu", "N&ote..."), 1, false, QKeySequence::UnknownKey, "Ctrl+Shift+N"},
     {CommandId::None, nullptr, 1},
     {CommandId::MenuFind, QT_TRANSLATE_NOOP("MainMenu", "&Find..."), 1, false, QKeySequence::UnknownKey, "Ctrl+F"},
     {CommandId::MenuFindNext, QT_TRANSLATE_NOOP("MainMenu", "Find &Next"), 1, false, QKeySequence::UnknownKey, "F3"},
