@@ -239,60 +239,6 @@ Beenden<byte value="xd"/>
 Beendet das Programm.  Quorix lässt sich auch mit der Schließen-Schaltfläche oben rechts im Fenster schließen.</translation>
     </message>
     <message>
-        <source>Copy<byte value="xd"/>
-Copies value from calculator window to clipboard to paste in another program, etc.<byte value="xd"/>
-<byte value="xd"/>
-Paste<byte value="xd"/>
-Pastes clipboard value to calculator window.<byte value="xd"/>
-<byte value="xd"/>
-Copy Line<byte value="xd"/>
-Copies the number of the selected tape line (found with Find, or picked with Ctrl-Up and Ctrl-Down; else the last line) to the clipboard, as the line shows it.<byte value="xd"/>
-<byte value="xd"/>
-Copy Tape<byte value="xd"/>
-Copies the whole tape to the clipboard as Save Tape writes it, to paste into an e-mail.<byte value="xd"/>
-<byte value="xd"/>
-Use Number<byte value="xd"/>
-Puts the number of the selected tape line into the calculation window as a new entry, as if you had typed it, in the number system you are in (a hexadecimal line&apos;s number becomes decimal in Dec, and so on).<byte value="xd"/>
-<byte value="xd"/>
-Find...<byte value="xd"/>
-Opens a find bar under the tape.  Type a number as the tape shows it or as you would type it (1250 finds 1,250.00); the first line that holds it is selected, and the bar says which match it is of how many (3 of 17).  Enter or F3 finds the next line, Shift-F3 the previous one, going round the tape; Esc closes the bar and the keyboard is the calculator&apos;s again.<byte value="xd"/>
-<byte value="xd"/>
-Find Next, Find Previous<byte value="xd"/>
-Go to the next or previous line that holds the number in the find bar.<byte value="xd"/>
-<byte value="xd"/>
-Correct Entry...<byte value="xd"/>
-Changes or removes a number you entered on the tape (double-click its line, or pick it with Ctrl-Up and Ctrl-Down).  Everything after it is recalculated: totals, memory, the display.  Entries before a report of a secondary window or before a paste of text that is not a number cannot be corrected, nor lines of a loaded tape file.  A Copy line on the tape follows the correction, but the clipboard keeps what was copied: a correction does not change it.<byte value="xd"/>
-<byte value="xd"/>
-Undo Correction<byte value="xd"/>
-Takes back the last correction; the last 100 corrections since the tape was last cleared can be taken back (fewer on a very long tape, where what they keep may not pass 64 MB).</source>
-        <translation>Kopieren<byte value="xd"/>
-Kopiert den Wert aus der Anzeige in die Zwischenablage, um ihn z. B. in ein anderes Programm einzufügen.<byte value="xd"/>
-<byte value="xd"/>
-Einfügen<byte value="xd"/>
-Fügt den Wert aus der Zwischenablage in die Anzeige ein.<byte value="xd"/>
-<byte value="xd"/>
-Zeile kopieren<byte value="xd"/>
-Kopiert die Zahl der ausgewählten Streifenzeile (mit Suchen gefunden oder mit Strg+Pfeil oben und Strg+Pfeil unten gewählt; sonst die letzte Zeile) so in die Zwischenablage, wie die Zeile sie zeigt.<byte value="xd"/>
-<byte value="xd"/>
-Streifen kopieren<byte value="xd"/>
-Kopiert den ganzen Streifen so in die Zwischenablage, wie Streifen speichern ihn schreibt, etwa zum Einfügen in eine E-Mail.<byte value="xd"/>
-<byte value="xd"/>
-Zahl übernehmen<byte value="xd"/>
-Übernimmt die Zahl der ausgewählten Streifenzeile als neue Eingabe in die Anzeige, als hätten Sie sie eingetippt, im aktuellen Zahlensystem (die Zahl einer hexadezimalen Zeile wird in Dec dezimal usw.).<byte value="xd"/>
-<byte value="xd"/>
-Suchen...<byte value="xd"/>
-Öffnet unter dem Streifen eine Suchleiste.  Tippen Sie eine Zahl so ein, wie der Streifen sie zeigt oder wie Sie sie eintippen würden (1250 findet 1,250.00); die erste Zeile, die sie enthält, wird ausgewählt, und die Leiste zeigt, der wievielte von wie vielen Treffern es ist (3 von 17).  Eingabe oder F3 findet die nächste Zeile, Umschalt+F3 die vorherige, rund um den Streifen; Esc schließt die Leiste, und die Tastatur gehört wieder dem Rechner.<byte value="xd"/>
-<byte value="xd"/>
-Weitersuchen, Rückwärts suchen<byte value="xd"/>
-Springt zur nächsten oder vorherigen Zeile, die die Zahl aus der Suchleiste enthält.<byte value="xd"/>
-<byte value="xd"/>
-Eingabe korrigieren...<byte value="xd"/>
-Ändert oder entfernt eine Zahl, die Sie auf dem Streifen eingegeben haben (Doppelklick auf ihre Zeile oder Auswahl mit Strg+Pfeil oben und Strg+Pfeil unten).  Alles danach wird neu berechnet: Summen, Speicher, die Anzeige.  Eingaben vor dem Bericht eines Nebenfensters oder vor dem Einfügen eines Textes, der keine Zahl ist, können nicht korrigiert werden, ebenso wenig Zeilen einer geladenen Streifendatei.  Eine Copy-Zeile auf dem Streifen folgt der Korrektur, die Zwischenablage aber behält, was kopiert wurde: Eine Korrektur ändert sie nicht.<byte value="xd"/>
-<byte value="xd"/>
-Korrektur rückgängig machen<byte value="xd"/>
-Nimmt die letzte Korrektur zurück; die letzten 100 Korrekturen seit dem letzten Löschen des Streifens lassen sich zurücknehmen (auf einem sehr langen Streifen weniger, wo das Aufbewahrte 64 MB nicht überschreiten darf).</translation>
-    </message>
-    <message>
         <source>Digit Grouping<byte value="xd"/>
 Toggles the digit grouping comma (sometimes called the thousands separator) on and off.  If you are trying to copy a calculation result and paste it into another application, the target application may require the Clipboard data to be free of the digit grouping character. If this is the case, you may want to temporarily turn off Digit Grouping while you copy a calculation result.<byte value="xd"/>
 <byte value="xd"/>
@@ -519,6 +465,66 @@ Oct<byte value="xd"/>
 Ein Zahlensystem zur Basis 8 mit den Ziffern 0 bis 7.  Tasten, die für dieses Zahlensystem keine Bedeutung haben (darunter viele Funktions- und Sonderfunktionstasten), sind gesperrt.</translation>
     </message>
     <message>
+        <source>Copy<byte value="xd"/>
+Copies value from calculator window to clipboard to paste in another program, etc.<byte value="xd"/>
+<byte value="xd"/>
+Paste<byte value="xd"/>
+Pastes clipboard value to calculator window.<byte value="xd"/>
+<byte value="xd"/>
+Copy Line<byte value="xd"/>
+Copies the number of the selected tape line (found with Find, or picked with Ctrl-Up and Ctrl-Down; else the last line) to the clipboard, as the line shows it.<byte value="xd"/>
+<byte value="xd"/>
+Copy Tape<byte value="xd"/>
+Copies the whole tape to the clipboard as Save Tape writes it, to paste into an e-mail.<byte value="xd"/>
+<byte value="xd"/>
+Use Number<byte value="xd"/>
+Puts the number of the selected tape line into the calculation window as a new entry, as if you had typed it, in the number system you are in (a hexadecimal line&apos;s number becomes decimal in Dec, and so on).<byte value="xd"/>
+<byte value="xd"/>
+Note...<byte value="xd"/>
+Puts a note of up to 80 characters beside the selected tape line (or the last line), such as Rent or Invoice 4411; the line&apos;s context menu has it too.  Any line that shows a number can carry one.  The note is shown in grey left of the number (the whole note when you point at the line), read with the line by screen readers, printed in the left margin and kept in the CSV export, Remember Tape and the journal; a corrected entry keeps its note, and a removed entry&apos;s note goes with it.  A note is never part of the line: Copy Line, Save Tape and Copy Tape leave it out.  Clear the text to remove the note.<byte value="xd"/>
+<byte value="xd"/>
+Find...<byte value="xd"/>
+Opens a find bar under the tape.  Type a number as the tape shows it or as you would type it (1250 finds 1,250.00), or words of a note (rent finds the line noted Rent); the first line that holds it is selected, and the bar says which match it is of how many (3 of 17).  Enter or F3 finds the next line, Shift-F3 the previous one, going round the tape; Esc closes the bar and the keyboard is the calculator&apos;s again.<byte value="xd"/>
+<byte value="xd"/>
+Find Next, Find Previous<byte value="xd"/>
+Go to the next or previous line that holds the number or the note&apos;s words in the find bar.<byte value="xd"/>
+<byte value="xd"/>
+Correct Entry...<byte value="xd"/>
+Changes or removes a number you entered on the tape (double-click its line, or pick it with Ctrl-Up and Ctrl-Down, which go from one line with a number to the next, or Ctrl-Home and Ctrl-End for the first and the last).  Everything after it is recalculated: totals, memory, the display.  Entries before a report of a secondary window or before a paste of text that is not a number cannot be corrected, nor lines of a loaded tape file.  A Copy line on the tape follows the correction, but the clipboard keeps what was copied: a correction does not change it.<byte value="xd"/>
+<byte value="xd"/>
+Undo Correction<byte value="xd"/>
+Takes back the last correction; the last 100 corrections since the tape was last cleared can be taken back (fewer on a very long tape, where what they keep may not pass 64 MB).</source>
+        <translation>Kopieren<byte value="xd"/>
+Kopiert den Wert aus der Anzeige in die Zwischenablage, um ihn z. B. in ein anderes Programm einzufügen.<byte value="xd"/>
+<byte value="xd"/>
+Einfügen<byte value="xd"/>
+Fügt den Wert aus der Zwischenablage in die Anzeige ein.<byte value="xd"/>
+<byte value="xd"/>
+Zeile kopieren<byte value="xd"/>
+Kopiert die Zahl der ausgewählten Streifenzeile (mit Suchen gefunden oder mit Strg+Pfeil oben und Strg+Pfeil unten gewählt; sonst die letzte Zeile) so in die Zwischenablage, wie die Zeile sie zeigt.<byte value="xd"/>
+<byte value="xd"/>
+Streifen kopieren<byte value="xd"/>
+Kopiert den ganzen Streifen so in die Zwischenablage, wie Streifen speichern ihn schreibt, etwa zum Einfügen in eine E-Mail.<byte value="xd"/>
+<byte value="xd"/>
+Zahl übernehmen<byte value="xd"/>
+Übernimmt die Zahl der ausgewählten Streifenzeile als neue Eingabe in die Anzeige, als hätten Sie sie eingetippt, im aktuellen Zahlensystem (die Zahl einer hexadezimalen Zeile wird in Dec dezimal usw.).<byte value="xd"/>
+<byte value="xd"/>
+Notiz...<byte value="xd"/>
+Schreibt eine Notiz von bis zu 80 Zeichen neben die ausgewählte Streifenzeile (oder die letzte Zeile), etwa Miete oder Rechnung 4411; das Kontextmenü der Zeile bietet das auch.  Jede Zeile, die eine Zahl zeigt, kann eine Notiz tragen.  Die Notiz steht grau links neben der Zahl (ganz, wenn Sie auf die Zeile zeigen), wird von Bildschirmlesern mit der Zeile vorgelesen, am linken Rand gedruckt und im CSV-Export, in Streifen merken und im Journal aufbewahrt; eine korrigierte Eingabe behält ihre Notiz, und die Notiz einer entfernten Eingabe geht mit ihr.  Eine Notiz ist nie Teil der Zeile: Zeile kopieren, Streifen speichern und Streifen kopieren lassen sie weg.  Löschen Sie den Text, um die Notiz zu entfernen.<byte value="xd"/>
+<byte value="xd"/>
+Suchen...<byte value="xd"/>
+Öffnet unter dem Streifen eine Suchleiste.  Tippen Sie eine Zahl so ein, wie der Streifen sie zeigt oder wie Sie sie eintippen würden (1250 findet 1,250.00), oder Wörter einer Notiz (miete findet die Zeile mit der Notiz Miete); die erste Zeile, die sie enthält, wird ausgewählt, und die Leiste zeigt, der wievielte von wie vielen Treffern es ist (3 von 17).  Eingabe oder F3 findet die nächste Zeile, Umschalt+F3 die vorherige, rund um den Streifen; Esc schließt die Leiste, und die Tastatur gehört wieder dem Rechner.<byte value="xd"/>
+<byte value="xd"/>
+Weitersuchen, Rückwärts suchen<byte value="xd"/>
+Springt zur nächsten oder vorherigen Zeile, die die Zahl oder die Wörter der Notiz aus der Suchleiste enthält.<byte value="xd"/>
+<byte value="xd"/>
+Eingabe korrigieren...<byte value="xd"/>
+Ändert oder entfernt eine Zahl, die Sie auf dem Streifen eingegeben haben (Doppelklick auf ihre Zeile oder Auswahl mit Strg+Pfeil oben und Strg+Pfeil unten, die von einer Zeile mit Zahl zur nächsten gehen, oder mit Strg+Pos1 und Strg+Ende für die erste und die letzte).  Alles danach wird neu berechnet: Summen, Speicher, die Anzeige.  Eingaben vor dem Bericht eines Nebenfensters oder vor dem Einfügen eines Textes, der keine Zahl ist, können nicht korrigiert werden, ebenso wenig Zeilen einer geladenen Streifendatei.  Eine Copy-Zeile auf dem Streifen folgt der Korrektur, die Zwischenablage aber behält, was kopiert wurde: Eine Korrektur ändert sie nicht.<byte value="xd"/>
+<byte value="xd"/>
+Korrektur rückgängig machen<byte value="xd"/>
+Nimmt die letzte Korrektur zurück; die letzten 100 Korrekturen seit dem letzten Löschen des Streifens lassen sich zurücknehmen (auf einem sehr langen Streifen weniger, wo das Aufbewahrte 64 MB nicht überschreiten darf).</translation>
+    </message>
+    <message>
         <source>Button	Keyboard<byte value="xd"/>
 ---------	-------------<byte value="xd"/>
 0-9	0-9<byte value="xd"/>
@@ -564,6 +570,7 @@ Vol	Alt-3<byte value="xd"/>
 Loan	Alt-4<byte value="xd"/>
 <byte value="xd"/>
 Pick a tape line	Ctrl-Up, Ctrl-Down<byte value="xd"/>
+Pick the first, the last	Ctrl-Home, Ctrl-End<byte value="xd"/>
 Correct Entry...	F2<byte value="xd"/>
 Undo Correction	Ctrl-Z<byte value="xd"/>
 <byte value="xd"/>
@@ -573,6 +580,7 @@ Find Previous	Shift-F3<byte value="xd"/>
 Close the find bar	Esc<byte value="xd"/>
 Copy Line	Ctrl-Shift-L<byte value="xd"/>
 Use Number	Ctrl-U<byte value="xd"/>
+Note...	Ctrl-Shift-N<byte value="xd"/>
 <byte value="xd"/>
 Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the comma key types the point.</source>
         <translation>Taste	Tastatur<byte value="xd"/>
@@ -620,6 +628,7 @@ Vol	Alt+3<byte value="xd"/>
 Loan	Alt+4<byte value="xd"/>
 <byte value="xd"/>
 Streifenzeile wählen	Strg+Pfeil oben, Strg+Pfeil unten<byte value="xd"/>
+Erste, letzte wählen	Strg+Pos1, Strg+Ende<byte value="xd"/>
 Eingabe korrigieren...	F2<byte value="xd"/>
 Korrektur rückgängig	Strg+Z<byte value="xd"/>
 <byte value="xd"/>
@@ -629,6 +638,7 @@ Rückwärts suchen	Umschalt+F3<byte value="xd"/>
 Suchleiste schließen	Esc<byte value="xd"/>
 Zeile kopieren	Strg+Umschalt+L<byte value="xd"/>
 Zahl übernehmen	Strg+U<byte value="xd"/>
+Notiz...	Strg+Umschalt+N<byte value="xd"/>
 <byte value="xd"/>
 Tab und Umschalt+Tab bewegen eine Markierung über die Zahlensysteme und die Tasten; Leertaste oder Eingabe drückt die markierte Taste, Esc nimmt die Markierung weg.  Wo das Komma das Dezimaltrennzeichen ist, tippt die Kommataste den Dezimalpunkt.</translation>
     </message>
@@ -933,6 +943,10 @@ Tab und Umschalt+Tab bewegen eine Markierung über die Zahlensysteme und die Tas
         <source>&amp;About</source>
         <translation>Ü&amp;ber Quorix</translation>
     </message>
+    <message>
+        <source>N&amp;ote...</source>
+        <translation>&amp;Notiz...</translation>
+    </message>
 </context>
 <context>
     <name>Measure</name>
@@ -1121,6 +1135,14 @@ Stattdessen als Datei speichern?</translation>
         <source>This line shows no number that can be entered here.</source>
         <translation>Diese Zeile zeigt keine Zahl, die hier eingegeben werden kann.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Only a tape line that shows a number can carry a note.</source>
+        <translation>Nur eine Streifenzeile, die eine Zahl zeigt, kann eine Notiz tragen.</translation>
+    </message>
 </context>
 <context>
     <name>TapeExport</name>
@@ -1156,6 +1178,14 @@ Stattdessen als Datei speichern?</translation>
     <message>
         <source>The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).</source>
         <translation>Der Streifen ist zu groß, um wieder geladen zu werden (mehr als 4.000.000 Zeilen oder 256 MB Text).</translation>
+    </message>
+    <message>
+        <source>It is not a Quorix tape that can be read: it is damaged, or its record does not give its tape.</source>
+        <translation>Es ist kein lesbarer Quorix-Streifen: Er ist beschädigt, oder seine Aufzeichnung ergibt nicht seinen Streifen.</translation>
+    </message>
+    <message>
+        <source>It is a Quorix tape of a newer version than this Quorix reads.</source>
+        <translation>Es ist ein Quorix-Streifen einer neueren Version, als dieses Quorix lesen kann.</translation>
     </message>
 </context>
 <context>
@@ -1815,6 +1845,29 @@ Das Ende seines Journals ist beschädigt: Der Streifen kommt so zurück, wie er 
     </message>
 </context>
 <context>
+    <name>quorix::NoteWindow</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Empty: no note</source>
+        <translation>Leer: keine Notiz</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Tape line</source>
+        <translation>Zeile</translation>
+    </message>
+</context>
+<context>
     <name>quorix::OptionsWindow</name>
     <message>
         <source>Quorix Options</source>
@@ -1831,6 +1884,13 @@ Das Ende seines Journals ist beschädigt: Der Streifen kommt so zurück, wie er 
     <message>
         <source>Tax Rate (%)</source>
         <translation>Steuersatz (%)</translation>
+    </message>
+</context>
+<context>
+    <name>quorix::TapeView</name>
+    <message>
+        <source>N&amp;ote...</source>
+        <translation>&amp;Notiz...</translation>
     </message>
 </context>
 </TS>

@@ -240,60 +240,6 @@ Salir<byte value="xd"/>
 Cierra el programa.  Quorix también se puede cerrar con el botón de cierre de la esquina superior derecha de la ventana.</translation>
     </message>
     <message>
-        <source>Copy<byte value="xd"/>
-Copies value from calculator window to clipboard to paste in another program, etc.<byte value="xd"/>
-<byte value="xd"/>
-Paste<byte value="xd"/>
-Pastes clipboard value to calculator window.<byte value="xd"/>
-<byte value="xd"/>
-Copy Line<byte value="xd"/>
-Copies the number of the selected tape line (found with Find, or picked with Ctrl-Up and Ctrl-Down; else the last line) to the clipboard, as the line shows it.<byte value="xd"/>
-<byte value="xd"/>
-Copy Tape<byte value="xd"/>
-Copies the whole tape to the clipboard as Save Tape writes it, to paste into an e-mail.<byte value="xd"/>
-<byte value="xd"/>
-Use Number<byte value="xd"/>
-Puts the number of the selected tape line into the calculation window as a new entry, as if you had typed it, in the number system you are in (a hexadecimal line&apos;s number becomes decimal in Dec, and so on).<byte value="xd"/>
-<byte value="xd"/>
-Find...<byte value="xd"/>
-Opens a find bar under the tape.  Type a number as the tape shows it or as you would type it (1250 finds 1,250.00); the first line that holds it is selected, and the bar says which match it is of how many (3 of 17).  Enter or F3 finds the next line, Shift-F3 the previous one, going round the tape; Esc closes the bar and the keyboard is the calculator&apos;s again.<byte value="xd"/>
-<byte value="xd"/>
-Find Next, Find Previous<byte value="xd"/>
-Go to the next or previous line that holds the number in the find bar.<byte value="xd"/>
-<byte value="xd"/>
-Correct Entry...<byte value="xd"/>
-Changes or removes a number you entered on the tape (double-click its line, or pick it with Ctrl-Up and Ctrl-Down).  Everything after it is recalculated: totals, memory, the display.  Entries before a report of a secondary window or before a paste of text that is not a number cannot be corrected, nor lines of a loaded tape file.  A Copy line on the tape follows the correction, but the clipboard keeps what was copied: a correction does not change it.<byte value="xd"/>
-<byte value="xd"/>
-Undo Correction<byte value="xd"/>
-Takes back the last correction; the last 100 corrections since the tape was last cleared can be taken back (fewer on a very long tape, where what they keep may not pass 64 MB).</source>
-        <translation>Copiar<byte value="xd"/>
-Copia el valor de la pantalla de la calculadora al portapapeles para pegarlo en otro programa, etc.<byte value="xd"/>
-<byte value="xd"/>
-Pegar<byte value="xd"/>
-Pega el valor del portapapeles en la pantalla de la calculadora.<byte value="xd"/>
-<byte value="xd"/>
-Copiar línea<byte value="xd"/>
-Copia al portapapeles el número de la línea seleccionada de la cinta (encontrada con Buscar o elegida con Ctrl+Arriba y Ctrl+Abajo; si no, la última línea), tal como lo muestra la línea.<byte value="xd"/>
-<byte value="xd"/>
-Copiar cinta<byte value="xd"/>
-Copia toda la cinta al portapapeles tal como la escribe Guardar cinta, para pegarla en un correo.<byte value="xd"/>
-<byte value="xd"/>
-Usar número<byte value="xd"/>
-Pone el número de la línea seleccionada en la pantalla como una entrada nueva, como si lo hubiera escrito, en el sistema de numeración actual (el número de una línea hexadecimal pasa a decimal en Dec, etc.).<byte value="xd"/>
-<byte value="xd"/>
-Buscar...<byte value="xd"/>
-Abre una barra de búsqueda bajo la cinta.  Escriba un número tal como lo muestra la cinta o como lo escribiría (1250 encuentra 1,250.00); se selecciona la primera línea que lo contiene, y la barra indica qué coincidencia es de cuántas (3 de 17).  Intro o F3 busca la línea siguiente, Mayús+F3 la anterior, dando la vuelta a la cinta; Esc cierra la barra y el teclado vuelve a la calculadora.<byte value="xd"/>
-<byte value="xd"/>
-Buscar siguiente, Buscar anterior<byte value="xd"/>
-Van a la línea siguiente o anterior que contiene el número de la barra de búsqueda.<byte value="xd"/>
-<byte value="xd"/>
-Corregir entrada...<byte value="xd"/>
-Cambia o quita un número que introdujo en la cinta (haga doble clic en su línea o elíjala con Ctrl+Arriba y Ctrl+Abajo).  Todo lo que viene después se recalcula: los totales, la memoria, la pantalla.  Las entradas anteriores al informe de una ventana secundaria o al pegado de un texto que no es un número no se pueden corregir, ni tampoco las líneas de un archivo de cinta cargado.  Una línea Copy de la cinta sigue a la corrección, pero el portapapeles conserva lo copiado: una corrección no lo cambia.<byte value="xd"/>
-<byte value="xd"/>
-Deshacer corrección<byte value="xd"/>
-Deshace la última corrección; se pueden deshacer las últimas 100 correcciones desde la última vez que se borró la cinta (menos en una cinta muy larga, donde lo que guardan no puede pasar de 64 MB).</translation>
-    </message>
-    <message>
         <source>Digit Grouping<byte value="xd"/>
 Toggles the digit grouping comma (sometimes called the thousands separator) on and off.  If you are trying to copy a calculation result and paste it into another application, the target application may require the Clipboard data to be free of the digit grouping character. If this is the case, you may want to temporarily turn off Digit Grouping while you copy a calculation result.<byte value="xd"/>
 <byte value="xd"/>
@@ -520,6 +466,66 @@ Oct<byte value="xd"/>
 Un sistema de numeración en base 8 que usa los dígitos del 0 al 7.  Las teclas que no tienen sentido en este sistema (entre ellas muchas teclas de función y especiales) están desactivadas.</translation>
     </message>
     <message>
+        <source>Copy<byte value="xd"/>
+Copies value from calculator window to clipboard to paste in another program, etc.<byte value="xd"/>
+<byte value="xd"/>
+Paste<byte value="xd"/>
+Pastes clipboard value to calculator window.<byte value="xd"/>
+<byte value="xd"/>
+Copy Line<byte value="xd"/>
+Copies the number of the selected tape line (found with Find, or picked with Ctrl-Up and Ctrl-Down; else the last line) to the clipboard, as the line shows it.<byte value="xd"/>
+<byte value="xd"/>
+Copy Tape<byte value="xd"/>
+Copies the whole tape to the clipboard as Save Tape writes it, to paste into an e-mail.<byte value="xd"/>
+<byte value="xd"/>
+Use Number<byte value="xd"/>
+Puts the number of the selected tape line into the calculation window as a new entry, as if you had typed it, in the number system you are in (a hexadecimal line&apos;s number becomes decimal in Dec, and so on).<byte value="xd"/>
+<byte value="xd"/>
+Note...<byte value="xd"/>
+Puts a note of up to 80 characters beside the selected tape line (or the last line), such as Rent or Invoice 4411; the line&apos;s context menu has it too.  Any line that shows a number can carry one.  The note is shown in grey left of the number (the whole note when you point at the line), read with the line by screen readers, printed in the left margin and kept in the CSV export, Remember Tape and the journal; a corrected entry keeps its note, and a removed entry&apos;s note goes with it.  A note is never part of the line: Copy Line, Save Tape and Copy Tape leave it out.  Clear the text to remove the note.<byte value="xd"/>
+<byte value="xd"/>
+Find...<byte value="xd"/>
+Opens a find bar under the tape.  Type a number as the tape shows it or as you would type it (1250 finds 1,250.00), or words of a note (rent finds the line noted Rent); the first line that holds it is selected, and the bar says which match it is of how many (3 of 17).  Enter or F3 finds the next line, Shift-F3 the previous one, going round the tape; Esc closes the bar and the keyboard is the calculator&apos;s again.<byte value="xd"/>
+<byte value="xd"/>
+Find Next, Find Previous<byte value="xd"/>
+Go to the next or previous line that holds the number or the note&apos;s words in the find bar.<byte value="xd"/>
+<byte value="xd"/>
+Correct Entry...<byte value="xd"/>
+Changes or removes a number you entered on the tape (double-click its line, or pick it with Ctrl-Up and Ctrl-Down, which go from one line with a number to the next, or Ctrl-Home and Ctrl-End for the first and the last).  Everything after it is recalculated: totals, memory, the display.  Entries before a report of a secondary window or before a paste of text that is not a number cannot be corrected, nor lines of a loaded tape file.  A Copy line on the tape follows the correction, but the clipboard keeps what was copied: a correction does not change it.<byte value="xd"/>
+<byte value="xd"/>
+Undo Correction<byte value="xd"/>
+Takes back the last correction; the last 100 corrections since the tape was last cleared can be taken back (fewer on a very long tape, where what they keep may not pass 64 MB).</source>
+        <translation>Copiar<byte value="xd"/>
+Copia el valor de la pantalla de la calculadora al portapapeles para pegarlo en otro programa, etc.<byte value="xd"/>
+<byte value="xd"/>
+Pegar<byte value="xd"/>
+Pega el valor del portapapeles en la pantalla de la calculadora.<byte value="xd"/>
+<byte value="xd"/>
+Copiar línea<byte value="xd"/>
+Copia al portapapeles el número de la línea seleccionada de la cinta (encontrada con Buscar o elegida con Ctrl+Arriba y Ctrl+Abajo; si no, la última línea), tal como lo muestra la línea.<byte value="xd"/>
+<byte value="xd"/>
+Copiar cinta<byte value="xd"/>
+Copia toda la cinta al portapapeles tal como la escribe Guardar cinta, para pegarla en un correo.<byte value="xd"/>
+<byte value="xd"/>
+Usar número<byte value="xd"/>
+Pone el número de la línea seleccionada en la pantalla como una entrada nueva, como si lo hubiera escrito, en el sistema de numeración actual (el número de una línea hexadecimal pasa a decimal en Dec, etc.).<byte value="xd"/>
+<byte value="xd"/>
+Nota...<byte value="xd"/>
+Pone una nota de hasta 80 caracteres junto a la línea seleccionada de la cinta (o la última línea), como Alquiler o Factura 4411; el menú contextual de la línea también la ofrece.  Cualquier línea que muestre un número puede llevar una.  La nota se muestra en gris a la izquierda del número (entera al señalar la línea), los lectores de pantalla la leen con la línea, se imprime en el margen izquierdo y se guarda en la exportación CSV, en Recordar cinta y en el diario; una entrada corregida conserva su nota, y la nota de una entrada quitada se va con ella.  Una nota nunca forma parte de la línea: Copiar línea, Guardar cinta y Copiar cinta la dejan fuera.  Borre el texto para quitar la nota.<byte value="xd"/>
+<byte value="xd"/>
+Buscar...<byte value="xd"/>
+Abre una barra de búsqueda bajo la cinta.  Escriba un número tal como lo muestra la cinta o como lo escribiría (1250 encuentra 1,250.00), o palabras de una nota (alquiler encuentra la línea con la nota Alquiler); se selecciona la primera línea que lo contiene, y la barra indica qué coincidencia es de cuántas (3 de 17).  Intro o F3 busca la línea siguiente, Mayús+F3 la anterior, dando la vuelta a la cinta; Esc cierra la barra y el teclado vuelve a la calculadora.<byte value="xd"/>
+<byte value="xd"/>
+Buscar siguiente, Buscar anterior<byte value="xd"/>
+Van a la línea siguiente o anterior que contiene el número o las palabras de la nota de la barra de búsqueda.<byte value="xd"/>
+<byte value="xd"/>
+Corregir entrada...<byte value="xd"/>
+Cambia o quita un número que introdujo en la cinta (haga doble clic en su línea o elíjala con Ctrl+Arriba y Ctrl+Abajo, que van de una línea con número a la siguiente, o con Ctrl+Inicio y Ctrl+Fin para la primera y la última).  Todo lo que viene después se recalcula: los totales, la memoria, la pantalla.  Las entradas anteriores al informe de una ventana secundaria o al pegado de un texto que no es un número no se pueden corregir, ni tampoco las líneas de un archivo de cinta cargado.  Una línea Copy de la cinta sigue a la corrección, pero el portapapeles conserva lo copiado: una corrección no lo cambia.<byte value="xd"/>
+<byte value="xd"/>
+Deshacer corrección<byte value="xd"/>
+Deshace la última corrección; se pueden deshacer las últimas 100 correcciones desde la última vez que se borró la cinta (menos en una cinta muy larga, donde lo que guardan no puede pasar de 64 MB).</translation>
+    </message>
+    <message>
         <source>Button	Keyboard<byte value="xd"/>
 ---------	-------------<byte value="xd"/>
 0-9	0-9<byte value="xd"/>
@@ -565,6 +571,7 @@ Vol	Alt-3<byte value="xd"/>
 Loan	Alt-4<byte value="xd"/>
 <byte value="xd"/>
 Pick a tape line	Ctrl-Up, Ctrl-Down<byte value="xd"/>
+Pick the first, the last	Ctrl-Home, Ctrl-End<byte value="xd"/>
 Correct Entry...	F2<byte value="xd"/>
 Undo Correction	Ctrl-Z<byte value="xd"/>
 <byte value="xd"/>
@@ -574,6 +581,7 @@ Find Previous	Shift-F3<byte value="xd"/>
 Close the find bar	Esc<byte value="xd"/>
 Copy Line	Ctrl-Shift-L<byte value="xd"/>
 Use Number	Ctrl-U<byte value="xd"/>
+Note...	Ctrl-Shift-N<byte value="xd"/>
 <byte value="xd"/>
 Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the comma key types the point.</source>
         <translation>Tecla	Teclado<byte value="xd"/>
@@ -621,6 +629,7 @@ Vol	Alt+3<byte value="xd"/>
 Loan	Alt+4<byte value="xd"/>
 <byte value="xd"/>
 Elegir una línea de la cinta	Ctrl+Arriba, Ctrl+Abajo<byte value="xd"/>
+Elegir la primera, la última	Ctrl+Inicio, Ctrl+Fin<byte value="xd"/>
 Corregir entrada...	F2<byte value="xd"/>
 Deshacer corrección	Ctrl+Z<byte value="xd"/>
 <byte value="xd"/>
@@ -630,6 +639,7 @@ Buscar anterior	Mayús+F3<byte value="xd"/>
 Cerrar la barra de búsqueda	Esc<byte value="xd"/>
 Copiar línea	Ctrl+Mayús+L<byte value="xd"/>
 Usar número	Ctrl+U<byte value="xd"/>
+Nota...	Ctrl+Mayús+N<byte value="xd"/>
 <byte value="xd"/>
 Tab y Mayús+Tab mueven una marca por los sistemas de numeración y las teclas; Espacio o Intro pulsa la tecla marcada, y Esc quita la marca.  Donde la coma es el separador decimal, la tecla de coma escribe el punto.</translation>
     </message>
@@ -934,6 +944,10 @@ Tab y Mayús+Tab mueven una marca por los sistemas de numeración y las teclas; 
         <source>&amp;About</source>
         <translation>Acerca &amp;de Quorix</translation>
     </message>
+    <message>
+        <source>N&amp;ote...</source>
+        <translation>N&amp;ota...</translation>
+    </message>
 </context>
 <context>
     <name>Measure</name>
@@ -1122,6 +1136,14 @@ Save it as a file instead?</source>
         <source>This line shows no number that can be entered here.</source>
         <translation>Esta línea no muestra ningún número que se pueda introducir aquí.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Only a tape line that shows a number can carry a note.</source>
+        <translation>Solo una línea de la cinta que muestre un número puede llevar una nota.</translation>
+    </message>
 </context>
 <context>
     <name>TapeExport</name>
@@ -1157,6 +1179,14 @@ Save it as a file instead?</source>
     <message>
         <source>The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).</source>
         <translation>La cinta es demasiado grande para volver a cargarla (más de 4.000.000 de líneas o 256 MB de texto).</translation>
+    </message>
+    <message>
+        <source>It is not a Quorix tape that can be read: it is damaged, or its record does not give its tape.</source>
+        <translation>No es una cinta de Quorix que se pueda leer: está dañada, o su registro no da su cinta.</translation>
+    </message>
+    <message>
+        <source>It is a Quorix tape of a newer version than this Quorix reads.</source>
+        <translation>Es una cinta de Quorix de una versión más reciente de la que este Quorix puede leer.</translation>
     </message>
 </context>
 <context>
@@ -1816,6 +1846,29 @@ El final de su diario está dañado: la cinta vuelve tal como estaba en el últi
     </message>
 </context>
 <context>
+    <name>quorix::NoteWindow</name>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Empty: no note</source>
+        <translation>Vacía: sin nota</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tape line</source>
+        <translation>Línea</translation>
+    </message>
+</context>
+<context>
     <name>quorix::OptionsWindow</name>
     <message>
         <source>Quorix Options</source>
@@ -1832,6 +1885,13 @@ El final de su diario está dañado: la cinta vuelve tal como estaba en el últi
     <message>
         <source>Tax Rate (%)</source>
         <translation>Impuesto (%)</translation>
+    </message>
+</context>
+<context>
+    <name>quorix::TapeView</name>
+    <message>
+        <source>N&amp;ote...</source>
+        <translation>N&amp;ota...</translation>
     </message>
 </context>
 </TS>

@@ -240,60 +240,6 @@ Quitter<byte value="xd"/>
 Quitte le programme.  Quorix peut aussi être fermé avec le bouton de fermeture en haut à droite de la fenêtre.</translation>
     </message>
     <message>
-        <source>Copy<byte value="xd"/>
-Copies value from calculator window to clipboard to paste in another program, etc.<byte value="xd"/>
-<byte value="xd"/>
-Paste<byte value="xd"/>
-Pastes clipboard value to calculator window.<byte value="xd"/>
-<byte value="xd"/>
-Copy Line<byte value="xd"/>
-Copies the number of the selected tape line (found with Find, or picked with Ctrl-Up and Ctrl-Down; else the last line) to the clipboard, as the line shows it.<byte value="xd"/>
-<byte value="xd"/>
-Copy Tape<byte value="xd"/>
-Copies the whole tape to the clipboard as Save Tape writes it, to paste into an e-mail.<byte value="xd"/>
-<byte value="xd"/>
-Use Number<byte value="xd"/>
-Puts the number of the selected tape line into the calculation window as a new entry, as if you had typed it, in the number system you are in (a hexadecimal line&apos;s number becomes decimal in Dec, and so on).<byte value="xd"/>
-<byte value="xd"/>
-Find...<byte value="xd"/>
-Opens a find bar under the tape.  Type a number as the tape shows it or as you would type it (1250 finds 1,250.00); the first line that holds it is selected, and the bar says which match it is of how many (3 of 17).  Enter or F3 finds the next line, Shift-F3 the previous one, going round the tape; Esc closes the bar and the keyboard is the calculator&apos;s again.<byte value="xd"/>
-<byte value="xd"/>
-Find Next, Find Previous<byte value="xd"/>
-Go to the next or previous line that holds the number in the find bar.<byte value="xd"/>
-<byte value="xd"/>
-Correct Entry...<byte value="xd"/>
-Changes or removes a number you entered on the tape (double-click its line, or pick it with Ctrl-Up and Ctrl-Down).  Everything after it is recalculated: totals, memory, the display.  Entries before a report of a secondary window or before a paste of text that is not a number cannot be corrected, nor lines of a loaded tape file.  A Copy line on the tape follows the correction, but the clipboard keeps what was copied: a correction does not change it.<byte value="xd"/>
-<byte value="xd"/>
-Undo Correction<byte value="xd"/>
-Takes back the last correction; the last 100 corrections since the tape was last cleared can be taken back (fewer on a very long tape, where what they keep may not pass 64 MB).</source>
-        <translation>Copier<byte value="xd"/>
-Copie la valeur de l&apos;affichage dans le presse-papiers, pour la coller dans un autre programme, etc.<byte value="xd"/>
-<byte value="xd"/>
-Coller<byte value="xd"/>
-Colle la valeur du presse-papiers dans l&apos;affichage.<byte value="xd"/>
-<byte value="xd"/>
-Copier la ligne<byte value="xd"/>
-Copie dans le presse-papiers le nombre de la ligne sélectionnée de la bande (trouvée avec Rechercher, ou choisie avec Ctrl+Haut et Ctrl+Bas ; sinon la dernière ligne), tel que la ligne le montre.<byte value="xd"/>
-<byte value="xd"/>
-Copier la bande<byte value="xd"/>
-Copie toute la bande dans le presse-papiers telle qu&apos;Enregistrer la bande l&apos;écrit, pour la coller dans un courriel.<byte value="xd"/>
-<byte value="xd"/>
-Utiliser le nombre<byte value="xd"/>
-Place le nombre de la ligne sélectionnée dans l&apos;affichage comme une nouvelle entrée, comme si vous l&apos;aviez tapé, dans le système de numération en cours (le nombre d&apos;une ligne hexadécimale devient décimal en Dec, etc.).<byte value="xd"/>
-<byte value="xd"/>
-Rechercher...<byte value="xd"/>
-Ouvre une barre de recherche sous la bande.  Tapez un nombre comme la bande le montre ou comme vous le taperiez (1250 trouve 1,250.00) ; la première ligne qui le contient est sélectionnée, et la barre indique de quel résultat il s&apos;agit sur combien (3 sur 17).  Entrée ou F3 trouve la ligne suivante, Maj+F3 la précédente, en faisant le tour de la bande ; Échap ferme la barre et le clavier revient à la calculatrice.<byte value="xd"/>
-<byte value="xd"/>
-Rechercher le suivant, Rechercher le précédent<byte value="xd"/>
-Va à la ligne suivante ou précédente qui contient le nombre de la barre de recherche.<byte value="xd"/>
-<byte value="xd"/>
-Corriger l&apos;entrée...<byte value="xd"/>
-Modifie ou supprime un nombre que vous avez saisi sur la bande (double-cliquez sur sa ligne, ou choisissez-la avec Ctrl+Haut et Ctrl+Bas).  Tout ce qui suit est recalculé : les totaux, la mémoire, l&apos;affichage.  Les entrées antérieures au rapport d&apos;une fenêtre secondaire ou au collage d&apos;un texte qui n&apos;est pas un nombre ne peuvent pas être corrigées, pas plus que les lignes d&apos;un fichier de bande chargé.  Une ligne Copy sur la bande suit la correction, mais le presse-papiers garde ce qui a été copié : une correction ne le modifie pas.<byte value="xd"/>
-<byte value="xd"/>
-Annuler la correction<byte value="xd"/>
-Revient sur la dernière correction ; les 100 dernières corrections depuis le dernier effacement de la bande peuvent être annulées (moins sur une très longue bande, où ce qu&apos;elles gardent ne peut dépasser 64 Mo).</translation>
-    </message>
-    <message>
         <source>Digit Grouping<byte value="xd"/>
 Toggles the digit grouping comma (sometimes called the thousands separator) on and off.  If you are trying to copy a calculation result and paste it into another application, the target application may require the Clipboard data to be free of the digit grouping character. If this is the case, you may want to temporarily turn off Digit Grouping while you copy a calculation result.<byte value="xd"/>
 <byte value="xd"/>
@@ -520,6 +466,66 @@ Oct<byte value="xd"/>
 Un système de numération en base 8, écrit avec les chiffres 0 à 7.  Les touches qui n&apos;ont pas de sens dans ce système (dont beaucoup de touches de fonction et de touches spéciales) sont désactivées.</translation>
     </message>
     <message>
+        <source>Copy<byte value="xd"/>
+Copies value from calculator window to clipboard to paste in another program, etc.<byte value="xd"/>
+<byte value="xd"/>
+Paste<byte value="xd"/>
+Pastes clipboard value to calculator window.<byte value="xd"/>
+<byte value="xd"/>
+Copy Line<byte value="xd"/>
+Copies the number of the selected tape line (found with Find, or picked with Ctrl-Up and Ctrl-Down; else the last line) to the clipboard, as the line shows it.<byte value="xd"/>
+<byte value="xd"/>
+Copy Tape<byte value="xd"/>
+Copies the whole tape to the clipboard as Save Tape writes it, to paste into an e-mail.<byte value="xd"/>
+<byte value="xd"/>
+Use Number<byte value="xd"/>
+Puts the number of the selected tape line into the calculation window as a new entry, as if you had typed it, in the number system you are in (a hexadecimal line&apos;s number becomes decimal in Dec, and so on).<byte value="xd"/>
+<byte value="xd"/>
+Note...<byte value="xd"/>
+Puts a note of up to 80 characters beside the selected tape line (or the last line), such as Rent or Invoice 4411; the line&apos;s context menu has it too.  Any line that shows a number can carry one.  The note is shown in grey left of the number (the whole note when you point at the line), read with the line by screen readers, printed in the left margin and kept in the CSV export, Remember Tape and the journal; a corrected entry keeps its note, and a removed entry&apos;s note goes with it.  A note is never part of the line: Copy Line, Save Tape and Copy Tape leave it out.  Clear the text to remove the note.<byte value="xd"/>
+<byte value="xd"/>
+Find...<byte value="xd"/>
+Opens a find bar under the tape.  Type a number as the tape shows it or as you would type it (1250 finds 1,250.00), or words of a note (rent finds the line noted Rent); the first line that holds it is selected, and the bar says which match it is of how many (3 of 17).  Enter or F3 finds the next line, Shift-F3 the previous one, going round the tape; Esc closes the bar and the keyboard is the calculator&apos;s again.<byte value="xd"/>
+<byte value="xd"/>
+Find Next, Find Previous<byte value="xd"/>
+Go to the next or previous line that holds the number or the note&apos;s words in the find bar.<byte value="xd"/>
+<byte value="xd"/>
+Correct Entry...<byte value="xd"/>
+Changes or removes a number you entered on the tape (double-click its line, or pick it with Ctrl-Up and Ctrl-Down, which go from one line with a number to the next, or Ctrl-Home and Ctrl-End for the first and the last).  Everything after it is recalculated: totals, memory, the display.  Entries before a report of a secondary window or before a paste of text that is not a number cannot be corrected, nor lines of a loaded tape file.  A Copy line on the tape follows the correction, but the clipboard keeps what was copied: a correction does not change it.<byte value="xd"/>
+<byte value="xd"/>
+Undo Correction<byte value="xd"/>
+Takes back the last correction; the last 100 corrections since the tape was last cleared can be taken back (fewer on a very long tape, where what they keep may not pass 64 MB).</source>
+        <translation>Copier<byte value="xd"/>
+Copie la valeur de l&apos;affichage dans le presse-papiers, pour la coller dans un autre programme, etc.<byte value="xd"/>
+<byte value="xd"/>
+Coller<byte value="xd"/>
+Colle la valeur du presse-papiers dans l&apos;affichage.<byte value="xd"/>
+<byte value="xd"/>
+Copier la ligne<byte value="xd"/>
+Copie dans le presse-papiers le nombre de la ligne sélectionnée de la bande (trouvée avec Rechercher, ou choisie avec Ctrl+Haut et Ctrl+Bas ; sinon la dernière ligne), tel que la ligne le montre.<byte value="xd"/>
+<byte value="xd"/>
+Copier la bande<byte value="xd"/>
+Copie toute la bande dans le presse-papiers telle qu&apos;Enregistrer la bande l&apos;écrit, pour la coller dans un courriel.<byte value="xd"/>
+<byte value="xd"/>
+Utiliser le nombre<byte value="xd"/>
+Place le nombre de la ligne sélectionnée dans l&apos;affichage comme une nouvelle entrée, comme si vous l&apos;aviez tapé, dans le système de numération en cours (le nombre d&apos;une ligne hexadécimale devient décimal en Dec, etc.).<byte value="xd"/>
+<byte value="xd"/>
+Note...<byte value="xd"/>
+Place une note de 80 caractères au plus à côté de la ligne sélectionnée de la bande (ou de la dernière ligne), par exemple Loyer ou Facture 4411 ; le menu contextuel de la ligne la propose aussi.  Toute ligne qui montre un nombre peut porter une note.  La note s&apos;affiche en gris à gauche du nombre (en entier quand vous pointez la ligne), est lue avec la ligne par les lecteurs d&apos;écran, imprimée dans la marge de gauche et gardée dans l&apos;export CSV, Mémoriser la bande et le journal ; une entrée corrigée garde sa note, et la note d&apos;une entrée supprimée part avec elle.  Une note ne fait jamais partie de la ligne : Copier la ligne, Enregistrer la bande et Copier la bande la laissent de côté.  Effacez le texte pour supprimer la note.<byte value="xd"/>
+<byte value="xd"/>
+Rechercher...<byte value="xd"/>
+Ouvre une barre de recherche sous la bande.  Tapez un nombre comme la bande le montre ou comme vous le taperiez (1250 trouve 1,250.00), ou des mots d&apos;une note (loyer trouve la ligne notée Loyer) ; la première ligne qui le contient est sélectionnée, et la barre indique de quel résultat il s&apos;agit sur combien (3 sur 17).  Entrée ou F3 trouve la ligne suivante, Maj+F3 la précédente, en faisant le tour de la bande ; Échap ferme la barre et le clavier revient à la calculatrice.<byte value="xd"/>
+<byte value="xd"/>
+Rechercher le suivant, Rechercher le précédent<byte value="xd"/>
+Va à la ligne suivante ou précédente qui contient le nombre ou les mots de note de la barre de recherche.<byte value="xd"/>
+<byte value="xd"/>
+Corriger l&apos;entrée...<byte value="xd"/>
+Modifie ou supprime un nombre que vous avez saisi sur la bande (double-cliquez sur sa ligne, ou choisissez-la avec Ctrl+Haut et Ctrl+Bas, qui vont d&apos;une ligne avec un nombre à la suivante, ou Ctrl+Début et Ctrl+Fin pour la première et la dernière).  Tout ce qui suit est recalculé : les totaux, la mémoire, l&apos;affichage.  Les entrées antérieures au rapport d&apos;une fenêtre secondaire ou au collage d&apos;un texte qui n&apos;est pas un nombre ne peuvent pas être corrigées, pas plus que les lignes d&apos;un fichier de bande chargé.  Une ligne Copy sur la bande suit la correction, mais le presse-papiers garde ce qui a été copié : une correction ne le modifie pas.<byte value="xd"/>
+<byte value="xd"/>
+Annuler la correction<byte value="xd"/>
+Revient sur la dernière correction ; les 100 dernières corrections depuis le dernier effacement de la bande peuvent être annulées (moins sur une très longue bande, où ce qu&apos;elles gardent ne peut dépasser 64 Mo).</translation>
+    </message>
+    <message>
         <source>Button	Keyboard<byte value="xd"/>
 ---------	-------------<byte value="xd"/>
 0-9	0-9<byte value="xd"/>
@@ -565,6 +571,7 @@ Vol	Alt-3<byte value="xd"/>
 Loan	Alt-4<byte value="xd"/>
 <byte value="xd"/>
 Pick a tape line	Ctrl-Up, Ctrl-Down<byte value="xd"/>
+Pick the first, the last	Ctrl-Home, Ctrl-End<byte value="xd"/>
 Correct Entry...	F2<byte value="xd"/>
 Undo Correction	Ctrl-Z<byte value="xd"/>
 <byte value="xd"/>
@@ -574,6 +581,7 @@ Find Previous	Shift-F3<byte value="xd"/>
 Close the find bar	Esc<byte value="xd"/>
 Copy Line	Ctrl-Shift-L<byte value="xd"/>
 Use Number	Ctrl-U<byte value="xd"/>
+Note...	Ctrl-Shift-N<byte value="xd"/>
 <byte value="xd"/>
 Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the comma key types the point.</source>
         <translation>Touche	Clavier<byte value="xd"/>
@@ -621,6 +629,7 @@ Vol	Alt+3<byte value="xd"/>
 Loan	Alt+4<byte value="xd"/>
 <byte value="xd"/>
 Choisir une ligne de la bande	Ctrl+Haut, Ctrl+Bas<byte value="xd"/>
+Choisir la première, la dernière	Ctrl+Début, Ctrl+Fin<byte value="xd"/>
 Corriger l&apos;entrée...	F2<byte value="xd"/>
 Annuler la correction	Ctrl+Z<byte value="xd"/>
 <byte value="xd"/>
@@ -630,6 +639,7 @@ Rechercher le précédent	Maj+F3<byte value="xd"/>
 Fermer la barre de recherche	Échap<byte value="xd"/>
 Copier la ligne	Ctrl+Maj+L<byte value="xd"/>
 Utiliser le nombre	Ctrl+U<byte value="xd"/>
+Note...	Ctrl+Maj+N<byte value="xd"/>
 <byte value="xd"/>
 Tab et Maj+Tab déplacent une marque sur les systèmes de numération et les touches ; Espace ou Entrée appuie sur la touche marquée, et Échap retire la marque.  Là où la virgule est le séparateur décimal, la touche virgule tape le point.</translation>
     </message>
@@ -934,6 +944,10 @@ Tab et Maj+Tab déplacent une marque sur les systèmes de numération et les tou
         <source>&amp;About</source>
         <translation>À &amp;propos de Quorix</translation>
     </message>
+    <message>
+        <source>N&amp;ote...</source>
+        <translation>&amp;Note...</translation>
+    </message>
 </context>
 <context>
     <name>Measure</name>
@@ -1122,6 +1136,14 @@ L&apos;enregistrer plutôt dans un fichier ?</translation>
         <source>This line shows no number that can be entered here.</source>
         <translation>Cette ligne ne montre aucun nombre qui puisse être saisi ici.</translation>
     </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Only a tape line that shows a number can carry a note.</source>
+        <translation>Seule une ligne de la bande qui montre un nombre peut porter une note.</translation>
+    </message>
 </context>
 <context>
     <name>TapeExport</name>
@@ -1157,6 +1179,14 @@ L&apos;enregistrer plutôt dans un fichier ?</translation>
     <message>
         <source>The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).</source>
         <translation>La bande est trop grande pour être rechargée (plus de 4 000 000 de lignes ou 256 Mo de texte).</translation>
+    </message>
+    <message>
+        <source>It is not a Quorix tape that can be read: it is damaged, or its record does not give its tape.</source>
+        <translation>Ce n&apos;est pas une bande Quorix lisible : elle est endommagée, ou son historique ne redonne pas sa bande.</translation>
+    </message>
+    <message>
+        <source>It is a Quorix tape of a newer version than this Quorix reads.</source>
+        <translation>C&apos;est une bande Quorix d&apos;une version plus récente que celle que ce Quorix sait lire.</translation>
     </message>
 </context>
 <context>
@@ -1816,6 +1846,29 @@ La fin de son journal est endommagée : la bande revient telle qu&apos;elle éta
     </message>
 </context>
 <context>
+    <name>quorix::NoteWindow</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Empty: no note</source>
+        <translation>Vide : pas de note</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Tape line</source>
+        <translation>Ligne</translation>
+    </message>
+</context>
+<context>
     <name>quorix::OptionsWindow</name>
     <message>
         <source>Quorix Options</source>
@@ -1832,6 +1885,13 @@ La fin de son journal est endommagée : la bande revient telle qu&apos;elle éta
     <message>
         <source>Tax Rate (%)</source>
         <translation>Taxe (%)</translation>
+    </message>
+</context>
+<context>
+    <name>quorix::TapeView</name>
+    <message>
+        <source>N&amp;ote...</source>
+        <translation>&amp;Note...</translation>
     </message>
 </context>
 </TS>

@@ -37,6 +37,7 @@
 #include "ui/windows/help_window.h"
 #include "ui/windows/loan_window.h"
 #include "ui/windows/measure_window.h"
+#include "ui/windows/note_window.h"
 #include "ui/windows/options_window.h"
 #include "ui_test_support.h"
 
@@ -87,6 +88,7 @@ struct Windows {
     auto* correct = new CorrectEntryWindow(QStringLiteral("1,250.00 +"), QStringLiteral("1250"), QString(),
                                            [](const QString&) { return false; });
     add("correct", correct);
+    add("note", new NoteWindow(QStringLiteral("1,250.00 +"), QString()));
     correct->NumberField()->setText(QStringLiteral("x"));
     correct->OkButton()->click();  // the problem line shows
   }
@@ -286,6 +288,7 @@ class TranslationsTest : public QObject {
         {"conversion", [](QWidget* w) { return w->findChild<QTreeWidget*>()->topLevelItem(1)->text(0); },
          {"Temperature", "Temperatur", "Température", "Temperatura"}},
         {"correct", label(newNumber), newNumber},
+        {"note", title, {"Note", "Notiz", "Note", "Nota"}},
     };
     for (const Case& c : cases) {
       QWidget* window = windows.Named(QString::fromLatin1(c.window));

@@ -70,7 +70,7 @@ void TapeDocumentCommands::EditNote() {
   const std::optional<std::size_t> line = ChosenLine();
   Tape& tape = calculator_.GetTape();
   if (!line || !CanCarryNote(tape.Line(*line))) {
-    Refuse(QStringLiteral("Note"), QStringLiteral("Only a tape line that shows a number can carry a note."));
+    Refuse(tr("Note"), tr("Only a tape line that shows a number can carry a note."));
     return;
   }
   NoteWindow window(ToQString(tape.Line(*line)), ToQString(tape.Note(*line)), &owner_);
