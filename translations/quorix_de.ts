@@ -995,14 +995,6 @@ Für 3 m x 3 m x 10 cm braucht man 0,9 Kubikmeter Beton.</translation>
         <translation>Der gemerkte Streifen wurde nicht wiederhergestellt; er bleibt für den nächsten Start erhalten.</translation>
     </message>
     <message>
-        <source>The remembered tape could not be read; it was kept as %1 and the tape starts empty.</source>
-        <translation>Der gemerkte Streifen konnte nicht gelesen werden; er wurde als %1 aufbewahrt, und der Streifen beginnt leer.</translation>
-    </message>
-    <message>
-        <source>The remembered tape %1 could not be read; the tape starts empty.</source>
-        <translation>Der gemerkte Streifen %1 konnte nicht gelesen werden; der Streifen beginnt leer.</translation>
-    </message>
-    <message>
         <source>The tape is too large to be remembered (at most %1 lines and %2 MB of text are kept).
 Save it as a file instead?</source>
         <translation>Der Streifen ist zu groß, um ihn zu merken (höchstens %1 Zeilen und %2 MB Text werden aufbewahrt).
@@ -1021,6 +1013,14 @@ Stattdessen als Datei speichern?</translation>
 %2</source>
         <translation>Der Streifen konnte nicht in %1 aufbewahrt werden:
 %2</translation>
+    </message>
+    <message>
+        <source>The remembered tape could not be read, and the tape starts empty. It was kept as</source>
+        <translation>Der gemerkte Streifen konnte nicht gelesen werden, und der Streifen beginnt leer. Er wurde aufbewahrt als</translation>
+    </message>
+    <message>
+        <source>The remembered tape could not be read, and the tape starts empty. It stays where it is:</source>
+        <translation>Der gemerkte Streifen konnte nicht gelesen werden, und der Streifen beginnt leer. Er bleibt, wo er ist:</translation>
     </message>
 </context>
 <context>
@@ -1525,10 +1525,6 @@ Stattdessen als Datei speichern?</translation>
         <translation>Ein weiteres Quorix wurde ebenfalls nicht richtig beendet: Sein Streifen wird beim nächsten Start angeboten.</translation>
     </message>
     <message>
-        <source>Quorix did not close properly, but the journal of its tape cannot be read; it %1.</source>
-        <translation>Quorix wurde nicht richtig beendet, aber das Journal seines Streifens kann nicht gelesen werden; es %1.</translation>
-    </message>
-    <message>
         <source>stays as %1</source>
         <translation>bleibt als %1 erhalten</translation>
     </message>
@@ -1563,6 +1559,14 @@ Das Ende seines Journals ist beschädigt: Der Streifen kommt so zurück, wie er 
     <message>
         <source>Restoring the tape...</source>
         <translation>Streifen wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>Quorix did not close properly, but the journal of its tape cannot be read. It stays as</source>
+        <translation>Quorix wurde nicht richtig beendet, aber das Journal seines Streifens kann nicht gelesen werden. Es bleibt erhalten als</translation>
+    </message>
+    <message>
+        <source>Quorix did not close properly, but the journal of its tape cannot be read. It is kept until the next start as</source>
+        <translation>Quorix wurde nicht richtig beendet, aber das Journal seines Streifens kann nicht gelesen werden. Es wird bis zum nächsten Start aufbewahrt als</translation>
     </message>
 </context>
 <context>

@@ -996,14 +996,6 @@ Para 3 m x 3 m x 10 cm hacen falta 0,9 metros cúbicos de hormigón.</translatio
         <translation>La cinta recordada no se restauró; se guarda para el próximo inicio.</translation>
     </message>
     <message>
-        <source>The remembered tape could not be read; it was kept as %1 and the tape starts empty.</source>
-        <translation>No se pudo leer la cinta recordada; se guardó como %1 y la cinta empieza vacía.</translation>
-    </message>
-    <message>
-        <source>The remembered tape %1 could not be read; the tape starts empty.</source>
-        <translation>No se pudo leer la cinta recordada %1; la cinta empieza vacía.</translation>
-    </message>
-    <message>
         <source>The tape is too large to be remembered (at most %1 lines and %2 MB of text are kept).
 Save it as a file instead?</source>
         <translation>La cinta es demasiado grande para recordarla (se guardan como máximo %1 líneas y %2 MB de texto).
@@ -1022,6 +1014,14 @@ Save it as a file instead?</source>
 %2</source>
         <translation>No se pudo guardar la cinta en %1:
 %2</translation>
+    </message>
+    <message>
+        <source>The remembered tape could not be read, and the tape starts empty. It was kept as</source>
+        <translation>No se pudo leer la cinta recordada, y la cinta empieza vacía. Se guardó como</translation>
+    </message>
+    <message>
+        <source>The remembered tape could not be read, and the tape starts empty. It stays where it is:</source>
+        <translation>No se pudo leer la cinta recordada, y la cinta empieza vacía. Se queda donde está:</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1526,6 @@ Save it as a file instead?</source>
         <translation>Otro Quorix tampoco se cerró correctamente: su cinta se ofrecerá en el próximo inicio.</translation>
     </message>
     <message>
-        <source>Quorix did not close properly, but the journal of its tape cannot be read; it %1.</source>
-        <translation>Quorix no se cerró correctamente, pero el diario de su cinta no se puede leer; %1.</translation>
-    </message>
-    <message>
         <source>stays as %1</source>
         <translation>queda como %1</translation>
     </message>
@@ -1564,6 +1560,14 @@ El final de su diario está dañado: la cinta vuelve tal como estaba en el últi
     <message>
         <source>Restoring the tape...</source>
         <translation>Restaurando la cinta...</translation>
+    </message>
+    <message>
+        <source>Quorix did not close properly, but the journal of its tape cannot be read. It stays as</source>
+        <translation>Quorix no se cerró correctamente, pero el diario de su cinta no se puede leer. Se queda como</translation>
+    </message>
+    <message>
+        <source>Quorix did not close properly, but the journal of its tape cannot be read. It is kept until the next start as</source>
+        <translation>Quorix no se cerró correctamente, pero el diario de su cinta no se puede leer. Se guarda hasta el próximo inicio como</translation>
     </message>
 </context>
 <context>

@@ -996,14 +996,6 @@ Pour 3 m x 3 m x 10 cm, il faut 0,9 mètre cube de béton.</translation>
         <translation>La bande mémorisée n&apos;a pas été restaurée ; elle est gardée pour le prochain démarrage.</translation>
     </message>
     <message>
-        <source>The remembered tape could not be read; it was kept as %1 and the tape starts empty.</source>
-        <translation>La bande mémorisée n&apos;a pas pu être lue ; elle a été gardée sous le nom %1 et la bande commence vide.</translation>
-    </message>
-    <message>
-        <source>The remembered tape %1 could not be read; the tape starts empty.</source>
-        <translation>La bande mémorisée %1 n&apos;a pas pu être lue ; la bande commence vide.</translation>
-    </message>
-    <message>
         <source>The tape is too large to be remembered (at most %1 lines and %2 MB of text are kept).
 Save it as a file instead?</source>
         <translation>La bande est trop grande pour être mémorisée (au plus %1 lignes et %2 Mo de texte sont gardés).
@@ -1022,6 +1014,14 @@ L&apos;enregistrer plutôt dans un fichier ?</translation>
 %2</source>
         <translation>La bande n&apos;a pas pu être gardée dans %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>The remembered tape could not be read, and the tape starts empty. It was kept as</source>
+        <translation>La bande mémorisée n&apos;a pas pu être lue, et la bande commence vide. Elle a été gardée sous le nom</translation>
+    </message>
+    <message>
+        <source>The remembered tape could not be read, and the tape starts empty. It stays where it is:</source>
+        <translation>La bande mémorisée n&apos;a pas pu être lue, et la bande commence vide. Elle reste où elle est :</translation>
     </message>
 </context>
 <context>
@@ -1526,10 +1526,6 @@ L&apos;enregistrer plutôt dans un fichier ?</translation>
         <translation>Un autre Quorix ne s&apos;est pas fermé correctement non plus : sa bande sera proposée au prochain démarrage.</translation>
     </message>
     <message>
-        <source>Quorix did not close properly, but the journal of its tape cannot be read; it %1.</source>
-        <translation>Quorix ne s&apos;est pas fermé correctement, mais le journal de sa bande ne peut pas être lu ; il %1.</translation>
-    </message>
-    <message>
         <source>stays as %1</source>
         <translation>reste sous le nom %1</translation>
     </message>
@@ -1564,6 +1560,14 @@ La fin de son journal est endommagée : la bande revient telle qu&apos;elle éta
     <message>
         <source>Restoring the tape...</source>
         <translation>Restauration de la bande...</translation>
+    </message>
+    <message>
+        <source>Quorix did not close properly, but the journal of its tape cannot be read. It stays as</source>
+        <translation>Quorix ne s&apos;est pas fermé correctement, mais le journal de sa bande ne peut pas être lu. Il reste sous le nom</translation>
+    </message>
+    <message>
+        <source>Quorix did not close properly, but the journal of its tape cannot be read. It is kept until the next start as</source>
+        <translation>Quorix ne s&apos;est pas fermé correctement, mais le journal de sa bande ne peut pas être lu. Il est gardé jusqu&apos;au prochain démarrage sous le nom</translation>
     </message>
 </context>
 <context>
