@@ -181,7 +181,8 @@ TEST(Journal, WhatIsNotAWholeJournalRestoresNothing) {
       {"", JournalRead::Outcome::Empty},                          // made, never written
       {"Quorix jour", JournalRead::Outcome::Empty},               // its first line cut short
       {journal.substr(0, journal.size() - 9), JournalRead::Outcome::Empty},  // its first entry too
-      {"Quorix journal 2\n" + journal.substr(17), JournalRead::Outcome::Unreadable},  // a newer format
+      {"Quorix journal 3\n" + journal.substr(17), JournalRead::Outcome::Unreadable},  // a newer format
+      {"Quorix journal 1\n" + journal.substr(17), JournalRead::Outcome::Unreadable},  // an older one
       {remembered, JournalRead::Outcome::Unreadable},             // a remembered tape
       {"hello\n", JournalRead::Outcome::Unreadable},
       {journal.substr(0, 17) + "F 5 00000000\nhello", JournalRead::Outcome::Unreadable},  // a bad checksum
