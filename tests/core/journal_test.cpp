@@ -241,14 +241,16 @@ TEST(Journal, AKeyCostsAFewDozenBytes) {
   writer.Start(rig.calc);
   rig.Run("1234 + 5678 +");
   writer.Next(rig.calc);
-  // The first digit of an entry, the next one, and an operator (its line, the total, the
-  // count and the step).
+  // The first digit of an entry, the next one, an operator and a paste: each its step alone
+  // (its line, the total and the count follow from it).
   rig.Run("9");
-  EXPECT_LE(writer.Next(rig.calc).size(), 96u);
+  EXPECT_LE(writer.Next(rig.calc).size(), 32u);
   rig.Run("8");
-  EXPECT_LE(writer.Next(rig.calc).size(), 72u);
+  EXPECT_LE(writer.Next(rig.calc).size(), 32u);
   rig.Run("+");
-  EXPECT_LE(writer.Next(rig.calc).size(), 256u);
+  EXPECT_LE(writer.Next(rig.calc).size(), 32u);
+  rig.calc.PressPaste("12.5");
+  EXPECT_LE(writer.Next(rig.calc).size(), 32u);
   // Nothing changed, nothing written.
   EXPECT_EQ(writer.Next(rig.calc), "");
 }
