@@ -263,6 +263,11 @@ class Calculator::Face {
   EntryRecord& RecordToWrite() { return calc_.record_; }
   void RecordWritten() { calc_.recordEnd_ = calc_.tape_.Count(); }
   void SetLoadedLines(std::size_t lines) { calc_.loadedLines_ = lines; }
+  // A restore that replays many steps: the observer it hands back hears nothing meanwhile.
+  Observer SwapObserver(Observer observer) {
+    std::swap(calc_.observer_, observer);
+    return observer;
+  }
 
  private:
   Calculator& calc_;
