@@ -43,44 +43,10 @@ std::string RememberedTapeText(const Calculator& calc) {
   return w.Take();
 }
 
-namespace {
-
-// A restore's progress: reading the text is the first third of the way, replaying the record
-// (the longer part) the rest.
-class RestoreProgress {
- public:
-  static constexpr std::size_t kReadPart = 1000, kReplayPart = 2000, kTotal = kReadPart + kReplayPart;
-  static constexpr std::size_t kReadEvery = 4096;  // lines read between two reports
-
-  RestoreProgress(const Corrections::Progress& progress, std::size_t textSize)
-      : progress_(progress), textSize_(textSize) {}
-
-  // Every kReadEvery-th line read (and the first); false when the restore is to stop.
-  bool Read(std::size_t line, std::size_t position) const {
-    if (!progress_ || line % kReadEvery != 0) return true;
-    return progress_(textSize_ == 0 ? kReadPart : position * kReadPart / textSize_, kTotal);
-  }
-  // The replay's own reports, after the reading.
-  Corrections::Progress Replay() const {
-    if (!progress_) return {};
-    return [this](std::size_t done, std::size_t total) {
-      return progress_(kReadPart + (total == 0 ? kReplayPart : done * kReplayPart / total), kTotal);
-    };
-  }
-
- private:
-  const Corrections::Progress& progress_;
-  std::size_t textSize_;
-};
-
-bool ReadRememberedItems(StateTextReader& r, RememberedContent& content, const RememberedTapeBounds& bounds,
-                         const RestoreProgress* report) {
+bool ReadRememberedItems(StateTextReader& r, RememberedContent& content, const RememberedTapeBounds& bounds) {
   if (r.RawLine() != kRememberedTapeHeader) return false;
   const auto lineCount = static_cast<std::size_t>(r.Number("lines", 0, static_cast<long long>(bounds.lines)));
-  for (std::size_t i = 0; i < lineCount && r.ok(); ++i) {
-    if (report && !report->Read(i, r.Position())) return false;
-    content.lines.Append(r.Text("L"));
-  }
+  for (std::size_t i = 0; i < lineCount && r.ok(); ++i) content.lines.Append(r.Text("L"));
   content.loaded = static_cast<std::size_t>(r.Number("loaded", 0, static_cast<long long>(lineCount)));
   content.now = r.Snapshot("now.");
   const auto why = static_cast<RecordStart>(r.Number("record", 0, static_cast<int>(RecordStart::Outside)));
@@ -90,7 +56,6 @@ bool ReadRememberedItems(StateTextReader& r, RememberedContent& content, const R
   content.record.Restart(why, base, std::move(baseState));
   std::string stepText;
   for (std::size_t i = 0; i < stepCount && r.ok(); ++i) {
-    if (report && i != 0 && !report->Read(i, r.Position())) return false;
     const std::string_view line = r.RawLine();
     EntryRecord::Step step;
     if (line.substr(0, 2) != "S " || !ReadStep(line.substr(2), step, stepText)) return false;
@@ -98,12 +63,6 @@ bool ReadRememberedItems(StateTextReader& r, RememberedContent& content, const R
     content.record.Append(step, stepText);
   }
   return r.ok() && r.RawLine() == "end";
-}
-
-}  // namespace
-
-bool ReadRememberedItems(StateTextReader& reader, RememberedContent& content, const RememberedTapeBounds& bounds) {
-  return ReadRememberedItems(reader, content, bounds, nullptr);
 }
 
 bool PutBackRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay) {
