@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/engine/state_fields.h"
 #include "core/engine/state_text.h"
@@ -42,6 +43,16 @@ void PutMarks(std::string& body, const Tape& tape, std::size_t from) {
       PutNumber(body, marks);
       body += '\n';
     }
+  }
+}
+
+// The notes from line `from` on, when one of them changed.
+void PutNotes(std::string& body, const Tape& tape, std::size_t from) {
+  body += "n ";
+  PutNumber(body, from);
+  body += '\n';
+  for (auto note = tape.Notes().lower_bound(from); note != tape.Notes().end(); ++note) {
+    PutNote(body, note->first, note->second);
   }
 }
 
@@ -127,7 +138,7 @@ class EntryItems {
       const auto n = Count(rest, lines_);
       if (!n) return false;
       lines_ = *n;
-      if (apply_) tape.TruncateTo(*n);
+      if (apply_) tape.TruncateTo(*n);  // the notes of the lines that go, with them
       return true;
     }
     if (word == "M") {
@@ -136,6 +147,22 @@ class EntryItems {
       const auto m = Count(marks, 255);
       if (!i || !m || lines_ == 0) return false;
       if (apply_) tape.SetLineFlags(*i, static_cast<std::uint8_t>(*m));
+      return true;
+    }
+    if (word == "n") {
+      const auto from = Count(rest, lines_);
+      if (!from) return false;
+      if (apply_) {
+        std::vector<std::size_t> noted;
+        for (auto note = tape.Notes().lower_bound(*from); note != tape.Notes().end(); ++note) noted.push_back(note->first);
+        for (const std::size_t at : noted) tape.SetNote(at, {});
+      }
+      return true;
+    }
+    if (word == "N") {
+      std::optional<std::pair<std::size_t, std::string>> note = ReadNote(line, lines_);
+      if (!note) return false;
+      if (apply_) tape.SetNote(note->first, note->second);
       return true;
     }
     if (word == "C") {
@@ -266,6 +293,7 @@ std::string JournalWriter::Start(Calculator& calc, bool worked) {
   Tape& tape = calc.GetTape();
   calc.TakeRecordChanges();  // first: it may start the record again
   tape.TakeChangedFrom();
+  tape.TakeNotesChangedFrom();
   StateTextWriter w;
   WriteRememberedItems(w, calc);
   std::string body = w.Take();
@@ -296,9 +324,10 @@ std::string JournalWriter::Next(Calculator& calc) {
   Tape& tape = calc.GetTape();
   const EntryRecord::Changes changes = calc.TakeRecordChanges();
   const std::size_t changedFrom = tape.TakeChangedFrom();
+  const std::size_t notesFrom = tape.TakeNotesChangedFrom();
   const EntryRecord& record = calc.Record();
   std::string body;
-  if (OnlyKeys(calc, changes, changedFrom)) {
+  if (notesFrom == Tape::kNoChange && OnlyKeys(calc, changes, changedFrom)) {
     // Keys alone: each written as its step, and what it made follows from replaying it.
     for (std::size_t i = steps_; i < record.Size(); ++i) {
       const EntryRecord::Step step = record.At(i);
@@ -344,6 +373,7 @@ std::string JournalWriter::Next(Calculator& calc) {
   }
   PutMarks(body, tape, lines_);
   lines_ = tape.Count();
+  if (notesFrom < lines_) PutNotes(body, tape, notesFrom);
   if (tape.CurrentLine() != current_) {
     body += "C ";
     PutNumber(body, tape.CurrentLine());
@@ -486,6 +516,7 @@ JournalRead ReadJournal(std::string_view text, RememberedContent& content) {
     return read;
   }
   for (std::size_t i = 0; i < tape.Count(); ++i) content.lines.Append(tape.Line(i), tape.LineFlags(i));
+  content.notes = tape.Notes();
   content.currentLine = current;
   content.loaded = calc.LoadedLines();
   content.now = calc.Snapshot();

@@ -34,6 +34,11 @@ void WriteRememberedItems(StateTextWriter& w, const Calculator& calc) {
     PutStep(out, record.At(i), record.Text(i));
     out += '\n';
   }
+  if (tape.HasNotes()) {
+    w.Number("notes", static_cast<long long>(tape.Notes().size()));
+    std::string& out = w.Out();
+    for (const auto& [line, note] : tape.Notes()) PutNote(out, line, note);
+  }
   w.Line("end");
 }
 
@@ -62,7 +67,19 @@ bool ReadRememberedItems(StateTextReader& r, RememberedContent& content, const R
     if (!content.record.HasRoomFor(stepText.size())) return false;
     content.record.Append(step, stepText);
   }
-  return r.ok() && r.RawLine() == "end";
+  std::string_view line = r.RawLine();
+  if (r.ok() && line.starts_with("notes ")) {
+    const std::optional<long long> count = ReadWholeNumber(line.substr(6), 1, static_cast<long long>(lineCount));
+    if (!count) return false;
+    for (long long i = 0; i < *count; ++i) {
+      const std::optional<std::pair<std::size_t, std::string>> note = ReadNote(r.RawLine(), lineCount);
+      // In line order, each line once.
+      if (!r.ok() || !note || (!content.notes.empty() && content.notes.rbegin()->first >= note->first)) return false;
+      content.notes.emplace_hint(content.notes.end(), note->first, std::move(note->second));
+    }
+    line = r.RawLine();
+  }
+  return r.ok() && line == "end";
 }
 
 bool PutBackRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay) {
@@ -73,6 +90,21 @@ bool PutBackRemembered(RememberedContent content, Calculator& calc, const Correc
   if (tape.Count() != 0) tape.SetCurrentLine(std::min(content.currentLine.value_or(tape.Count()), tape.Count() - 1));
   if (!Corrections::RestoreRemembered(calc, content.now, std::move(content.record), content.loaded, replay)) {
     tape.Clear();
+    return false;
+  }
+  for (const auto& [line, note] : content.notes) tape.SetNote(line, note);
+  return true;
+}
+
+bool AppendRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay) {
+  Tape& tape = calc.GetTape();
+  const std::size_t before = tape.Count();
+  EntryRecord& record = content.record;
+  if (record.BaseLine() > content.lines.Count()) return false;
+  record.SetBaseLine(before + record.BaseLine());
+  tape.AppendLines(std::move(content.lines));
+  if (!Corrections::RestoreRemembered(calc, content.now, std::move(record), before + content.loaded, replay)) {
+    tape.TruncateTo(before);
     return false;
   }
   return true;
@@ -135,6 +167,7 @@ class StreamedRestore {
           Report(true);
     if (!ok_) return false;
     if (tape.Count() != 0) calc_.GetTape().SetCurrentLine(tape.Count() - 1);
+    for (const auto& [line, note] : notes_) calc_.GetTape().SetNote(line, note);
     done_ = true;
     return true;
   }
@@ -142,7 +175,7 @@ class StreamedRestore {
   bool Stopped() const { return stopped_; }
 
  private:
-  enum class Phase { Header, Lines, Line, Loaded, Now, Record, Base, BaseState, Steps, Step, End, Over };
+  enum class Phase { Header, Lines, Line, Loaded, Now, Record, Base, BaseState, Steps, Step, End, Note, Over };
 
   // "name value": the value, or none when the line is another one.
   static std::optional<std::string_view> Value(std::string_view line, std::string_view name) {
@@ -244,8 +277,22 @@ class StreamedRestore {
         if (++stepsRead_ == stepCount_) phase_ = Phase::End;
         return Step(line);
       case Phase::End:
+        if (line.starts_with("notes ")) {
+          // The notes of the lines, where there are any, in line order.
+          const auto n = ReadWholeNumber(line.substr(6), 1, static_cast<long long>(lineCount_));
+          noteCount_ = static_cast<std::size_t>(n.value_or(0));
+          phase_ = Phase::Note;
+          return n.has_value();
+        }
         phase_ = Phase::Over;
         return line == "end";
+      case Phase::Note: {
+        std::optional<std::pair<std::size_t, std::string>> note = ReadNote(line, lineCount_);
+        if (!note || (!notes_.empty() && notes_.rbegin()->first >= note->first)) return false;
+        notes_.emplace_hint(notes_.end(), note->first, std::move(note->second));
+        if (notes_.size() == noteCount_) phase_ = Phase::End;
+        return true;
+      }
       case Phase::Over:
         break;
     }
@@ -294,6 +341,8 @@ class StreamedRestore {
   std::size_t gatheredLines_ = 0;
   std::size_t lineCount_ = 0, loaded_ = 0, base_ = 0, stepCount_ = 0, stepsRead_ = 0;
   TapeLines kept_;  // the file's lines, to compare with what the replay writes
+  TapeNotes notes_;
+  std::size_t noteCount_ = 0;
   EngineSnapshot now_;
   RecordStart why_ = RecordStart::Start;
   std::string stepText_;
