@@ -95,7 +95,9 @@ struct JournalRead {
   std::size_t lines = 0;       // the tape's lines
 };
 
-// Reads a journal's text into `content` (nothing else changes).
+// Reads a journal's text into `content` (nothing else changes): the entries are put into a
+// calculator of the reader's own, which replays the keys; a first entry whose record does not
+// give its tape makes the journal Unreadable.
 JournalRead ReadJournal(std::string_view text, RememberedContent& content);
 // Reads it and puts it into a calculator whose tape is empty; a journal whose record does not
 // give its tape is Unreadable, and then nothing changed.
