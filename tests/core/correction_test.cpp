@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calculator_script.h"
@@ -235,24 +236,70 @@ std::vector<std::size_t> CorrectableLines(Rig& rig) {
 
 constexpr int kScripts = 3000;
 
+// The property tests keep a checkpoint every few steps, so that their scripts cross several and
+// a correction replays from one of them.
+std::size_t CheckpointInterval(int script) { return 2 + static_cast<std::size_t>(script % 5); }
+
+void ExpectSameCheckpoints(const RecordCheckpoints& got, const RecordCheckpoints& want) {
+  ASSERT_EQ(got.Count(), want.Count());
+  for (std::size_t i = 0; i < got.Count(); ++i) {
+    SCOPED_TRACE("checkpoint " + std::to_string(i));
+    EXPECT_EQ(got.At(i).step, want.At(i).step);
+    EXPECT_EQ(got.At(i).line, want.At(i).line);
+    EXPECT_EQ(got.At(i).latestCopy, want.At(i).latestCopy);
+    EXPECT_TRUE(Identical(got.At(i).state, want.At(i).state));
+  }
+}
+
+// Two records step for step: what each step ran with and read.
+void ExpectSameRecord(const EntryRecord& got, const EntryRecord& want) {
+  ASSERT_EQ(got.Size(), want.Size());
+  for (std::size_t i = 0; i < got.Size(); ++i) {
+    const EntryRecord::Step a = got.At(i), b = want.At(i);
+    const auto fields = [](const EntryRecord::Step& s) {
+      return std::make_tuple(s.firstLine, s.kind, s.arg, s.displayState, s.decimalSetting, s.flags, s.taxRate);
+    };
+    EXPECT_EQ(fields(a), fields(b)) << "step " << i;
+    EXPECT_EQ(got.Text(i), want.Text(i)) << "step " << i;
+  }
+}
+
+// The steps a correction replays, as its progress reports them.
+struct ReplayedSteps {
+  std::size_t steps = 0;
+  Corrections::Progress Watch() {
+    return [this](std::size_t, std::size_t total) {
+      steps = total;
+      return true;
+    };
+  }
+};
+
 TEST(Record, ReplayGivesTheSameTapeAndStateByteForByte) {
   Generator g(20261221);
-  int steps = 0;
+  int steps = 0, crossing = 0;
   for (int n = 0; n < kScripts; ++n) {
     const Start start = RandomStart(g);
     const auto tokens = g.Script(StartBase(start));
     SCOPED_TRACE(Joined(tokens));
     Rig rig(start);
+    rig.calc.SetCheckpointInterval(CheckpointInterval(n));
     TypeScript(rig, tokens);
     const Outcome before = OutcomeOf(rig);
+    const RecordCheckpoints checkpoints = rig.calc.Checkpoints();
+    const EntryRecord record = rig.calc.Record();
     steps += static_cast<int>(rig.calc.Record().Size());
+    crossing += checkpoints.Count() >= 3;
     const auto replayed = rig.corrections.Replay();
     ASSERT_TRUE(replayed.ok) << replayed.message;
     EXPECT_EQ(replayed.changedLines, 0u);
     ExpectSame(OutcomeOf(rig), before);
+    ExpectSameCheckpoints(rig.calc.Checkpoints(), checkpoints);
+    ExpectSameRecord(rig.calc.Record(), record);
     if (HasFailure()) return;
   }
   EXPECT_GT(steps, kScripts * 20);
+  EXPECT_GT(crossing, kScripts / 2);
 }
 
 TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
@@ -262,10 +309,12 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
   // calculation still open at the end, and each number system.
   int beforeChg = 0, afterCT = 0, midCalculation = 0, copyPasted = 0, copyAfterEntry = 0, longer = 0;
   int inSystem[4] = {};
+  int fromCheckpoint = 0;  // corrections that replayed from a checkpoint after the record's start
   for (int n = 0; n < kScripts; ++n) {
     const Start start = RandomStart(g);
     const auto tokens = g.Script(StartBase(start));
     Rig rig(start);
+    rig.calc.SetCheckpointInterval(CheckpointInterval(n));
     const Typed typed = TypeScript(rig, tokens);
     const auto lines = CorrectableLines(rig);
     if (lines.empty()) continue;
@@ -288,7 +337,11 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
     restarts += RunTokens(fresh, typed.afresh, at, tokens.size());
 
     const Outcome before = OutcomeOf(rig);
-    const auto result = rig.corrections.CorrectEntry(line, typedNumber);
+    const RecordCheckpoints checkpoints = rig.calc.Checkpoints();
+    const EntryRecord record = rig.calc.Record();
+    const std::size_t recorded = record.Size();
+    ReplayedSteps replayed;
+    const auto result = rig.corrections.CorrectEntry(line, typedNumber, replayed.Watch());
     if (restarts != std::count(typed.restarts.begin(), typed.restarts.end(), true)) {
       // A paste of what Copy copied would paste text that is no number, which cannot be replayed.
       EXPECT_FALSE(result.ok);
@@ -314,10 +367,13 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
       }
     }
     longer += !sameLength;
-    // Undo puts everything back.
+    fromCheckpoint += replayed.steps < recorded;
+    // Undo puts everything back, the checkpoints too.
     ASSERT_TRUE(rig.corrections.CanUndoCorrection());
     ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
     ExpectSame(OutcomeOf(rig), before);
+    ExpectSameCheckpoints(rig.calc.Checkpoints(), checkpoints);
+    ExpectSameRecord(rig.calc.Record(), record);
     for (std::size_t i = 0; i < rig.tape.Count(); ++i) EXPECT_EQ(rig.tape.LineFlags(i), 0) << "line " << i;
     if (HasFailure()) return;
     ++corrected;
@@ -337,16 +393,18 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
   EXPECT_GT(copyPasted, 50);
   EXPECT_GT(copyAfterEntry, 50);
   EXPECT_GT(longer, 5);
+  EXPECT_GT(fromCheckpoint, kScripts / 4);
   for (int count : inSystem) EXPECT_GT(count, 50);
 }
 
 TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
   Generator g(99);
-  int removed = 0, carried = 0, throughView = 0;
+  int removed = 0, carried = 0, throughView = 0, fromCheckpoint = 0;
   for (int n = 0; n < kScripts; ++n) {
     const Start start = RandomStart(g);
     auto tokens = g.Script(StartBase(start));
     Rig rig(start);
+    rig.calc.SetCheckpointInterval(CheckpointInterval(n));
     const Typed typed = TypeScript(rig, tokens);
     const auto lines = CorrectableLines(rig);
     if (lines.empty()) continue;
@@ -381,7 +439,11 @@ TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
     const int restarts = RunTokens(fresh, without, 0, without.size());
 
     const Outcome before = OutcomeOf(rig);
-    const auto result = rig.corrections.RemoveEntry(line);
+    const RecordCheckpoints checkpoints = rig.calc.Checkpoints();
+    const EntryRecord record = rig.calc.Record();
+    const std::size_t recorded = record.Size();
+    ReplayedSteps replayed;
+    const auto result = rig.corrections.RemoveEntry(line, replayed.Watch());
     if (restarts != std::count(typed.restarts.begin(), typed.restarts.end(), true)) {
       EXPECT_FALSE(result.ok);  // a paste of what Copy copied would paste no number
     }
@@ -391,8 +453,11 @@ TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
       continue;
     }
     ExpectSame(OutcomeOf(rig), OutcomeOf(fresh));
+    fromCheckpoint += replayed.steps + 2 < recorded;
     ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
     ExpectSame(OutcomeOf(rig), before);
+    ExpectSameCheckpoints(rig.calc.Checkpoints(), checkpoints);
+    ExpectSameRecord(rig.calc.Record(), record);
     if (HasFailure()) return;
     ++removed;
     carried += group.carried && group.begin > 0;
@@ -400,6 +465,7 @@ TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
                                tokens.begin() + static_cast<std::ptrdiff_t>(*t), IsViewToken);
   }
   EXPECT_GT(removed, kScripts / 2);
+  EXPECT_GT(fromCheckpoint, kScripts / 4);
   EXPECT_GT(carried, 50);
   EXPECT_GT(throughView, 50);
 }
@@ -765,6 +831,51 @@ TEST(Record, OneSmallStepPerKey) {
   EXPECT_EQ(rig.calc.Record().Text(6), "45");
   EXPECT_EQ(rig.calc.Record().Text(7), "168");
   EXPECT_EQ(sizeof(EntryRecord::Step), 20u);
+}
+
+TEST(Record, ACorrectionReplaysFromTheLastCheckpointBeforeItsEntry) {
+  // A long tape: a correction near its end replays the steps from the checkpoint before the
+  // entry on, not the whole record; its first line's correction, and the undo of it, replay
+  // it all. Each comes out as typing it so.
+  constexpr int kEntries = 20000;
+  const auto type = [](Rig& rig, int last) {
+    for (int i = 0; i < kEntries; ++i) rig.Run(i + 1 == kEntries ? std::to_string(last) + " +" : "1 +");
+    rig.Run("=");
+  };
+  Rig rig;
+  type(rig, 1);
+  const std::size_t steps = rig.calc.Record().Size();
+  const RecordCheckpoints& checkpoints = rig.calc.Checkpoints();
+  EXPECT_EQ(checkpoints.Count(), steps / RecordCheckpoints::kInterval);
+  const auto before = OutcomeOf(rig);
+  const std::size_t lastEntry = rig.tape.Count() - 4;
+  ASSERT_EQ(rig.tape.Line(lastEntry), "1 +");
+  ReplayedSteps replayed;
+  ASSERT_TRUE(rig.corrections.CorrectEntry(lastEntry, "7", replayed.Watch()).ok);
+  EXPECT_LE(replayed.steps, RecordCheckpoints::kInterval + 3);
+  Rig typed;
+  type(typed, 7);
+  ExpectSame(OutcomeOf(rig), OutcomeOf(typed));
+  ASSERT_TRUE(rig.corrections.UndoCorrection(replayed.Watch()).ok);
+  EXPECT_LE(replayed.steps, RecordCheckpoints::kInterval + 3);
+  ExpectSame(OutcomeOf(rig), before);
+
+  ASSERT_TRUE(rig.corrections.CorrectEntry(0, "2", replayed.Watch()).ok);
+  EXPECT_GE(replayed.steps, steps);
+  EXPECT_EQ(rig.tape.Line(rig.tape.Count() - 2), "20001 =");
+  ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
+  ExpectSame(OutcomeOf(rig), before);
+
+  // However long the record, the checkpoints stay within their bound: beyond it every other
+  // one goes, and corrections still replay from the last one before their entry.
+  Rig dense;
+  dense.calc.SetCheckpointInterval(1);
+  type(dense, 1);
+  EXPECT_LE(dense.calc.Checkpoints().Count(), RecordCheckpoints::kMost);
+  EXPECT_GT(dense.calc.Checkpoints().Interval(), 1u);
+  ASSERT_TRUE(dense.corrections.CorrectEntry(lastEntry, "7", replayed.Watch()).ok);
+  EXPECT_LE(replayed.steps, dense.calc.Checkpoints().Interval() + 3);
+  ExpectSame(OutcomeOf(dense), OutcomeOf(typed));
 }
 
 TEST(Record, ProgressIsReportedAndCancelLeavesAllAsItWas) {

@@ -1,8 +1,9 @@
 // Corrections of the tape: the entry on a line changed or removed, and Undo Correction. The
-// calculator keeps the record of its keys beside the tape; a correction replays that record
-// from its start with the change in place, on a calculator of its own, then writes the tape
-// again from the first line that came out different and gives the calculator the state and
-// the record the replay ended with. It works on the calculator only through Calculator::Face.
+// calculator keeps the record of its keys beside the tape, with checkpoints of its state every
+// few thousand steps; a correction replays that record from the last checkpoint before the
+// change, with the change in place, on a calculator of its own, then writes the tape again from
+// the first line that came out different and gives the calculator the state, the record and
+// the checkpoints the replay ended with. It works on the calculator only through Calculator::Face.
 #pragma once
 
 #include <cstddef>
