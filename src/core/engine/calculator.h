@@ -267,6 +267,16 @@ class Calculator::Face {
   // checkpoints kept as `checkpoints` keeps them. Its tape is to hold the lines from there on.
   void StartReplayOf(const EntryRecord& record, const RecordCheckpoints& checkpoints,
                      const RecordCheckpoint* from = nullptr);
+  // Whether this replay of `record` stands where checkpoint `at` of it stood: the same state,
+  // and the same text for a paste of what the latest Copy copied. What follows then comes out
+  // as before.
+  bool StandsAt(const EntryRecord& record, const RecordCheckpoint& at) const;
+  // Where StandsAt holds: the rest of `record` is taken as it was, its steps from `at` on, its
+  // checkpoints after `at`, and its lines up to `recordEnd` from `tape` (which holds the
+  // record's first line at `base`), each moved to where this replay stands; the state becomes
+  // `end`, the state the record ended in.
+  void GoOnAsBefore(const EntryRecord& record, const RecordCheckpoints& checkpoints, const RecordCheckpoint& at,
+                    const Tape& tape, std::size_t base, std::size_t recordEnd, const EngineSnapshot& end);
   // The state and the record that `replay` (a replay of this calculator's record) ended with;
   // the tape has been written again from it, and the record's first line stays `baseLine`.
   // The record and the checkpoints before the replay's start stay as they are.

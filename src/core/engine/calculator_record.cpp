@@ -159,6 +159,46 @@ bool SameStep(const EntryRecord::Step& a, const EntryRecord::Step& b) {
 
 }  // namespace
 
+bool Calculator::Face::StandsAt(const EntryRecord& record, const RecordCheckpoint& at) const {
+  if (!Identical(calc_.now_, at.state)) return false;
+  const std::optional<std::size_t> copy = calc_.record_.LatestCopy();
+  if (at.latestCopy.has_value() != (copy || calc_.replayStart_.copy)) return false;
+  if (!at.latestCopy) return true;
+  return record.Text(*at.latestCopy) == (copy ? calc_.record_.Text(*copy) : calc_.replayStart_.copied);
+}
+
+void Calculator::Face::GoOnAsBefore(const EntryRecord& record, const RecordCheckpoints& checkpoints,
+                                    const RecordCheckpoint& at, const Tape& tape, std::size_t base,
+                                    std::size_t recordEnd, const EngineSnapshot& end) {
+  Calculator& c = calc_;
+  const std::size_t step = c.replayStart_.step + c.record_.Size();  // in the record being made
+  const std::size_t made = c.tape_.Count() - c.record_.BaseLine();  // lines of this replay's own
+  const std::optional<std::size_t> ownCopy = c.record_.LatestCopy();
+  const std::optional<std::size_t> copy = ownCopy ? std::optional<std::size_t>(c.replayStart_.step + *ownCopy)
+                                                  : c.replayStart_.copy;
+  TapeLines lines;
+  for (std::size_t i = base + at.line; i < recordEnd; ++i) lines.Append(tape.Line(i));
+  c.tape_.AppendLines(std::move(lines));
+  for (std::size_t k = at.step; k < record.Size(); ++k) {
+    EntryRecord::Step s = record.At(k);
+    s.firstLine = static_cast<std::uint32_t>(s.firstLine - at.line + made);
+    c.record_.Append(s, record.Text(k));
+  }
+  for (const RecordCheckpoint* later = checkpoints.FirstAtOrAfter(at.step + 1); later;
+       later = checkpoints.FirstAtOrAfter(later->step + 1)) {
+    RecordCheckpoint moved = *later;
+    moved.step = later->step - at.step + step;
+    moved.line = later->line - at.line + c.replayStart_.line + made;
+    if (later->latestCopy && *later->latestCopy >= at.step) {
+      moved.latestCopy = *later->latestCopy - at.step + step;
+    } else {
+      moved.latestCopy = copy;
+    }
+    c.checkpoints_.Add(std::move(moved));
+  }
+  c.RestoreSnapshot(end);
+}
+
 void Calculator::Face::TakeOver(Face& replay, std::size_t baseLine) {
   Calculator& replayed = replay.calc_;
   calc_.RestoreSnapshot(replayed.Snapshot());

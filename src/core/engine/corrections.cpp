@@ -142,12 +142,20 @@ class Corrections::Rerun {
   // `record` made the lines of `tape` from its first line up to `recordEnd`; the replay
   // starts at checkpoint `from` (at or before the splice; the record's start when none) and
   // keeps checkpoints as `checkpoints` does.
+  // The record's own checkpoints, and the state it ended in: a replay stops at the first of
+  // those checkpoints after the splice where it stands as the record stood, and takes the
+  // rest as it was.
+  struct Rejoin {
+    const RecordCheckpoints& checkpoints;
+    const EngineSnapshot& end;
+  };
   Rerun(const Tape& tape, const EntryRecord& record, std::size_t recordEnd, const Splice& splice,
-        const RecordCheckpoints& checkpoints, const RecordCheckpoint* from)
+        const RecordCheckpoints& checkpoints, const RecordCheckpoint* from, std::optional<Rejoin> rejoin)
       : tape_(tape),
         record_(record),
         recordEnd_(recordEnd),
         splice_(splice),
+        rejoin_(rejoin),
         startStep_(from ? from->step : 0),
         startLine_(from ? from->line : 0),
         total_(splice.from - startStep_ + splice.steps.Size() + (record.Size() - splice.to)) {
@@ -167,6 +175,8 @@ class Corrections::Rerun {
 
   std::size_t FirstLine() const { return first_; }      // the first line to write again
   std::size_t ChangedLines() const { return changed_; }  // lines whose text changed, appeared or went
+  std::size_t StartStep() const { return startStep_; }
+  std::size_t ReplayedSteps() const { return replayed_; }
   // The lines the replayed record made, counted from its first line.
   std::size_t LinesMade() const { return startLine_ + replayTape_.Count(); }
   TapeLines TakeLines() { return std::move(lines_); }    // the lines from FirstLine() on
@@ -177,9 +187,11 @@ class Corrections::Rerun {
   const EntryRecord& record_;
   std::size_t recordEnd_;
   const Splice& splice_;
+  std::optional<Rejoin> rejoin_;
   std::size_t startStep_;  // the steps before the checkpoint the replay starts from ...
   std::size_t startLine_;  // ... and the lines they made
   std::size_t total_;      // steps to replay
+  std::size_t replayed_ = 0;  // steps replayed
   Tape replayTape_;
   Calculator replayCalc_{replayTape_};
   Calculator::Face replay_{replayCalc_};
@@ -210,10 +222,21 @@ bool Corrections::Rerun::Play(const Progress& progress, std::string& message) {
     replay_.ApplyStep(splice_.steps.At(i).kind, splice_.steps.At(i).arg, splice_.steps.Text(i));
     if (!advance()) return false;
   }
+  const RecordCheckpoint* ahead = rejoin_ ? rejoin_->checkpoints.FirstAtOrAfter(splice_.to) : nullptr;
   for (std::size_t i = splice_.to; i < record_.Size(); ++i) {
+    if (ahead && ahead->step == i) {
+      if (replay_.StandsAt(record_, *ahead)) {
+        // From here on the replay would write what the record wrote.
+        replay_.GoOnAsBefore(record_, rejoin_->checkpoints, *ahead, tape_, record_.BaseLine(), recordEnd_,
+                             rejoin_->end);
+        break;
+      }
+      ahead = rejoin_->checkpoints.FirstAtOrAfter(i + 1);
+    }
     replay_.ApplyStep(record_.At(i).kind, record_.At(i).arg, record_.Text(i));
     if (!advance()) return false;
   }
+  replayed_ = done;
   if (replay_.Record().Size() != total_) {
     // The replay's record started again: a paste of what Copy copied now pastes no number.
     message = replay_.Record().Why() == RecordStart::Paste ? kPasteOfNoNumber : kNotTheSame;
@@ -461,7 +484,8 @@ Corrections::CorrectionResult Corrections::UndoCorrection(const Progress& progre
   UndoStep undo = std::move(undo_.back());
   undo_.pop_back();
   Rerun rerun(engine_.GetTape(), engine_.Record(), engine_.RecordEnd(), undo.splice, engine_.Checkpoints(),
-              engine_.Checkpoints().LastAtOrBefore(undo.splice.from));
+              engine_.Checkpoints().LastAtOrBefore(undo.splice.from),
+              Rerun::Rejoin{engine_.Checkpoints(), engine_.Snapshot()});
   // Lines put back wear the marks they had before the correction.
   const auto marksBefore = [&undo](std::size_t line, bool differs, std::uint8_t inPlace) -> std::uint8_t {
     const std::size_t k = line - undo.firstLine;
@@ -485,7 +509,7 @@ Corrections::CorrectionResult Corrections::Change(Splice splice, const Progress&
   Tape& tape = engine_.GetTape();
   const EntryRecord& record = engine_.Record();
   Rerun rerun(tape, record, engine_.RecordEnd(), splice, engine_.Checkpoints(),
-              engine_.Checkpoints().LastAtOrBefore(splice.from));
+              engine_.Checkpoints().LastAtOrBefore(splice.from), Rerun::Rejoin{engine_.Checkpoints(), engine_.Snapshot()});
   const auto corrected = [](std::size_t, bool differs, std::uint8_t inPlace) -> std::uint8_t {
     return differs ? std::uint8_t{kLineCorrected} : inPlace;
   };
@@ -522,6 +546,8 @@ Corrections::CorrectionResult Corrections::Write(Rerun& rerun) {
   result.ok = true;
   result.firstLine = rerun.FirstLine();
   result.changedLines = rerun.ChangedLines();
+  result.replayedFrom = rerun.StartStep();
+  result.replayedSteps = rerun.ReplayedSteps();
   return result;
 }
 
@@ -533,7 +559,7 @@ bool Corrections::RestoreRemembered(Calculator& calc, const EngineSnapshot& stat
   // The record must give exactly the tape and the state that were kept with it.
   Splice none;
   none.from = none.to = record.Size();
-  Rerun rerun(engine.GetTape(), record, engine.GetTape().Count(), none, engine.Checkpoints(), nullptr);
+  Rerun rerun(engine.GetTape(), record, engine.GetTape().Count(), none, engine.Checkpoints(), nullptr, std::nullopt);
   std::string refused;
   const auto asBefore = [](std::size_t, bool, std::uint8_t inPlace) { return inPlace; };
   if (!rerun.Play(progress, refused) || !rerun.Compare(asBefore, refused) || !rerun.Finish(progress) ||

@@ -36,6 +36,10 @@ class Corrections {
     std::string message;           // why it was refused, when it was
     std::size_t firstLine = 0;     // the first line written again
     std::size_t changedLines = 0;  // lines whose text changed, appeared or went
+    // The replay: the record's step it started from (a checkpoint before the change), and the
+    // steps it ran before it stood where the record stood (the rest was taken as it was).
+    std::size_t replayedFrom = 0;
+    std::size_t replayedSteps = 0;
   };
   // How far back Undo Correction goes: the newest corrections, no more of them than
   // `corrections` and no more than `bytes` held for them.

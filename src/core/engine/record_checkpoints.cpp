@@ -28,6 +28,12 @@ const RecordCheckpoint* RecordCheckpoints::LastAtOrBefore(std::size_t step) cons
   return after == list_.begin() ? nullptr : &*(after - 1);
 }
 
+const RecordCheckpoint* RecordCheckpoints::FirstAtOrAfter(std::size_t step) const {
+  const auto at = std::lower_bound(list_.begin(), list_.end(), step,
+                                   [](const RecordCheckpoint& c, std::size_t s) { return c.step < s; });
+  return at == list_.end() ? nullptr : &*at;
+}
+
 void RecordCheckpoints::DropAfter(std::size_t step) {
   while (!list_.empty() && list_.back().step > step) list_.pop_back();
   next_ = (list_.empty() ? 0 : list_.back().step) + interval_;

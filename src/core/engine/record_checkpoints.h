@@ -34,6 +34,8 @@ class RecordCheckpoints {
   void Add(RecordCheckpoint checkpoint);
   // The last checkpoint at or before step `step`; none when the record's start is the last.
   const RecordCheckpoint* LastAtOrBefore(std::size_t step) const;
+  // The first checkpoint at or after step `step`, if there is one.
+  const RecordCheckpoint* FirstAtOrAfter(std::size_t step) const;
   // Drops the checkpoints after step `step` (the steps after it were written again).
   void DropAfter(std::size_t step);
   // Takes the checkpoints of a replay that went on from step `step` of the record (its own
