@@ -8,18 +8,8 @@
 set -euo pipefail
 quorix=$1
 app_id=$2
-top=$(mktemp -d "${TMPDIR:-/tmp}/quorix-program-XXXXXX")
+. "$(dirname "$0")/script_support.sh" quorix-program
 chmod 755 "$top"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$top"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
 
 # A fresh home with its XDG folders unset, as on a new desktop account.
 new_home() {
@@ -31,16 +21,7 @@ new_home() {
   unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME XDG_CONFIG_DIRS XDG_DATA_DIRS
 }
 
-# The X server of this test, on a display it picks itself. -noreset: the server would otherwise
-# reset when its last client goes, and refuse the next copy started during the reset.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$top/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$top/display" ] && break; sleep 0.1; done
-[ -s "$top/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$top/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-# No session bus: without this, D-Bus would start one of its own and leave its address in home.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$top/no-bus"
+start_x
 
 # window_named NAME: the id of the first window with that title, waiting up to 20 s.
 window_named() {

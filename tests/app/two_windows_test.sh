@@ -8,29 +8,8 @@
 # Usage: two_windows_test.sh QUORIX
 set -euo pipefail
 quorix=$1
-top=$(mktemp -d "${TMPDIR:-/tmp}/quorix-two-XXXXXX")
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$top"
-}
-trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-# waits up to 20 s for a command to succeed
-wait_for() {
-  for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$top/display" 2>/dev/null &
-pids+=($!)
-wait_for test -s "$top/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(cat "$top/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$top/no-bus"
+. "$(dirname "$0")/script_support.sh" quorix-two
+start_x
 : "${XDG_DATA_HOME:?run through tests/isolated.sh}"
 tape="$XDG_DATA_HOME/Quorix/Remembered tape.qrt"
 

@@ -2,7 +2,8 @@
 // made, kept in one file from one run to the next, so that work goes on where it stopped and
 // entries made before still can be corrected.
 //
-// The file is text: a first line naming the format, then one "name value" line per item.
+// The file is text: a first line naming the format, then one "name value" line per item; the
+// notes of the lines, where there are any, come last ("notes <n>", then "N <line> <note>").
 // Texts are kept byte for byte (bytes below 32, 127 and "\" written as \xHH); numbers of the
 // calculator as the hexadecimal digits of their ten bytes, so they come back to the last bit.
 #pragma once
@@ -38,6 +39,7 @@ void WriteRememberedItems(StateTextWriter& writer, const Calculator& calc);
 // What a remembered tape holds, read and not yet put back.
 struct RememberedContent {
   TapeLines lines;                         // with their marks
+  TapeNotes notes;                         // the notes of the lines
   std::optional<std::size_t> currentLine;  // the last line when none is given
   std::size_t loaded = 0;
   EngineSnapshot now;
@@ -50,6 +52,11 @@ bool ReadRememberedItems(StateTextReader& reader, RememberedContent& content, co
 // is not empty or the record does not give the tape and the state; `replay` hears how the
 // check's replay goes and stops it by answering false.
 bool PutBackRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay = {});
+// The same after the lines the tape already has (a Quorix tape file loaded, tape_document_file.h):
+// the record goes on from the content's own, so its lines can be corrected and the ones before
+// them cannot; they count as loaded from a file. The current line stays where it was. False,
+// and the tape as it was, when the record does not give the lines and the state.
+bool AppendRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay = {});
 // Puts a remembered tape back: the tape's lines, the state and the record. False when the text
 // is damaged, beyond the bounds, or its record does not give its tape, and then nothing is
 // changed. `progress`, when given, hears how far the restore has come (reading the lines, then
