@@ -53,6 +53,8 @@ const MenuItem kMenu[] = {
     {CommandId::MenuDecimal4, "&4 Decimal", 2, true},
     {CommandId::None, nullptr, 2},
     {CommandId::MenuAutoDecimal, "&Auto Decimal", 2, true},
+    {CommandId::None, nullptr, 1},
+    {CommandId::MenuLocalNumberFormat, "&Local Number Format", 1, true},
     {CommandId::MenuHelp, "&Help", 0},
     {CommandId::MenuHelpTopics, "&Help Topics", 1, false, QKeySequence::UnknownKey, "F1"},
     {CommandId::MenuKeyboardEquivalents, "&Keyboard Equivalents", 1},
