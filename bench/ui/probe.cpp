@@ -11,12 +11,19 @@
 //                           QUORIX_PROBE_CYCLES measured) into the window; for each key of the
 //                           cycle the median time from the key going down to the end of the
 //                           frame it causes, and the frames per key
+// QUORIX_PROBE=shot         types the keys as `keys` does, then writes what the window shows
+//                           (its frame as the screen has it) to QUORIX_PROBE_OUT as a PNG:
+//                           two builds' frames can be compared pixel by pixel
+//                           (QUORIX_PROBE_PALETTE=dark: on a dark palette)
 // QUORIX_PROBE=keys-count   the same keys under callgrind: only the measured keys named in
 //                           QUORIX_PROBE_COUNT are counted, each whole (down, its frame, up and
 //                           the frame that follows), not the warm-up cycles
 #include <QApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -102,7 +109,7 @@ class Probe : public QObject {
     const long long painted = Now();
     if (mode_ == "start") Finish(std::to_string(mapped_) + " " + std::to_string(painted) + "\n");
     if (mode_ == "start-count") Finish("counted\n");
-    if (mode_ == "keys" || mode_ == "keys-count") {
+    if (mode_ == "keys" || mode_ == "keys-count" || mode_ == "shot") {
       QTimer::singleShot(0, this, [this] { TypeKeys(); });
       return;
     }
@@ -143,6 +150,10 @@ class Probe : public QObject {
         if (measured && count) CALLGRIND_TOGGLE_COLLECT;
       }
     }
+    if (mode_ == "shot") {
+      window_->screen()->grabWindow(window_->winId()).save(QString::fromStdString(Env("QUORIX_PROBE_OUT")), "PNG");
+      _exit(0);
+    }
     std::string text;
     for (std::size_t k = 0; k < keys.size(); ++k) {
       std::sort(times[k].begin(), times[k].end());
@@ -166,6 +177,19 @@ void Install() {
   // Preloaded into every process the program starts too; only the first one measures.
   unsetenv("LD_PRELOAD");
   qApp->installEventFilter(new Probe);
+  if (Env("QUORIX_PROBE_PALETTE") == "dark") {
+    QPalette dark;
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+      for (const auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase}) {
+        dark.setColor(group, role, QColor(53, 53, 53));
+      }
+      dark.setColor(group, QPalette::Base, QColor(42, 42, 42));
+      for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(group, role, QColor(235, 235, 235));
+      }
+    }
+    QApplication::setPalette(dark);
+  }
 }
 
 }  // namespace

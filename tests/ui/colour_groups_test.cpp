@@ -5,9 +5,13 @@
 #include <map>
 #include <memory>
 
+#include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/main_window.h"
 #include "ui/themed_button/themed_button.h"
 #include "ui/toolkit/colours.h"
+#include "ui/windows/conversion_window.h"
+#include "ui/windows/correct_entry_window.h"
+#include "ui/windows/loan_window.h"
 #include "colour_difference.h"
 #include "main_window_fixture.h"
 #include "ui_test_support.h"
@@ -177,9 +181,24 @@ class ColourGroupsTest : public MainWindowFixture {
     }
     qInfo("%s Tab mark (key | colour | on the face | on the window):\n%s", QTest::currentDataTag(),
           qPrintable(marks.join(QLatin1Char('\n'))));
+    // For a person to look at: the main window with a tape and the Tab mark, and the windows
+    // that show colours of their own, on this palette.
+    TypeScript(W().Input(), QStringLiteral("1 2 + 3 + 5 - 2 0 ="));
     W().Key(CommandId::Key7)->setFocus(Qt::TabFocusReason);
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 1).replace(QLatin1Char(' '), QLatin1Char('_'));
     QVERIFY(SaveScreenshot(W(), QStringLiteral("colours_main_%1").arg(tag)));
+    ConversionWindow converter(T(), "12", &W());
+    LoanWindow loan(session_->ini, T(), "0", &W());
+    CorrectEntryWindow correction(QStringLiteral("3 +"), QStringLiteral("3"), QString(), [](const QString&) { return true; },
+                                  &W());
+    for (const auto& [window, name] : {std::pair<QWidget*, const char*>{&converter, "converter"},
+                                       std::pair<QWidget*, const char*>{&loan, "loan"},
+                                       std::pair<QWidget*, const char*>{&correction, "correction"}}) {
+      window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(window));
+      QVERIFY(SaveScreenshot(*window, QStringLiteral("colours_%1_%2").arg(QLatin1String(name), tag)));
+      window->close();
+    }
   }
 };
 

@@ -5,6 +5,8 @@
 #include <QStyleOptionFrame>
 #include <QWidget>
 
+#include "ui/toolkit/program_style.h"
+
 namespace quorix {
 namespace {
 
@@ -19,7 +21,7 @@ QBrush BackgroundBehind(const QWidget& widget) {
 
 }  // namespace
 
-CachedPanelStyle::CachedPanelStyle() : QProxyStyle(QApplication::style()->name()) {}
+CachedPanelStyle::CachedPanelStyle() : QProxyStyle(DrawingStyle(QApplication::style())->name()) {}
 
 void CachedPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const {

@@ -13,7 +13,8 @@ namespace quorix {
 
 class CachedPanelStyle : public QProxyStyle {
  public:
-  // A new instance of the application's style, by its name (QProxyStyle owns what it wraps).
+  // A new instance of the style that draws the application (by its name: QProxyStyle owns what
+  // it wraps).
   CachedPanelStyle();
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
