@@ -162,7 +162,13 @@ constexpr std::string_view kTopic230 = QUORIX_UI_TEXT(
     "Here you select Floating Point results (the number of decimal places varies or \"floats\" based "
     "on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, "
     "or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal "
-    "character with the specified number of decimal places).");
+    "character with the specified number of decimal places).\r\n"
+    "\r\n"
+    "Local Number Format\r\n"
+    "Shows the numbers on the display and the tape with the separators of your country (in Germany "
+    "1.234,56 instead of 1,234.56).  Copy puts the number on the Clipboard as it is shown, and Paste "
+    "takes both forms.  Saved tapes and the other files keep the program's own form, so a tape saved "
+    "with this setting loads anywhere.");
 
 constexpr std::string_view kTopic240 = QUORIX_UI_TEXT(
     "Help",

@@ -104,8 +104,7 @@ constexpr CommandId kOptionIds[] = {CommandId::OptionDec, CommandId::OptionHex, 
 
 // A status bar part as the engine words it, its item count in the user's language
 // ("12 Items"; the memory banks keep their names, which the tape shows too).
-QString StatusText(const Calculator& calculator, int part) {
-  const std::string& text = calculator.StatusText(part);
+QString StatusText(const std::string& text, int part) {
   for (const char* count : {" Items", " Item"}) {
     if (part == 2 && text.ends_with(count)) {
       return ToQString(std::string_view(text).substr(0, text.size() - std::strlen(count))) +
@@ -331,7 +330,8 @@ void MainWindow::LoadSettings() {
   session_.calculator.ApplySettings(CalculatorSettings{settings.digitGrouping, settings.decimalSetting1,
                                                        settings.decimalSetting2, settings.autoDecimal,
                                                        settings.taxRate});
-  ShowCalculator();
+  localNumbers_ = session_.ini.ReadValue(kMainSection, kLocalNumberFormatKey, "0") == "1";
+  ShowSeparators();
 }
 
 ThemedButton* MainWindow::Key(CommandId id) const {
@@ -401,10 +401,14 @@ void MainWindow::ShowCalculator() {
   if (journal_) journal_->Note();
   const Calculator& calculator = session_.calculator;
   const std::string& shown = calculator.DisplayText();
-  const QString text =
-      ToQString(shown.size() > kMostShownBytes ? std::string_view(shown).substr(0, kMostShownBytes) : shown);
+  const std::string_view kept = shown.size() > kMostShownBytes ? std::string_view(shown).substr(0, kMostShownBytes) : shown;
+  const bool own = shownSeparators_.IsOwn();
+  const QString text = own ? ToQString(kept) : ToQString(LocalNumberText(kept, shownSeparators_));
   if (display_->text() != text) display_->setText(text);
-  for (int part = 0; part < 3; ++part) statusBar_->SetPartText(part, StatusText(calculator, part));
+  for (int part = 0; part < 3; ++part) {
+    const std::string& status = calculator.StatusText(part);
+    statusBar_->SetPartText(part, StatusText(own ? status : LocalNumberText(status, shownSeparators_), part));
+  }
   for (auto& [id, key] : keyButtons_) key->setEnabled(calculator.KeyEnabled(id));
   ThemedButton* second = Key(CommandId::KeySecond);
   if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::NextFrame);
@@ -420,6 +424,7 @@ void MainWindow::ShowCalculator() {
     }
   }
   menu_->ShowChecks([&](CommandId id) {
+    if (id == CommandId::MenuLocalNumberFormat) return localNumbers_;
     return id == CommandId::MenuRememberTape ? remember_->On() : calculator.MenuChecked(id);
   });
   if (QAction* undo = MenuAction(CommandId::MenuUndoCorrection)) {
@@ -483,7 +488,8 @@ void MainWindow::PrintTape() { tapeCommands_->Print(); }
 void MainWindow::Exit() { close(); }
 
 void MainWindow::PutClipboardText(const std::string& text) {
-  QGuiApplication::clipboard()->setText(ToQString(text));
+  // The text as the display shows it.
+  QGuiApplication::clipboard()->setText(ToQString(LocalNumberText(text, shownSeparators_)));
 }
 
 std::string MainWindow::ClipboardText() {
@@ -496,6 +502,8 @@ std::string MainWindow::ClipboardText() {
   std::string text = ToCp1252(unicode);
   // Plain text ends at its first zero byte.
   if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
+  // A number as the display shows it reads as well as one in the program's own form.
+  if (std::optional<std::string> own = FromLocalNumberText(text, shownSeparators_)) return *own;
   return text;
 }
 
@@ -509,6 +517,18 @@ void MainWindow::OpenAbout() { windows_->OpenAbout(); }
 void MainWindow::CorrectEntry() { corrections_->Correct(); }
 void MainWindow::UndoCorrection() { corrections_->Undo(); }
 void MainWindow::ToggleRememberTape() { remember_->Toggle(); }
+
+void MainWindow::ToggleLocalNumberFormat() {
+  localNumbers_ = !localNumbers_;
+  session_.ini.WriteValue(kMainSection, kLocalNumberFormatKey, localNumbers_ ? "1" : "0");
+  ShowSeparators();
+}
+
+void MainWindow::ShowSeparators() {
+  shownSeparators_ = localNumbers_ ? SeparatorsOf(QLocale()) : NumberSeparators();
+  tapeView_->SetNumberSeparators(shownSeparators_);
+  ShowCalculator();
+}
 TapeDocumentSink* MainWindow::TapeDocument() { return document_.get(); }
 
 }  // namespace quorix

@@ -105,6 +105,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   void CorrectEntry() override;
   void UndoCorrection() override;
   void ToggleRememberTape() override;
+  void ToggleLocalNumberFormat() override;
   TapeDocumentSink* TapeDocument() override;
 
  protected:
@@ -131,6 +132,11 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::unique_ptr<FileLock> place_;   // the place among the running windows, held while this one runs
   std::optional<QString> startFile_;  // until the window is first exposed: the start's file to load
   int refreshes_ = 0;
+  // View > Local Number Format: the separators numbers are shown, copied and pasted with
+  // (the program's own when off); what is kept in files never changes.
+  bool localNumbers_ = false;
+  NumberSeparators shownSeparators_;
+  void ShowSeparators();
   std::unique_ptr<MainMenu> menu_;
   std::unique_ptr<TabMark> tabMark_;
   std::unique_ptr<KeyPresses> keyPresses_;

@@ -262,7 +262,8 @@ void TapeView::paintEvent(QPaintEvent* event) {
     }
     painter.setPen(ShownColour(LineColour(line)));
     painter.drawText(QRect(kTextRight - wide, rowRect.top() + kTextTop, wide, rowHeight_ + kTextTop),
-                     Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, ToQString(shown));
+                     Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                     separators_.IsOwn() ? ToQString(shown) : ToQString(Shown(shown)));
     if (noted) {
       if (const QString note = ShownNote(row); !note.isEmpty()) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
@@ -391,6 +392,11 @@ void TapeView::changeEvent(QEvent* event) {
     viewport()->update();
   }
   QAbstractScrollArea::changeEvent(event);
+}
+
+void TapeView::SetNumberSeparators(const NumberSeparators& separators) {
+  separators_ = separators;
+  viewport()->update();
 }
 
 }  // namespace quorix
