@@ -108,19 +108,24 @@ class TapeFilesTest : public MainWindowFixture {
     // The folder last used is where the dialog starts.
     QDir().mkdir(QStringLiteral("tapes"));
     W().TapeFiles().RememberFolderOf(QDir::current().absoluteFilePath(QStringLiteral("tapes/x.txt")));
+    QStringList filters;
+    QString filter, folder, name;
     auto done = AnswerNextModal([&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
-      QVERIFY(dialog);
-      QCOMPARE(dialog->nameFilters(),
-               (QStringList{"Text files (*.txt)", "Quorix tapes (*.qtape)", "All files (*.*)"}));
-      QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Text files (*.txt)"));
-      QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(QStringLiteral("tapes")).canonicalPath());
-      auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      QCOMPARE(field->text(), QStringLiteral("Tape %1.txt").arg(Today()));
-      dialog->reject();
+      if (dialog) {
+        filters = dialog->nameFilters();
+        filter = dialog->selectedNameFilter();
+        folder = QDir(dialog->directory()).canonicalPath();
+        name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+      }
+      static_cast<QDialog*>(modal)->reject();
     });
     W().MenuAction(CommandId::MenuSaveTape)->trigger();
     QVERIFY(*done);
+    QCOMPARE(filters, (QStringList{"Text files (*.txt)", "Quorix tapes (*.qtape)", "All files (*.*)"}));
+    QCOMPARE(filter, QStringLiteral("Text files (*.txt)"));
+    QCOMPARE(folder, QDir(QStringLiteral("tapes")).canonicalPath());
+    QCOMPARE(name, QStringLiteral("Tape %1.txt").arg(Today()));
 
     // The Quorix tape type: the suggested name follows it, and so does what is written.
     SaveThroughDialog(QStringLiteral("Quorix tapes (*.qtape)"), {}, QStringLiteral("save_dialog_file_types"));
