@@ -37,7 +37,7 @@ void TypeInvoices(Calculator& calc, std::size_t lines) {
 }
 
 void BM_ReplayOf100000Lines(benchmark::State& state) {
-  double typing = 0, replay = 0, correct = 0, bytesPerLine = 0;
+  double typing = 0, replay = 0, correct = 0, typedBytes = 0, typedReserved = 0, bytesPerLine = 0;
   for (auto _ : state) {
     Tape tape;
     Calculator calc(tape);
@@ -46,6 +46,8 @@ void BM_ReplayOf100000Lines(benchmark::State& state) {
     const auto t0 = Clock::now();
     TypeInvoices(calc, kLines);
     const auto t1 = Clock::now();
+    typedBytes = static_cast<double>(calc.Record().BytesUsed()) / static_cast<double>(tape.Count());
+    typedReserved = static_cast<double>(calc.Record().BytesReserved()) / static_cast<double>(tape.Count());
     const auto replayed = corrections.Replay();
     const auto t2 = Clock::now();
     const auto corrected = corrections.CorrectEntry(2, "13.10");
@@ -62,7 +64,9 @@ void BM_ReplayOf100000Lines(benchmark::State& state) {
   state.counters["replay_ms"] = replay / n;
   state.counters["correct_ms"] = correct / n;
   state.counters["correct/typing"] = correct / typing;
-  state.counters["record_bytes_per_line"] = bytesPerLine;
+  state.counters["typed_bytes_per_line"] = typedBytes;
+  state.counters["typed_reserved_per_line"] = typedReserved;
+  state.counters["corrected_reserved_per_line"] = bytesPerLine;
 }
 BENCHMARK(BM_ReplayOf100000Lines)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 need=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
-      fonts-liberation fonts-wine libx11-dev)
+      fonts-liberation fonts-wine libx11-dev libfontconfig-dev)
 run=(xvfb xauth)
 package=(dpkg-dev binutils gzip file desktop-file-utils appstream lintian)
 case "${1:-test}" in

@@ -12,6 +12,7 @@
 #include "core/version.h"
 #include "ui/main_window/end_signals.h"
 #include "ui/main_window/main_window.h"
+#include "ui/toolkit/program_style.h"
 
 namespace {
 
@@ -77,11 +78,11 @@ int main(int argc, char** argv) {
   const quorix::CommandLine line = quorix::ReadCommandLine(QApplication::arguments());
   if (const auto code = Answer(line)) return *code;
 
+  quorix::InstallProgramStyle();
   quorix::CalculatorSession session(quorix::LocateSettingsFile(quorix::SettingsStartFromEnvironment()));
   quorix::MainWindow window(session);
   // A logout or a closed terminal ends the program as a close would, without a question.
   const quorix::EndSignals endSignals([&window](int) { window.EndKeepingJournal(); });
-  QApplication::setWindowIcon(window.windowIcon());
   // The file is loaded once the window is up, so that a message about it shows over it.
   window.ShowAtStart(line.tapeFile.isEmpty() ? QString() : QFileInfo(line.tapeFile).absoluteFilePath());
   return app.exec() == 0 ? 0 : 1;

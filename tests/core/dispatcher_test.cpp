@@ -105,7 +105,7 @@ TEST(Dispatcher, WindowsAndMenuCommandsGoToTheSink) {
       {C::MenuCorrectEntry, {"correct"}}, {C::MenuUndoCorrection, {"undo"}}, {C::MenuRememberTape, {"remember"}},
       {C::MenuFind, {"find"}},         {C::MenuFindNext, {"find next"}},   {C::MenuFindPrevious, {"find previous"}},
       {C::MenuExportTape, {"export"}}, {C::MenuCopyLine, {"copy line"}},   {C::MenuCopyTape, {"copy tape"}},
-      {C::MenuUseNumber, {"use number"}},
+      {C::MenuUseNumber, {"use number"}}, {C::MenuNote, {"note"}},
   };
   for (const auto& row : rows) {
     Rig rig;

@@ -138,9 +138,11 @@ TEST(HelpTopics, TextsExactly) {
                   "Help\tF1", "", "Copy\tCtrl-C", "Paste\tCtrl-V", "", "MC\tCtrl-L", "MR\tCtrl-R",
                   "MS\tCtrl-M", "M+\tCtrl-Shift-P", "2nd\tCtrl-N", "", "Dec\tF6", "Hex\tF5", "Bin\tF8", "Oct\tF7",
                   "", "Cnv\tAlt-1", "Area\tAlt-2", "Vol\tAlt-3", "Loan\tAlt-4", "",
-                  "Pick a tape line\tCtrl-Up, Ctrl-Down", "Correct Entry...\tF2", "Undo Correction\tCtrl-Z", "",
+                  "Pick a tape line\tCtrl-Up, Ctrl-Down", "Pick the first, the last\tCtrl-Home, Ctrl-End",
+                  "Correct Entry...\tF2", "Undo Correction\tCtrl-Z", "",
                   "Find...\tCtrl-F", "Find Next\tF3 or Enter in the find bar", "Find Previous\tShift-F3",
-                  "Close the find bar\tEsc", "Copy Line\tCtrl-Shift-L", "Use Number\tCtrl-U", "",
+                  "Close the find bar\tEsc", "Copy Line\tCtrl-Shift-L", "Use Number\tCtrl-U",
+                  "Note...\tCtrl-Shift-N", "",
                   "Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses "
                   "the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the "
                   "comma key types the point."}));

@@ -1,5 +1,5 @@
 // The session journal's text: written after every operation, it gives back exactly the tape
-// (with its marks and current line), the state and the record as of each whole entry, however
+// (with its marks, notes and current line), the state and the record as of each whole entry, however
 // the journal was cut or damaged after it; what is not a journal restores nothing.
 #include "core/engine/journal.h"
 
@@ -63,7 +63,7 @@ Session RandomSession(unsigned seed, int operations, Rig& rig) {
   static const char* kKeys[] = {"+", "-", "*", "/", "=", "%", "Tax", "Chg", "MS", "M+", "MR", "MC", "2nd", "Feed",
                                 "Copy", "neg", "Back", "CE", "Clear", "1/x", "."};
   for (int op = 0; op < operations; ++op) {
-    const int what = pick(100);
+    const int what = pick(103);
     if (what < 45) {
       rig.Press(std::to_string(pick(10)));
     } else if (what < 75) {
@@ -97,8 +97,14 @@ Session RandomSession(unsigned seed, int operations, Rig& rig) {
       rig.calc.RestoreFromTape(std::string("12.5"), Real{12.5});
     } else if (what < 96) {
       rig.Press("CT");
-    } else {
+    } else if (what < 100) {
       rig.calc.SetTaxRate(static_cast<float>(pick(20)) / 4);
+    } else {
+      // A note set, changed or removed on a line (refused where the line shows no number).
+      if (rig.tape.Count() != 0) {
+        const std::size_t line = static_cast<std::size_t>(pick(static_cast<int>(rig.tape.Count())));
+        rig.tape.SetNote(line, pick(3) == 0 ? std::string() : "note " + std::to_string(pick(50)));
+      }
     }
     std::string entry = writer.Next(rig.calc);
     if (writer.WantsFreshStart()) {

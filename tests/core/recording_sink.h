@@ -43,6 +43,7 @@ struct RecordingSink : CommandSink {
     void CopyLine() override { calls_.push_back("copy line"); }
     void CopyTape() override { calls_.push_back("copy tape"); }
     void UseNumber() override { calls_.push_back("use number"); }
+    void EditNote() override { calls_.push_back("note"); }
     std::vector<std::string>& calls_;
   };
 

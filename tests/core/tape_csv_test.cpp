@@ -113,6 +113,18 @@ TEST_F(TapeCsvTest, ASpreadsheetReaderFindsTheNumbersAsNumbers) {
   EXPECT_NE(bytes_.find("\r\n2,\"2,250.00 +\",2250.00,+,,yes\r\n"), std::string::npos) << bytes_;
 }
 
+// The Note column holds each line's note, quoted where it must be, in UTF-8.
+TEST_F(TapeCsvTest, TheNoteColumnHoldsTheLinesNotes) {
+  script::Rig rig({.displayState = 2, .grouping = 1});
+  rig.Run("1250 + 300 =");
+  ASSERT_TRUE(rig.tape.SetNote(0, "Rent, \"May\" caf\xE9"));
+  ASSERT_TRUE(rig.tape.SetNote(3, "Total"));
+  EXPECT_EQ(ExportAndRead(rig.tape, rig.calc.NumberSystemRuns()),
+            (std::vector<std::string>{"1|1,250.00  |1250||Rent, \"May\" caf\xC3\xA9|", "2|300.00 +|300|+||",
+                                      "4|1,550.00 =|1550|=|Total|"}));
+  EXPECT_NE(bytes_.find(",\"Rent, \"\"May\"\" caf\xC3\xA9\",\r\n"), std::string::npos) << bytes_;
+}
+
 // Which number system a line's digits are in: known to the calculator for what it wrote, also
 // from before its record started again; told by the tape's own switch lines elsewhere.
 TEST_F(TapeCsvTest, DigitsAreReadInTheSystemTheyWereWrittenIn) {

@@ -1,6 +1,11 @@
-// The tape as a document in the window: the find bar, Export Tape, Copy Line, Copy Tape and Use
-// Number, their menu items and keys, and the written keys that keep their meaning.
+// The tape as a document in the window: the find bar, Export Tape, Copy Line, Copy Tape, Use
+// Number and notes on lines, their menu items and keys, and the written keys that keep their meaning.
+#include <QAccessible>
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QToolTip>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -8,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QTest>
 
@@ -20,6 +26,7 @@
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/tape_document_commands.h"
 #include "ui/main_window/tape_view.h"
+#include "ui/windows/note_window.h"
 #include "ui_test_support.h"
 
 using namespace quorix;
@@ -82,6 +89,7 @@ class TapeDocumentTest : public MainWindowFixture {
         {CommandId::MenuCopyLine, "Copy &Line", "Ctrl+Shift+L", "Copy Line\tCtrl-Shift-L"},
         {CommandId::MenuCopyTape, "Copy &Tape", "", nullptr},
         {CommandId::MenuUseNumber, "U&se Number", "Ctrl+U", "Use Number\tCtrl-U"},
+        {CommandId::MenuNote, "N&ote...", "Ctrl+Shift+N", "Note...\tCtrl-Shift-N"},
         {CommandId::MenuExportTape, "&Export Tape...", "", nullptr},
     };
     const std::string_view help = HelpTopicText(500);
@@ -158,6 +166,130 @@ class TapeDocumentTest : public MainWindowFixture {
     QTest::keyClick(W().Input(), Qt::Key_F3);
     QVERIFY(Bar().IsOpen());
     QCOMPARE(Found(), QStringLiteral("6: 4 of 5"));
+  }
+
+  // Note...: from its key and from a line's context menu; drawn left of the number, whole in the
+  // tooltip, read before the line; an empty note removes it; lines without a number refuse one.
+  void notesOnLines() {
+    Type(QStringLiteral("5 + 1 2 5 0 Enter"));
+    QCOMPARE(Lines(T()).mid(0, 4), (QStringList{"5  ", "1,250 +", QString(26, QLatin1Char('-')), "1,255 ="}));
+    View().SelectRow(1);
+    const QRect room = View().NoteRect(1);
+    const QImage before = View().viewport()->grab().toImage();
+    QString shownLine;
+    int most = 0;
+    auto done = AnswerNextModal([&](QWidget* modal) {
+      auto* window = qobject_cast<NoteWindow*>(modal);
+      QVERIFY(window);
+      shownLine = window->findChild<QLineEdit*>(QStringLiteral("TapeLine"))->text();
+      most = window->NoteField()->maxLength();
+      QVERIFY(window->NoteField()->hasFocus());
+      QTest::keyClicks(window->NoteField(), QStringLiteral("Rent"));
+      SaveScreenshot(*window, QStringLiteral("note_dialog"));
+      QApplication::setPalette(DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42)));
+      QTRY_COMPARE(window->NoteField()->palette().color(QPalette::Base), QColor(42, 42, 42));
+      SaveScreenshot(*window, QStringLiteral("note_dialog_dark"));
+      QApplication::setPalette(QApplication::style()->standardPalette());
+      QTest::keyClick(window->NoteField(), Qt::Key_Return);
+    });
+    QTest::keyClick(W().Input(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QTest::qWaitFor([&] { return *done; }));
+    QCOMPARE(shownLine, QStringLiteral("1,250 +"));
+    QCOMPARE(most, 80);
+    QCOMPARE(ToQString(T().Note(1)), QStringLiteral("Rent"));
+    QCOMPARE(ToQString(T().Line(1)), QStringLiteral("1,250 +"));  // never part of the line
+    QVERIFY(FocusIn(W().Input()));
+
+    // Drawn in the free part left of the number, in the placeholder colour; nothing there before.
+    QVERIFY(!room.isEmpty());
+    QVERIFY(room.right() < TapeView::kTextRight - View().fontMetrics().horizontalAdvance(QStringLiteral("1,250 +")));
+    const QImage after = View().viewport()->grab().toImage();
+    // The placeholder colour as it shows on the tape's background (it may be see-through).
+    const QColor base = View().palette().color(QPalette::Base);
+    QColor placeholder = View().palette().color(QPalette::PlaceholderText);
+    const qreal alpha = placeholder.alphaF();
+    placeholder = QColor::fromRgbF(placeholder.redF() * alpha + base.redF() * (1 - alpha),
+                                   placeholder.greenF() * alpha + base.greenF() * (1 - alpha),
+                                   placeholder.blueF() * alpha + base.blueF() * (1 - alpha));
+    const auto inkIn = [&](const QImage& image) {
+      int ink = 0;
+      const qreal ratio = image.devicePixelRatio();
+      for (int y = room.top(); y <= room.bottom(); ++y) {
+        for (int x = room.left(); x <= room.right(); ++x) {
+          const QColor c = image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+          ink += std::abs(c.red() - placeholder.red()) + std::abs(c.green() - placeholder.green()) +
+                     std::abs(c.blue() - placeholder.blue()) < 24;
+        }
+      }
+      return ink;
+    };
+    QCOMPARE(inkIn(before), 0);
+    QVERIFY(inkIn(after) > 10);
+
+    // Read before the line (the line in words); the whole note in the line's tooltip, cut with "..." on the tape.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&View());
+    QVERIFY(list);
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("Rent: 1,250 plus"));  // the line in words
+    QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("5"));
+    const QString longNote = QStringLiteral("Invoice 4411 from the print shop, paid by card on the 3rd of May");
+    QVERIFY(T().SetNote(1, ToCp1252(longNote)));
+    QVERIFY(View().ShownNote(1).endsWith(QChar(0x2026)));
+    QVERIFY(View().fontMetrics().horizontalAdvance(View().ShownNote(1)) <= room.width());
+    const QPoint onLine = View().RowRect(1).center();
+    QHelpEvent tip(QEvent::ToolTip, onLine, View().viewport()->mapToGlobal(onLine));
+    QApplication::sendEvent(View().viewport(), &tip);
+    QTRY_COMPARE(QToolTip::text(), longNote);
+    QToolTip::hideText();
+
+    // A screenshot of a tape with notes, light and dark.
+    Type(QStringLiteral("2 0 0 Tax 5 MS"));
+    for (std::size_t i = 0; i < T().Count(); ++i) {
+      if (T().Line(i) == "200 Tx") QVERIFY(T().SetNote(i, "Printer"));
+      if (T().Line(i) == "5 MS") QVERIFY(T().SetNote(i, "Deposit"));
+    }
+    QVERIFY(T().SetNote(3, "May"));
+    SaveScreenshot(W(), QStringLiteral("tape_with_notes"));
+    QApplication::setPalette(DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42)));
+    QTRY_COMPARE(View().palette().color(QPalette::Base), QColor(42, 42, 42));
+    SaveScreenshot(W(), QStringLiteral("tape_with_notes_dark"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+
+    // From the line's context menu: an empty note removes it.
+    auto cleared = AnswerNextModal([](QWidget* modal) {
+      auto* window = qobject_cast<NoteWindow*>(modal);
+      QVERIFY(window);
+      QCOMPARE(window->NoteField()->text(), QStringLiteral("May"));
+      window->NoteField()->clear();
+      window->OkButton()->click();
+    });
+    QTimer::singleShot(0, [] {
+      QTRY_VERIFY(QApplication::activePopupWidget());
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      QCOMPARE(menu->objectName(), QStringLiteral("TapeLineMenu"));
+      menu->setActiveAction(menu->actions().front());
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at = View().RowRect(3).center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, View().viewport()->mapToGlobal(at));
+    QApplication::sendEvent(View().viewport(), &menuEvent);
+    QVERIFY(QTest::qWaitFor([&] { return *cleared; }));
+    QCOMPARE(View().SelectedRow(), std::size_t{3});
+    QCOMPARE(ToQString(T().Note(3)), QString());
+
+    // Cancel leaves the note as it was; a rule takes none.
+    auto cancelled = AnswerNextModal([](QWidget* modal) {
+      auto* window = qobject_cast<NoteWindow*>(modal);
+      QVERIFY(window);
+      QTest::keyClicks(window->NoteField(), QStringLiteral("x"));
+      window->CancelButton()->click();
+    });
+    View().SelectRow(1);
+    W().MenuAction(CommandId::MenuNote)->trigger();
+    QVERIFY(QTest::qWaitFor([&] { return *cancelled; }));
+    QCOMPARE(ToQString(T().Note(1)), longNote);
+    View().SelectRow(2);
+    QCOMPARE(Refusal(CommandId::MenuNote), QStringLiteral("Only a tape line that shows a number can carry a note."));
   }
 
   // Copy Line and Use Number on lines of every number system; Copy Tape as the tape file.

@@ -98,6 +98,7 @@ enum class CommandId : std::uint16_t {
   MenuCopyLine = 6067,
   MenuCopyTape = 6068,
   MenuUseNumber = 6069,
+  MenuNote = 6070,
 };
 
 // The digit key of a value 0..15 (0-9, A-F), and the value of a digit key (-1 for others).

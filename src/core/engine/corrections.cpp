@@ -148,15 +148,18 @@ class Corrections::Rerun {
   bool Play(const Progress& progress, std::string& message);
   // Compares the replayed tape with the tape from the change on and makes the lines to write
   // again, each marked mark(line, whether it differs from the line in its place, that line's
-  // mark); false (and why) when the lines before the change came out different.
-  template <typename Mark>
-  bool Compare(const Mark& mark, std::string& message);
+  // mark) and noted noteOf(line, the line in its place if any, whether it differs); false (and
+  // why) when the lines before the change came out different.
+  template <typename Mark, typename NoteOf>
+  bool Compare(const Mark& mark, const NoteOf& noteOf, std::string& message);
   // The last progress report; false when it stops the rerun.
   bool Finish(const Progress& progress) const { return !progress || progress(total_, total_); }
 
   std::size_t FirstLine() const { return first_; }      // the first line to write again
   std::size_t ChangedLines() const { return changed_; }  // lines whose text changed, appeared or went
   TapeLines TakeLines() { return std::move(lines_); }    // the lines from FirstLine() on
+  // The notes of those lines, by line.
+  std::vector<std::pair<std::size_t, std::string>> TakeNotes() { return std::move(notes_); }
   const Tape& ReplayedTape() const { return replayTape_; }
   Calculator::Face& Replayed() { return replay_; }
 
@@ -172,6 +175,7 @@ class Corrections::Rerun {
   std::size_t first_ = 0;
   std::size_t changed_ = 0;
   TapeLines lines_;
+  std::vector<std::pair<std::size_t, std::string>> notes_;
 };
 
 bool Corrections::Rerun::Play(const Progress& progress, std::string& message) {
@@ -208,8 +212,8 @@ bool Corrections::Rerun::Play(const Progress& progress, std::string& message) {
   return true;
 }
 
-template <typename Mark>
-bool Corrections::Rerun::Compare(const Mark& mark, std::string& message) {
+template <typename Mark, typename NoteOf>
+bool Corrections::Rerun::Compare(const Mark& mark, const NoteOf& noteOf, std::string& message) {
   // The lines before the change are the same; write the tape again from the first line that
   // differs, marking the lines that differ from the line that stood in their place.
   const EntryRecord& replayed = replay_.Record();
@@ -243,6 +247,7 @@ bool Corrections::Rerun::Compare(const Mark& mark, std::string& message) {
     if (differs) ++changed;
     const std::optional<std::size_t> o = oldOf(i);
     lines_.Append(replayTape_.Line(i - base), mark(i, differs, o ? tape_.LineFlags(*o) : std::uint8_t{0}));
+    if (const std::string_view note = noteOf(i, o, differs); !note.empty()) notes_.emplace_back(i, note);
   }
   first_ = first;
   changed_ = changed;
@@ -413,7 +418,9 @@ void Corrections::SetUndoBounds(UndoBounds bounds) {
 }
 
 std::size_t Corrections::BytesOf(const UndoStep& undo) {
-  return sizeof(UndoStep) + undo.marks.capacity() + undo.splice.steps.BytesReserved();
+  std::size_t bytes = sizeof(UndoStep) + undo.marks.capacity() + undo.splice.steps.BytesReserved();
+  for (const auto& note : undo.notes) bytes += sizeof(note) + note.second.capacity();
+  return bytes;
 }
 
 std::size_t Corrections::UndoBytes() const {
@@ -452,7 +459,18 @@ Corrections::CorrectionResult Corrections::UndoCorrection(const Progress& progre
     if (line >= undo.firstLine && k < undo.marks.size()) return undo.marks[k];
     return differs ? 0 : inPlace;
   };
-  if (!rerun.Play(progress, result.message) || !rerun.Compare(marksBefore, result.message) ||
+  // A line that stands for one of the tape keeps that line's note (as it is now: a note set
+  // since stays); a line put back (of a removed entry) wears the note it had before.
+  const Tape& tape = engine_.GetTape();
+  const auto notesBefore = [&undo, &tape](std::size_t line, std::optional<std::size_t> inPlace,
+                                          bool) -> std::string_view {
+    if (inPlace) return tape.Note(*inPlace);
+    if (line < undo.firstLine || line - undo.firstLine >= undo.marks.size()) return {};
+    const auto found = std::lower_bound(undo.notes.begin(), undo.notes.end(), line,
+                                        [](const auto& note, std::size_t at) { return note.first < at; });
+    return found != undo.notes.end() && found->first == line ? std::string_view(found->second) : std::string_view{};
+  };
+  if (!rerun.Play(progress, result.message) || !rerun.Compare(marksBefore, notesBefore, result.message) ||
       !rerun.Finish(progress)) {
     undo_.push_back(std::move(undo));
     return result;
@@ -472,7 +490,12 @@ Corrections::CorrectionResult Corrections::Change(Splice splice, const Progress&
   const auto corrected = [](std::size_t, bool differs, std::uint8_t inPlace) -> std::uint8_t {
     return differs ? std::uint8_t{kLineCorrected} : inPlace;
   };
-  if (!rerun.Play(progress, result.message) || !rerun.Compare(corrected, result.message) ||
+  // A line keeps the note of the line it stands for (a corrected entry its own); the lines of a
+  // removed entry stand for nothing, and their notes go with them.
+  const auto noted = [&tape](std::size_t, std::optional<std::size_t> inPlace, bool) {
+    return inPlace ? tape.Note(*inPlace) : std::string_view{};
+  };
+  if (!rerun.Play(progress, result.message) || !rerun.Compare(corrected, noted, result.message) ||
       !rerun.Finish(progress)) {
     return result;
   }
@@ -487,6 +510,9 @@ Corrections::CorrectionResult Corrections::Change(Splice splice, const Progress&
     undo.firstLine = rerun.FirstLine();
     undo.marks.reserve(tape.Count() - std::min(undo.firstLine, tape.Count()));
     for (std::size_t i = undo.firstLine; i < tape.Count(); ++i) undo.marks.push_back(tape.LineFlags(i));
+    for (auto note = tape.Notes().lower_bound(undo.firstLine); note != tape.Notes().end(); ++note) {
+      undo.notes.emplace_back(note->first, note->second);
+    }
     undo_.push_back(std::move(undo));
     KeepUndoInBounds();
   }
@@ -498,6 +524,7 @@ Corrections::CorrectionResult Corrections::Write(Rerun& rerun) {
   Tape& tape = engine_.GetTape();
   tape.TruncateTo(rerun.FirstLine());
   tape.AppendLines(rerun.TakeLines());
+  for (const auto& [line, note] : rerun.TakeNotes()) tape.SetNote(line, note);
   if (rerun.ReplayedTape().Count() != 0) tape.SetCurrentLine(base + rerun.ReplayedTape().CurrentLine());
   engine_.TakeOver(rerun.Replayed(), base);
   CorrectionResult result;
@@ -518,7 +545,8 @@ bool Corrections::RestoreRemembered(Calculator& calc, const EngineSnapshot& stat
   Rerun rerun(engine.GetTape(), record, engine.GetTape().Count(), none);
   std::string refused;
   const auto asBefore = [](std::size_t, bool, std::uint8_t inPlace) { return inPlace; };
-  if (!rerun.Play(progress, refused) || !rerun.Compare(asBefore, refused) || !rerun.Finish(progress) ||
+  const auto noNotes = [](std::size_t, std::optional<std::size_t>, bool) { return std::string_view{}; };
+  if (!rerun.Play(progress, refused) || !rerun.Compare(asBefore, noNotes, refused) || !rerun.Finish(progress) ||
       rerun.ChangedLines() != 0 || !Identical(rerun.Replayed().Snapshot(), state)) {
     return false;
   }

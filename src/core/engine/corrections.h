@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/engine/calculator.h"
@@ -78,6 +79,7 @@ class Corrections {
     Splice splice;
     std::size_t firstLine = 0;        // the first line the correction wrote again
     std::vector<std::uint8_t> marks;  // the line marks from there on before it
+    std::vector<std::pair<std::size_t, std::string>> notes;  // the notes from there on before it, by line
   };
   // One replay of a record with a splice in place, and its tape compared with the one the
   // record made (corrections.cpp).

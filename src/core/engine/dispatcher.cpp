@@ -14,6 +14,7 @@ void DispatchToDocument(CommandId id, TapeDocumentSink* document) {
     case CommandId::MenuCopyLine: document->CopyLine(); break;
     case CommandId::MenuCopyTape: document->CopyTape(); break;
     case CommandId::MenuUseNumber: document->UseNumber(); break;
+    case CommandId::MenuNote: document->EditNote(); break;
     default: break;
   }
 }

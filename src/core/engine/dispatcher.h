@@ -11,8 +11,8 @@ namespace quorix {
 // The topic a new help window starts on, by its number in the help.
 enum class HelpStart : int { Overview = 0, KeyboardEquivalents = 500, Licence = 900 };
 
-// The tape as a document, where the windows offer it: finding lines, the CSV export, and a
-// line's number copied or taken into the display.
+// The tape as a document, where the windows offer it: finding lines, the CSV export, a line's
+// number copied or taken into the display, and a line's note.
 class TapeDocumentSink {
  public:
   virtual ~TapeDocumentSink() = default;
@@ -23,6 +23,7 @@ class TapeDocumentSink {
   virtual void CopyLine() = 0;
   virtual void CopyTape() = 0;
   virtual void UseNumber() = 0;
+  virtual void EditNote() = 0;
 };
 
 // What only the windows can do.

@@ -45,6 +45,16 @@ void PutMarks(std::string& body, const Tape& tape, std::size_t from) {
   }
 }
 
+// The notes from line `from` on, when one of them changed.
+void PutNotes(std::string& body, const Tape& tape, std::size_t from) {
+  body += "n ";
+  PutNumber(body, from);
+  body += '\n';
+  for (auto note = tape.Notes().lower_bound(from); note != tape.Notes().end(); ++note) {
+    PutNote(body, note->first, note->second);
+  }
+}
+
 // Splits "word rest" at the first blank; rest is empty when there is none.
 std::pair<std::string_view, std::string_view> Split(std::string_view line) {
   const std::size_t space = line.find(' ');
@@ -107,7 +117,10 @@ class EntryItems {
       const auto n = Count(rest, lines_);
       if (!n) return false;
       lines_ = *n;
-      if (apply_) content_.lines.TruncateTo(*n);
+      if (apply_) {
+        content_.lines.TruncateTo(*n);
+        content_.notes.erase(content_.notes.lower_bound(*n), content_.notes.end());
+      }
       return true;
     }
     if (word == "M") {
@@ -116,6 +129,18 @@ class EntryItems {
       const auto m = Count(marks, 255);
       if (!i || !m || lines_ == 0) return false;
       if (apply_) content_.lines.SetFlags(*i, static_cast<std::uint8_t>(*m));
+      return true;
+    }
+    if (word == "n") {
+      const auto from = Count(rest, lines_);
+      if (!from) return false;
+      if (apply_) content_.notes.erase(content_.notes.lower_bound(*from), content_.notes.end());
+      return true;
+    }
+    if (word == "N") {
+      std::optional<std::pair<std::size_t, std::string>> note = ReadNote(line, lines_);
+      if (!note) return false;
+      if (apply_) content_.notes.insert_or_assign(note->first, std::move(note->second));
       return true;
     }
     if (word == "C") {
@@ -213,6 +238,7 @@ std::string JournalWriter::Start(Calculator& calc, bool worked) {
   Tape& tape = calc.GetTape();
   calc.TakeRecordChanges();  // first: it may start the record again
   tape.TakeChangedFrom();
+  tape.TakeNotesChangedFrom();
   StateTextWriter w;
   WriteRememberedItems(w, calc);
   std::string body = w.Take();
@@ -258,6 +284,7 @@ std::string JournalWriter::Next(Calculator& calc) {
   }
   PutMarks(body, tape, lines_);
   lines_ = tape.Count();
+  if (const std::size_t notesFrom = tape.TakeNotesChangedFrom(); notesFrom < lines_) PutNotes(body, tape, notesFrom);
   if (tape.CurrentLine() != current_) {
     body += "C ";
     PutNumber(body, tape.CurrentLine());

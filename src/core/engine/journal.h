@@ -19,6 +19,8 @@
 //   X <n>                       the record was cut to n steps
 //   S <step>                    a step was added (as in the remembered tape)
 //   W                           (in a first entry) the window had worked before it
+//   n <line>                    the notes from that line on were set again: the N items follow
+//   N <line> <note>             the note of a line
 #pragma once
 
 #include <cstddef>

@@ -34,6 +34,11 @@ void WriteRememberedItems(StateTextWriter& w, const Calculator& calc) {
     PutStep(out, record.At(i), record.Text(i));
     out += '\n';
   }
+  if (tape.HasNotes()) {
+    w.Number("notes", static_cast<long long>(tape.Notes().size()));
+    std::string& out = w.Out();
+    for (const auto& [line, note] : tape.Notes()) PutNote(out, line, note);
+  }
   w.Line("end");
 }
 
@@ -97,7 +102,19 @@ bool ReadRememberedItems(StateTextReader& r, RememberedContent& content, const R
     if (!content.record.HasRoomFor(stepText.size())) return false;
     content.record.Append(step, stepText);
   }
-  return r.ok() && r.RawLine() == "end";
+  std::string_view line = r.RawLine();
+  if (r.ok() && line.starts_with("notes ")) {
+    const std::optional<long long> count = ReadWholeNumber(line.substr(6), 1, static_cast<long long>(lineCount));
+    if (!count) return false;
+    for (long long i = 0; i < *count; ++i) {
+      const std::optional<std::pair<std::size_t, std::string>> note = ReadNote(r.RawLine(), lineCount);
+      // In line order, each line once.
+      if (!r.ok() || !note || (!content.notes.empty() && content.notes.rbegin()->first >= note->first)) return false;
+      content.notes.emplace_hint(content.notes.end(), note->first, std::move(note->second));
+    }
+    line = r.RawLine();
+  }
+  return r.ok() && line == "end";
 }
 
 }  // namespace
@@ -116,6 +133,7 @@ bool PutBackRemembered(RememberedContent content, Calculator& calc, const Correc
     tape.Clear();
     return false;
   }
+  for (const auto& [line, note] : content.notes) tape.SetNote(line, note);
   return true;
 }
 

@@ -2,7 +2,8 @@
 // made, kept in one file from one run to the next, so that work goes on where it stopped and
 // entries made before still can be corrected.
 //
-// The file is text: a first line naming the format, then one "name value" line per item.
+// The file is text: a first line naming the format, then one "name value" line per item; the
+// notes of the lines, where there are any, come last ("notes <n>", then "N <line> <note>").
 // Texts are kept byte for byte (bytes below 32, 127 and "\" written as \xHH); numbers of the
 // calculator as the hexadecimal digits of their ten bytes, so they come back to the last bit.
 #pragma once
@@ -38,6 +39,7 @@ void WriteRememberedItems(StateTextWriter& writer, const Calculator& calc);
 // What a remembered tape holds, read and not yet put back.
 struct RememberedContent {
   TapeLines lines;                         // with their marks
+  TapeNotes notes;                         // the notes of the lines
   std::optional<std::size_t> currentLine;  // the last line when none is given
   std::size_t loaded = 0;
   EngineSnapshot now;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "core/tape/tape.h"
+
 namespace quorix {
 namespace {
 
@@ -244,6 +246,25 @@ EngineSnapshot StateTextReader::Snapshot(std::string_view prefix) {
 std::string_view StateTextReader::Fail() {
   ok_ = false;
   return {};
+}
+
+void PutNote(std::string& out, std::size_t line, std::string_view note) {
+  out += "N ";
+  PutWholeNumber(out, static_cast<long long>(line));
+  out += ' ';
+  PutEscaped(out, note);
+  out += '\n';
+}
+
+std::optional<std::pair<std::size_t, std::string>> ReadNote(std::string_view item, std::size_t lines) {
+  if (!item.starts_with("N ") || lines == 0) return std::nullopt;
+  item.remove_prefix(2);
+  const std::size_t space = item.find(' ');
+  if (space == std::string_view::npos) return std::nullopt;
+  const std::optional<long long> line = ReadWholeNumber(item.substr(0, space), 0, static_cast<long long>(lines) - 1);
+  std::optional<std::string> note = Unescaped(item.substr(space + 1));
+  if (!line || !note || note->empty() || NoteText(*note) != *note) return std::nullopt;
+  return std::pair{static_cast<std::size_t>(*line), std::move(*note)};
 }
 
 }  // namespace quorix

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "core/engine/entry_record.h"
 #include "core/engine/state_fields.h"
@@ -51,6 +52,10 @@ bool ReadStateValue(std::string_view text, const StateField& field, Whole& value
 }
 
 // One step of a record: "kind arg displayState decimalSetting flags firstLine taxRate text".
+// A line's note, as the remembered tape and the journal write it: "N <line> <note>" (escaped).
+void PutNote(std::string& out, std::size_t line, std::string_view note);
+// Reads one: a line below `lines` and a note NoteText keeps as it is; none when it is not one.
+std::optional<std::pair<std::size_t, std::string>> ReadNote(std::string_view item, std::size_t lines);
 void PutStep(std::string& out, const EntryRecord::Step& step, std::string_view text);
 bool ReadStep(std::string_view line, EntryRecord::Step& step, std::string& text);
 

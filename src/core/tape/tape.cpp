@@ -1,6 +1,7 @@
 #include "core/tape/tape.h"
 
 #include "core/number/number_text.h"
+#include "core/tape/tape_line.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +29,21 @@ TapeColour LineColour(std::string_view line) {
 TapeColour PrintColour(std::string_view line) {
   return ReadsNegativeOrSubtracted(line) ? TapeColour::Red : TapeColour::Default;
 }
+
+std::string NoteText(std::string_view text) {
+  std::string note(text.substr(0, 4 * kMostNoteBytes));
+  for (char& c : note) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  }
+  const std::size_t begin = note.find_first_not_of(' ');
+  if (begin == std::string::npos) return {};
+  note.erase(0, begin);
+  if (note.size() > kMostNoteBytes) note.resize(kMostNoteBytes);
+  note.erase(note.find_last_not_of(' ') + 1);
+  return note;
+}
+
+bool CanCarryNote(std::string_view line) { return ReadTapeLine(line).kind == TapeLineKind::Number; }
 
 std::string_view TapeLines::Line(std::size_t index) const {
   const std::uint64_t entry = Entry(index);
@@ -148,6 +164,7 @@ void Tape::TruncateTo(std::size_t count) {
     return;
   }
   lines_.TruncateTo(count);
+  notes_.erase(notes_.lower_bound(count), notes_.end());
   Changed(count);
   unsaved_ = true;
   const bool currentGone = current_ >= count;
@@ -163,8 +180,30 @@ void Tape::SetLineFlags(std::size_t index, std::uint8_t flags) {
   if (listener_) listener_->LinesChanged(index, 1);
 }
 
+bool Tape::SetNote(std::size_t index, std::string_view note) {
+  if (index >= lines_.Count() || !CanCarryNote(lines_.Line(index))) return false;
+  std::string text = NoteText(note);
+  const auto found = notes_.find(index);
+  if (found == notes_.end() ? text.empty() : found->second == text) return true;
+  if (text.empty()) {
+    notes_.erase(found);
+  } else {
+    notes_.insert_or_assign(index, std::move(text));
+  }
+  notesChangedFrom_ = std::min(notesChangedFrom_, index);
+  if (listener_) listener_->LinesChanged(index, 1);
+  return true;
+}
+
+std::string_view Tape::Note(std::size_t index) const {
+  if (notes_.empty()) return {};
+  const auto found = notes_.find(index);
+  return found == notes_.end() ? std::string_view{} : std::string_view(found->second);
+}
+
 void Tape::Clear() {
   lines_.Clear();
+  notes_.clear();
   Changed(0);
   current_ = 0;
   unsaved_ = false;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,18 @@ class TapeLines {
   std::size_t count_ = 0;
 };
 
+// A note on a line: a few words of the user's beside a number ("Rent"), never part of the
+// line's text. At most kMostNoteBytes bytes of Windows-1252 text on one line.
+inline constexpr std::size_t kMostNoteBytes = 80;
+// The note as it is kept: control bytes become blanks, blanks around it go, and it is cut to
+// kMostNoteBytes. Empty when nothing is left (an empty note removes one).
+std::string NoteText(std::string_view text);
+// Whether a line can carry a note: it shows a number (an entry, a total, a Tx, MS or Chg line),
+// not a rule, an empty line or a line of words alone.
+bool CanCarryNote(std::string_view line);
+// The notes of a tape's lines, by line; most tapes have none, and then they cost nothing.
+using TapeNotes = std::map<std::size_t, std::string>;
+
 // Told about every change, so a view can follow the tape without asking for all of it.
 class TapeListener {
  public:
@@ -119,6 +132,9 @@ class Tape {
   // Drops the lines from `count` on. A current line among them becomes the new last line.
   void TruncateTo(std::size_t count);
   void SetLineFlags(std::size_t index, std::uint8_t flags);
+  // Gives line `index` the note (NoteText of it); an empty one removes its note. False, and
+  // nothing changed, when the line is not there or cannot carry a note.
+  bool SetNote(std::size_t index, std::string_view note);
   void Clear();
 
   std::size_t Count() const { return lines_.Count(); }
@@ -127,6 +143,13 @@ class Tape {
   const TapeLines& Lines() const { return lines_; }
   // The current line, or Count() when there is none.
   std::size_t CurrentLine() const { return current_; }
+  // The note of a line; empty when it has none. Lines that go take their notes with them.
+  std::string_view Note(std::size_t index) const;
+  bool HasNotes() const { return !notes_.empty(); }
+  const TapeNotes& Notes() const { return notes_; }
+  // The lowest line whose note was set or removed by SetNote since the last call; kNoChange
+  // when none (notes that went with their lines are told by TakeChangedFrom).
+  std::size_t TakeNotesChangedFrom() { return std::exchange(notesChangedFrom_, kNoChange); }
 
   // The lowest line whose text or marks changed, or that went, since the last call (lines
   // appended since do not count); kNoChange when none. What the session journal writes.
@@ -145,8 +168,10 @@ class Tape {
   void Changed(std::size_t from) { changedFrom_ = from < changedFrom_ ? from : changedFrom_; }
 
   TapeLines lines_;
+  TapeNotes notes_;
   std::size_t current_ = 0;
   std::size_t changedFrom_ = kNoChange;
+  std::size_t notesChangedFrom_ = kNoChange;
   bool unsaved_ = false;
   TapeListener* listener_ = nullptr;
 };

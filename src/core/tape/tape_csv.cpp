@@ -104,8 +104,7 @@ std::optional<NumberBase> SystemOfLine(const Tape& tape, std::span<const NumberS
   return system;
 }
 
-TapeFileResult ExportTapeCsv(const std::string& path, const Tape& tape, std::span<const NumberSystemRun> systems,
-                             const NoteOfLine& noteOf) {
+TapeFileResult ExportTapeCsv(const std::string& path, const Tape& tape, std::span<const NumberSystemRun> systems) {
   FileReplacement out(path, ".quorix-csv-");
   LineSystems lineSystems(tape, systems);
   std::string piece(kTapeCsvHeader);
@@ -123,7 +122,7 @@ TapeFileResult ExportTapeCsv(const std::string& path, const Tape& tape, std::spa
     piece += ',';
     AppendField(piece, parts.mark);
     piece += ',';
-    if (noteOf) AppendField(piece, noteOf(i));
+    AppendField(piece, tape.Note(i));
     piece += (tape.LineFlags(i) & kLineCorrected) != 0 ? ",yes\r\n" : ",\r\n";
     if (piece.size() >= kWritePiece) {
       out.Write(piece);

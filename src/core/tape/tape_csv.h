@@ -36,8 +36,8 @@ std::optional<NumberBase> SystemOfLine(const Tape& tape, std::span<const NumberS
 // Writes the CSV of the tape through FileReplacement; a failed export leaves an existing file
 // as it was. `systems` tells the number system of the lines where the caller knows it
 // (Calculator::NumberSystemRuns); elsewhere the tape's switch lines ("(Hex)", "(Dec)") tell, and
-// lines with none before them are decimal, unless the first switch after them is "(Dec)".
-TapeFileResult ExportTapeCsv(const std::string& path, const Tape& tape, std::span<const NumberSystemRun> systems,
-                             const NoteOfLine& noteOf = {});
+// lines with none before them are decimal, unless the first switch after them is "(Dec)". The
+// Note column holds the line's note.
+TapeFileResult ExportTapeCsv(const std::string& path, const Tape& tape, std::span<const NumberSystemRun> systems);
 
 }  // namespace quorix

@@ -18,19 +18,20 @@ namespace quorix {
 // finds "-5 =" (a negative number), not "5 -" (5 subtracted); hexadecimal digits match in either
 // case. A "$" before the typed number and a "%" after it are left out, as a report shows them;
 // where the desktop writes decimals with a comma, "7,25" is 7.25. Rules, empty lines and lines
-// without a number never match.
+// without a number never match by their text. A line also matches when its note holds the typed
+// text as it was typed, in any case ("rent" finds the line noted "Rent").
 class TapeFindQuery {
  public:
   explicit TapeFindQuery(std::string_view typed, const NumberConvention& convention = {});
 
-  // Whether the query can match anything at all (it holds a number to look for).
-  bool Empty() const { return number_.empty(); }
-  // Whether a line matches. `note` is the line's note: notes are not looked at yet, and this is
-  // where they will be.
+  // Whether the query can match anything at all (it holds something to look for).
+  bool Empty() const { return number_.empty() && text_.empty(); }
+  // Whether a line matches, by its number or by its note (empty: it has none).
   bool Matches(std::string_view line, std::string_view note = {}) const;
 
  private:
   std::string number_;  // upper case, no grouping; empty when the typed text holds no number
+  std::string text_;    // the typed text, blanks around it left out, upper case: for notes
 };
 
 enum class FindDirection { Next, Previous };
@@ -44,8 +45,8 @@ struct FindStep {
 // Looks from line `start` on (Next: start, start + 1, ...; Previous: start, start - 1, ...),
 // round past either end of the tape to the other, for a matching line. A start beyond the last
 // line starts at the first (Next) or the last (Previous). One pass over the tape, whatever the
-// direction: the count and the rank are counted in the same pass.
+// direction: the count and the rank are counted in the same pass. `notes`: the notes of the lines.
 FindStep FindInTape(const TapeLines& lines, const TapeFindQuery& query, std::size_t start, FindDirection direction,
-                    const NoteOfLine& noteOf = {});
+                    const TapeNotes* notes = nullptr);
 
 }  // namespace quorix

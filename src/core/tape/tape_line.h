@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -55,9 +54,5 @@ struct NumberSystemRun {
   std::optional<NumberBase> system;
   bool operator==(const NumberSystemRun&) const = default;
 };
-
-// The note of a line, for the commands that look at notes beside the lines (Find, the CSV
-// export). Lines carry no notes yet: an empty function stands for "no line has a note".
-using NoteOfLine = std::function<std::string_view(std::size_t line)>;
 
 }  // namespace quorix

@@ -120,7 +120,7 @@ void FindBar::Step(FindDirection direction, From from) {
     if (from == From::AfterSelected) start = next ? selected + 1 : (selected == 0 ? count : selected - 1);
   }
   const FindStep found = FindInTape(tape.Lines(), TapeFindQuery(ToCp1252(field_->text()), convention_), start,
-                                    direction);
+                                    direction, &tape.Notes());
   if (found.line) view_.SelectRow(*found.line);
   place_->setText(found.line ? QStringLiteral("%1 of %2").arg(found.rank).arg(found.count)
                              : QStringLiteral("No match"));

@@ -33,6 +33,7 @@ const MenuItem kMenu[] = {
     {CommandId::MenuCopyLine, "Copy &Line", 1, false, QKeySequence::UnknownKey, "Ctrl+Shift+L"},
     {CommandId::MenuCopyTape, "Copy &Tape", 1},
     {CommandId::MenuUseNumber, "U&se Number", 1, false, QKeySequence::UnknownKey, "Ctrl+U"},
+    {CommandId::MenuNote, "N&ote...", 1, false, QKeySequence::UnknownKey, "Ctrl+Shift+N"},
     {CommandId::None, nullptr, 1},
     {CommandId::MenuFind, "&Find...", 1, false, QKeySequence::UnknownKey, "Ctrl+F"},
     {CommandId::MenuFindNext, "Find &Next", 1, false, QKeySequence::UnknownKey, "F3"},

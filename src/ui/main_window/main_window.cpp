@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -43,6 +44,7 @@
 #include "ui/main_window/window_commands.h"
 #include "ui/main_window/window_journal.h"
 #include "ui/themed_button/themed_button.h"
+#include "ui/toolkit/cached_panel_style.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/modal.h"
@@ -63,10 +65,17 @@ namespace {
 using Repaint = ThemedButton::Repaint;
 
 // The application icon at 16 to 64 pixels; the window manager takes it from the main window.
+// Read by the PNG reader Qt has built in: a reader left to find the format itself (as
+// QIcon::addFile's is) first loads every image-format plug-in to ask it.
 QIcon ApplicationIcon() {
   RegisterApplicationIcon();
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64}) icon.addFile(QStringLiteral(":/icons/quorix-%1.png").arg(size));
+  for (const int size : {16, 24, 32, 48, 64}) {
+    QImageReader reader(QStringLiteral(":/icons/quorix-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
   return icon;
 }
 
@@ -101,7 +110,6 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
       tapeCommands_(std::make_unique<TapeCommands>(*this, session)) {
   setObjectName(QStringLiteral("QUORIX_FORM1"));
   setWindowTitle(QStringLiteral("Quorix"));
-  setWindowIcon(ApplicationIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   InstallApplicationFonts();
@@ -114,13 +122,16 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
       TapeExport::Folders{[this] { return tapeCommands_->StartFolder(); },
                           [this](const QString& file) { tapeCommands_->RememberFolderOf(file); }},
       [this] { GiveFocusBack(); });
+  connect(tapeView_, &TapeView::NoteRequested, this, [this] { Run(CommandId::MenuNote); });
   connect(tapeView_, &TapeView::RowActivated, this, [this](std::size_t row) {
     corrections_->CorrectLine(row);
     ShowCalculator();
     GiveFocusBack();
   });
-  // Ctrl+Up and Ctrl+Down move the line picked for a correction.
-  for (const auto& [keys, step] : {std::pair{"Ctrl+Up", -1}, std::pair{"Ctrl+Down", 1}}) {
+  // Ctrl+Up and Ctrl+Down move the line picked for a correction over the lines with a number,
+  // Ctrl+Home and Ctrl+End pick the first and the last of them.
+  for (const auto& [keys, step] : {std::pair{"Ctrl+Up", PickStep::Previous}, std::pair{"Ctrl+Down", PickStep::Next},
+                                   std::pair{"Ctrl+Home", PickStep::First}, std::pair{"Ctrl+End", PickStep::Last}}) {
     auto* move = new QAction(this);
     move->setShortcut(QKeySequence(QString::fromLatin1(keys)));
     move->setShortcutContext(Qt::WindowShortcut);
@@ -190,6 +201,10 @@ void MainWindow::BuildControls() {
   display_->setContextMenuPolicy(Qt::NoContextMenu);
   display_->installEventFilter(this);
   SetControlColours(*display_, QPalette::Text, QPalette::Base);
+  // It changes with every key: its frame is drawn once and copied.
+  auto* displayStyle = new CachedPanelStyle;
+  displayStyle->setParent(this);  // after the display, which goes first
+  display_->setStyle(displayStyle);
 
   tapeView_ = new TapeView(session_.tape, client);
   tapeView_->setObjectName(QStringLiteral("TapeList"));
@@ -349,6 +364,12 @@ void MainWindow::ShowAtStart(const QString& tapeFile) {
   windowHandle()->installEventFilter(this);
 }
 
+void MainWindow::ShowIcon() {
+  const QIcon icon = ApplicationIcon();
+  setWindowIcon(icon);
+  QApplication::setWindowIcon(icon);  // the program's other windows
+}
+
 void MainWindow::Start(const QString& tapeFile) {
   remember_->RestoreAtStart();
   journal_->OfferLeftJournals();
@@ -403,7 +424,7 @@ void MainWindow::ShowCalculator() {
   for (int part = 0; part < 3; ++part) statusBar_->SetPartText(part, ToQString(calculator.StatusText(part)));
   for (auto& [id, key] : keyButtons_) key->setEnabled(calculator.KeyEnabled(id));
   ThemedButton* second = Key(CommandId::KeySecond);
-  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::Now);
+  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::NextFrame);
   mem2Label_->setVisible(calculator.Mem2Visible());
   const int base = calculator.SelectedBase();
   for (std::size_t i = 0; i < options_.size(); ++i) {
@@ -435,8 +456,12 @@ void MainWindow::ShowNumLock(std::optional<bool> on) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (startFile_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
     windowHandle()->removeEventFilter(this);
-    // Posted, so that the window's own painting of this expose comes first.
-    QTimer::singleShot(0, this, [this, file = *startFile_] { Start(file); });
+    // Posted, so that the window's own painting of this expose comes first. The icon comes
+    // then too: nothing in the first frame needs it.
+    QTimer::singleShot(0, this, [this, file = *startFile_] {
+      ShowIcon();
+      Start(file);
+    });
     startFile_.reset();
     return false;
   }

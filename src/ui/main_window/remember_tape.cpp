@@ -18,6 +18,7 @@
 #include "core/settings/settings.h"
 #include "ui/main_window/calculator_session.h"
 #include "ui/main_window/status_bar.h"
+#include "ui/toolkit/modal.h"
 
 namespace quorix {
 
@@ -96,10 +97,9 @@ void RememberTape::RestoreAtStart() {
   const bool moved = QFile::rename(path, aside);
   if (moved) RemoveOldDamagedTapes(QFile::encodeName(path).toStdString());
   damagedInPlace_ = !moved;
-  Tell(moved ? QStringLiteral("The remembered tape could not be read; it was kept as %1 and the tape starts empty.")
-                   .arg(QDir::toNativeSeparators(aside))
-             : QStringLiteral("The remembered tape %1 could not be read; the tape starts empty.")
-                   .arg(QDir::toNativeSeparators(path)));
+  Tell(moved ? QStringLiteral("The remembered tape could not be read, and the tape starts empty. It was kept as")
+             : QStringLiteral("The remembered tape could not be read, and the tape starts empty. It stays where it is:"),
+       QDir::toNativeSeparators(moved ? aside : path));
 }
 
 RememberTape::Closing RememberTape::KeepAtClose(const std::function<bool()>& saveAsFile) {
@@ -136,10 +136,11 @@ RememberTape::Closing RememberTape::KeepAtClose(const std::function<bool()>& sav
   return Closing::Ask;
 }
 
-void RememberTape::Tell(const QString& text) {
+void RememberTape::Tell(const QString& text, const QString& path) {
   // Over the window, which is on the screen by now; shown without waiting for the answer, so
   // that the start goes on (a file given on the command line is loaded meanwhile).
   auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Remember Tape"), text, QMessageBox::Ok, &owner_);
+  if (!path.isEmpty()) SetTextAndPath(*box, text, path);
   box->setObjectName(QStringLiteral("RememberedTapeMessage"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();

@@ -67,7 +67,8 @@ class RememberTape {
  private:
   // Takes the lock; false (and said) when another window has it or it cannot be had.
   bool TakeForThisWindow();
-  void Tell(const QString& text);
+  // A message over the window; a path given stands on a line of its own.
+  void Tell(const QString& text, const QString& path = {});
 
   QWidget& owner_;
   CalculatorSession& session_;

@@ -41,7 +41,7 @@ TapeCorrections::~TapeCorrections() = default;
 
 bool TapeCorrections::MessageShown() const { return messageTimer_->isActive(); }
 
-void TapeCorrections::MoveSelection(int step) { view_.MoveSelection(step); }
+void TapeCorrections::MoveSelection(PickStep step) { view_.MoveSelection(step); }
 
 void TapeCorrections::Correct() {
   const Tape& tape = session_.tape;

@@ -11,6 +11,7 @@
 #include "ui/main_window/tape_view.h"
 #include "ui/toolkit/modal.h"
 #include "ui/toolkit/text_codec.h"
+#include "ui/windows/note_window.h"
 
 namespace quorix {
 
@@ -63,6 +64,18 @@ void TapeDocumentCommands::UseNumber() {
   if (!line || !calculator_.UseLineNumber(*line)) {
     Refuse(QStringLiteral("Use Number"), QStringLiteral("This line shows no number that can be entered here."));
   }
+}
+
+void TapeDocumentCommands::EditNote() {
+  const std::optional<std::size_t> line = ChosenLine();
+  Tape& tape = calculator_.GetTape();
+  if (!line || !CanCarryNote(tape.Line(*line))) {
+    Refuse(QStringLiteral("Note"), QStringLiteral("Only a tape line that shows a number can carry a note."));
+    return;
+  }
+  NoteWindow window(ToQString(tape.Line(*line)), ToQString(tape.Note(*line)), &owner_);
+  if (RunModal(window, nullptr) != QDialog::Accepted) return;
+  tape.SetNote(*line, ToCp1252(window.Note()));
 }
 
 void TapeDocumentCommands::Refuse(const QString& title, const QString& text) {

@@ -1,7 +1,7 @@
 // The tape as a document, in the window: Edit > Find (the find bar), Find Next and Find
-// Previous, File > Export Tape..., Edit > Copy Line, Copy Tape and Use Number. Copy Line and Use
-// Number act on the line selected on the tape (found, or picked with Ctrl+Up/Down), else on the
-// current line.
+// Previous, File > Export Tape..., Edit > Copy Line, Copy Tape, Use Number and Note.... Copy Line,
+// Use Number and Note... act on the line selected on the tape (found, picked with Ctrl+Up/Down or
+// with the line's context menu), else on the current line.
 #pragma once
 
 #include <QString>
@@ -41,9 +41,10 @@ class TapeDocumentCommands : public TapeDocumentSink {
   void CopyLine() override;
   void CopyTape() override;
   void UseNumber() override;
+  void EditNote() override;
 
  private:
-  // The line Copy Line and Use Number act on; none on an empty tape.
+  // The line Copy Line, Use Number and Note... act on; none on an empty tape.
   std::optional<std::size_t> ChosenLine() const;
   void Refuse(const QString& title, const QString& text);
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/tape/line_picking.h"
 #include "core/tape/tape.h"
 
 namespace quorix {
@@ -18,6 +19,8 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
  signals:
   // A line was double-clicked.
   void RowActivated(std::size_t row);
+  // Note... was chosen on a line's context menu (the line is selected).
+  void NoteRequested(std::size_t row);
 
  public:
   static constexpr int kTextRight = 200;  // where each line ends, from the list's left edge
@@ -43,14 +46,23 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   QColor ShownColour(TapeColour colour) const;
   // The margin mark of a line a correction changed.
   QColor CorrectedMarkColour() const;
+  // Where a line's note is drawn: left of its text, from beside the margin mark to a few pixels
+  // before the text; empty when there is no room. The note itself is cut to fit with "...".
+  QRect NoteRect(std::size_t row) const;
+  QString ShownNote(std::size_t row) const;
 
-  // The line picked for a correction (double-click, Ctrl+Up/Down) or found (Find), drawn framed
+  // The line picked for a correction (double-click, Ctrl+Up/Down/Home/End) or found (Find), drawn framed
   // and scrolled into sight; none when it is Count() or beyond.
   void SelectRow(std::size_t row);
   std::size_t SelectedRow() const { return selected_; }
   bool HasSelection() const { return selected_ < tape_.Count(); }
-  // Moves the selection by one line (from the current line when there is none).
-  void MoveSelection(int step);
+  // Moves the selection by keyboard over the lines that show a number, and brings it into sight.
+  void MoveSelection(PickStep step);
+  // The line whose appending is being announced to a screen reader (the newest line with text
+  // of the last append); Count() or beyond when none.
+  std::size_t AnnouncedRow() const { return announced_; }
+  // Of a batch appended at once, the last this many lines are announced, one by one.
+  static constexpr std::size_t kMostAnnounced = 8;
   // The width of the margin mark of a line that a correction changed.
   static constexpr int kMarkWidth = 3;
 
@@ -67,6 +79,8 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   void scrollContentsBy(int dx, int dy) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -84,6 +98,7 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   std::size_t selected_ = SIZE_MAX;
   int rowHeight_ = 14;
   std::size_t shownCurrent_ = 0;  // the current line as last drawn
+  std::size_t announced_ = SIZE_MAX;
 };
 
 }  // namespace quorix

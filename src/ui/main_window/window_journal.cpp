@@ -13,6 +13,7 @@
 #include "core/engine/journal.h"
 #include "ui/main_window/load_progress_bar.h"
 #include "ui/main_window/status_bar.h"
+#include "ui/toolkit/modal.h"
 
 namespace quorix {
 namespace {
@@ -95,11 +96,13 @@ bool WindowJournal::Offer(LeftJournal& left) {
   }
   if (read.outcome == JournalRead::Outcome::Unreadable) {
     const std::string aside = left.SetAside();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorix"),
-                    QStringLiteral("Quorix did not close properly, but the journal of its tape cannot be read; it %1.")
-                        .arg(aside.empty() ? QStringLiteral("stays as %1").arg(Native(left.Path()))
-                                           : QStringLiteral("is kept as %1 until the next start").arg(Native(aside))),
-                    QMessageBox::Ok, &owner_);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorix"), QString(), QMessageBox::Ok, &owner_);
+    SetTextAndPath(box,
+                   aside.empty() ? QStringLiteral("Quorix did not close properly, but the journal of its tape cannot be "
+                                                  "read. It stays as")
+                                 : QStringLiteral("Quorix did not close properly, but the journal of its tape cannot be "
+                                                  "read. It is kept until the next start as"),
+                   Native(aside.empty() ? left.Path() : aside));
     box.setObjectName(QStringLiteral("JournalUnreadable"));
     box.exec();
     return false;

@@ -148,9 +148,20 @@ AboutWindow::AboutWindow(std::function<void()> openLicence, QWidget* parent)
 
   version_->setText(ToQString(AboutVersionLine()));
   notice_->setText(QLatin1String(kNotice));
+
+  // Without the web line the window closes up: the licence link takes its place, and what is
+  // below moves up as far, so no empty band is left.
+  if (address.isEmpty()) {
+    const int closeUp = licenceLink_->y() - webLabel_->y();
+    for (QWidget* below : {static_cast<QWidget*>(licenceLink_), static_cast<QWidget*>(separator),
+                           static_cast<QWidget*>(notice_), static_cast<QWidget*>(ok_)}) {
+      below->move(below->x(), below->y() - closeUp);
+    }
+    setFixedSize(kClient.width(), kClient.height() - closeUp);
+  }
 }
 
-QSize AboutWindow::sizeHint() const { return kClient; }
+QSize AboutWindow::sizeHint() const { return size(); }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
   // The window has no Cancel button: Esc does nothing.
