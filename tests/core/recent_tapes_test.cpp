@@ -36,9 +36,8 @@ TEST_F(RecentTapes, NewestFirstEightAtMostEachOnce) {
                                                             "/tapes/7.txt", "/tapes/6.txt", "/tapes/4.txt",
                                                             "/tapes/3.txt"}));
   // A path the file could not give back as it was is not kept.
-  for (const std::string& bad : std::vector<std::string>{"/a\nb.txt", " /lead.txt", "\"/quoted.txt\"", "/" + std::string(600, 'x')}) {
-    AddRecentTape(ini, bad);
-  }
+  const std::vector<std::string> bad{"/a\nb.txt", " /lead.txt", "\"/quoted.txt\"", "/" + std::string(600, 'x')};
+  for (const std::string& path : bad) AddRecentTape(ini, path);
   EXPECT_EQ(ReadRecentTapes(ini).front(), "/tapes/5.txt");
   EXPECT_EQ(ini.ReadValue("Main Settings", "Tax Rate", ""), "8.25");
 }
