@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculator_script.h"
+#include "core/engine/journal.h"
 #include "temp_folder.h"
 
 namespace quorix {
@@ -85,9 +86,17 @@ TEST_F(QuorixTapeFile, ALoadedTapeIsAppendedAndOnlyItsLinesCorrect) {
 
   Rig rig;
   rig.Run("5 + 6 =");
+  JournalWriter journal;
+  std::string written = journal.Start(rig.calc);
   const std::size_t before = rig.tape.Count();
   ASSERT_TRUE(LoadAnyTapeFile(path, rig.calc).ok);
   ExpectSame(rig, saved, before);
+  // The session journal keeps the load as it keeps any key: a crash now loses nothing of it.
+  written += journal.Next(rig.calc);
+  Rig restored;
+  ASSERT_EQ(RestoreJournal(written, restored.calc).outcome, JournalRead::Outcome::Restored);
+  ExpectSame(restored, saved, before);
+  EXPECT_EQ(restored.corrections.EntryAtLine(before).access, Corrections::EntryAccess::Correctable);
   EXPECT_EQ(rig.corrections.EntryAtLine(0).access, Corrections::EntryAccess::NotRecorded);
   EXPECT_EQ(rig.corrections.EntryAtLine(before).access, Corrections::EntryAccess::Correctable);
 
