@@ -6,6 +6,7 @@
 // can be saved or loaded without asking for its name.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -24,6 +25,8 @@ struct CalculatorSession;
 QString SuggestedTapeName(const QDate& today);
 
 class TapeCommands {
+  Q_DECLARE_TR_FUNCTIONS(TapeCommands)
+
  public:
   TapeCommands(QWidget& owner, CalculatorSession& session) : owner_(owner), session_(session) {}
   TapeCommands(const TapeCommands&) = delete;

@@ -116,7 +116,13 @@ QColor ThemedButton::TabMarkColour() const {
 void ThemedButton::MeasureFace(const QStyleOptionButton& option, const QRect& captionRect) {
   const qint64 key = palette().cacheKey() ^ (static_cast<qint64>(option.state.toInt()) << 40) ^
                      (static_cast<qint64>(width()) << 20) ^ height();
-  if (face_.isValid() && key == faceKey_) return;
+  for (const FaceMeasure& measure : measures_) {
+    if (measure.lightest.isValid() && measure.key == key) {
+      face_ = measure.lightest;
+      darkestFace_ = measure.darkest;
+      return;
+    }
+  }
   QImage image(size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(option.palette.color(QPalette::Button));
   {
@@ -134,7 +140,8 @@ void ThemedButton::MeasureFace(const QStyleOptionButton& option, const QRect& ca
   }
   face_ = lightest;
   darkestFace_ = darkest;
-  faceKey_ = key;
+  measures_[nextMeasure_] = {key, lightest, darkest};
+  nextMeasure_ = (nextMeasure_ + 1) % measures_.size();
 }
 
 ThemedButton::DrawState ThemedButton::CurrentDrawState() const {

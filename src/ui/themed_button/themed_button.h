@@ -97,7 +97,14 @@ class ThemedButton : public QAbstractButton {
   bool latched_ = false;
   QColor face_;          // measured face colour, invalid until measured
   QColor darkestFace_;   // the darkest colour of the same measure
-  qint64 faceKey_ = 0;   // palette, state and size it was measured for
+  // The faces measured so far, by palette, state and size: a key going down and up again
+  // draws from these instead of measuring each time.
+  struct FaceMeasure {
+    qint64 key = 0;
+    QColor lightest, darkest;
+  };
+  std::array<FaceMeasure, 4> measures_{};
+  std::size_t nextMeasure_ = 0;
 };
 
 }  // namespace quorix
