@@ -107,6 +107,7 @@ bool AppendRemembered(RememberedContent content, Calculator& calc, const Correct
     tape.TruncateTo(before);
     return false;
   }
+  for (const auto& [line, note] : content.notes) tape.SetNote(before + line, note);
   return true;
 }
 

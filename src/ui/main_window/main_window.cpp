@@ -5,6 +5,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -31,6 +34,7 @@
 #include "ui/main_window/locale_rules.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/num_lock.h"
+#include "ui/main_window/recent_tapes_menu.h"
 #include "ui/main_window/remember_tape.h"
 #include "ui/main_window/status_bar.h"
 #include "ui/main_window/tab_mark.h"
@@ -153,6 +157,13 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
     connect(move, &QAction::triggered, this, [this, step = step] { corrections_->MoveSelection(step); });
     addAction(move);
   }
+  recent_ = std::make_unique<RecentTapesMenu>(*this, *MenuAction(CommandId::MenuFile)->menu(), session_.ini,
+                                              [this](const QString& path) { LoadTapeFile(path); });
+  tapeCommands_->SetFileUsed([this](const QString& path) {
+    recent_->Used(path);
+    NameTapeFile(path);
+  });
+  setAcceptDrops(true);
   ConnectEngine();
   clock_ = new QTimer(this);
   clock_->setInterval(1000);
@@ -394,6 +405,33 @@ void MainWindow::GiveFocusBack() {
   if (active == nullptr || !active->isVisible()) activateWindow();
   if (document_ && document_->HoldsFocus()) return;  // typing goes on in the find bar
   tabMark_->GiveFocus();
+}
+
+void MainWindow::NameTapeFile(const QString& path) {
+  setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - Quorix"));
+}
+
+namespace {
+// The first local file among a drag's URLs, or an empty path.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Loaded once the drop is over, so the program that dragged is not held up by a message.
+  QTimer::singleShot(0, this, [this, path] { LoadTapeFile(path); });
 }
 
 void MainWindow::ShowCalculator() {
