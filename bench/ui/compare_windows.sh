@@ -3,7 +3,7 @@
 #   bench/ui/compare_windows.sh OLD_PROGRAM NEW_PROGRAM OUT_FOLDER [LOOK...]
 # LOOK is fusion (the default light palette), classic (Qt's Windows style), dark or darker (a
 # dark grey palette, qt6ct's "darker" scheme, both on Fusion); all four when none is given.
-# Each program runs offscreen, with a home and XDG folders of its own, with the capture probe of
+# Each program runs offscreen (or on the platform QT_QPA_PLATFORM names), with a home and XDG folders of its own, with the capture probe of
 # window_shots.cpp preloaded (built here from its source). OUT_FOLDER gets old_<look>_<window>.png,
 # new_<look>_<window>.png and diff_<look>_<window>.png (the differing pixels in red), and a line
 # a window: look, window, differing pixels, size, the box that holds the differences.
@@ -34,7 +34,7 @@ capture() {  # program look folder
   (cd "$top/work" && env -u XDG_CONFIG_DIRS -u XDG_DATA_DIRS -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
     HOME="$top/home" XDG_CONFIG_HOME="$top/home/.config" XDG_DATA_HOME="$top/home/.local/share" \
     XDG_CACHE_HOME="$top/home/.cache" XDG_STATE_HOME="$top/home/.local/state" XDG_RUNTIME_DIR="$top/run" \
-    QT_QPA_PLATFORM=offscreen QT_STYLE_OVERRIDE=$style QUORIX_SHOTS="$3" QUORIX_SHOTS_PALETTE="$palette" \
+    QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" QT_STYLE_OVERRIDE=$style QUORIX_SHOTS="$3" QUORIX_SHOTS_PALETTE="$palette" \
     LD_PRELOAD="$work/window_shots.so" timeout 120 "$1" >/dev/null 2>&1) || true
   [ ! -s "$3/missing.txt" ] || echo "$1 ($2): not captured: $(tr '\n' ' ' <"$3/missing.txt")" >&2
 }
