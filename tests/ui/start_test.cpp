@@ -1,7 +1,10 @@
 // What a start of the program costs outside what it shows: the images it reads and the
 // settings writes it makes. Each function runs in a process of its own, as a start does.
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 #include <memory>
 
@@ -17,16 +20,24 @@ using namespace quorix::test;
 
 namespace {
 
-// The image-format plug-ins mapped into this process.
-QByteArray ImagePlugins() {
+// The libraries mapped into this process whose path holds `part`.
+QByteArray Mapped(const char* part) {
   QFile maps(QStringLiteral("/proc/self/maps"));
   if (!maps.open(QIODevice::ReadOnly)) return QByteArrayLiteral("unreadable");
   QByteArray found;
   for (const QByteArray& line : maps.readAll().split('\n')) {
-    if (line.contains("/imageformats/")) found += line + '\n';
+    if (line.contains(part)) found += line + '\n';
   }
   return found;
 }
+QByteArray ImagePlugins() { return Mapped("/imageformats/"); }
+
+// A window as a start shows it.
+struct StartedWindow {
+  TemporaryCurrentDir dir;
+  CalculatorSession session{LocateSettings(QDir::currentPath().toStdString())};
+  MainWindow window{session};
+};
 
 }  // namespace
 
@@ -49,6 +60,43 @@ class StartTest : public QObject {
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(ImagePlugins(), QByteArray());
     QVERIFY(window.Key(CommandId::KeyDivide)->Themed());  // the look follows the style it wraps
+  }
+
+  // Qt's print support comes with the printing module, loaded when the tape is first printed.
+  void printSupportIsLoadedOnlyToPrint() {
+    if (qEnvironmentVariableIsEmpty("QUORIX_PRINT_MODULE")) QSKIP("QUORIX_PRINT_MODULE does not name the module");
+    StartedWindow started;
+    started.window.ShowAtStart();
+    QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+    QCOMPARE(Mapped("libQt6PrintSupport"), QByteArray());
+    QString dialogName;
+    auto done = AnswerNextModal([&](QWidget* dialog) {
+      dialogName = dialog->objectName();
+      qobject_cast<QDialog*>(dialog)->reject();
+    });
+    started.window.MenuAction(CommandId::MenuPrintTape)->trigger();
+    QVERIFY(*done);
+    QCOMPARE(dialogName, QStringLiteral("PrintTapeDialog"));
+    QVERIFY(!Mapped("libQt6PrintSupport").isEmpty());
+  }
+
+  // Without the module the user is told so, and the calculator goes on.
+  void aMissingPrintModuleIsSaid() {
+    qputenv("QUORIX_PRINT_MODULE", QDir::temp().filePath(QStringLiteral("no-such-folder/quorix-print.so")).toLocal8Bit());
+    StartedWindow started;
+    started.window.ShowAtStart();
+    QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+    QString text, name;
+    auto done = AnswerNextModal([&](QWidget* dialog) {
+      name = dialog->objectName();
+      if (auto* box = qobject_cast<QMessageBox*>(dialog)) text = box->text();
+      qobject_cast<QDialog*>(dialog)->accept();
+    });
+    started.window.MenuAction(CommandId::MenuPrintTape)->trigger();
+    QVERIFY(*done);
+    QCOMPARE(name, QStringLiteral("PrintModuleMissing"));
+    QVERIFY2(text.contains(QLatin1String("no-such-folder/quorix-print.so")), qPrintable(text));
+    QCOMPARE(Mapped("libQt6PrintSupport"), QByteArray());
   }
 };
 

@@ -1,15 +1,10 @@
 #include "ui/main_window/tape_commands.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 
 #include "core/settings/settings.h"
@@ -18,7 +13,9 @@
 #include "ui/main_window/calculator_session.h"
 #include "ui/main_window/load_progress_bar.h"
 #include "ui/main_window/tape_printing.h"
+#include "ui/main_window/tape_view.h"
 #include "ui/toolkit/modal.h"
+#include "ui/toolkit/text_codec.h"
 
 namespace quorix {
 namespace {
@@ -55,35 +52,6 @@ QString AskForTapeFile(QWidget& owner, TapeDialog kind, const QString& folder) {
   if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
-
-// The widest the output file field is made, so that the dialog fits any screen; a longer
-// path scrolls in it.
-constexpr int kWidestFileField = 520;
-
-// The print dialog offers the choice of printer only: the page range, selection and page set
-// that Qt's dialog shows mean nothing for the one-page printout. It is made wide enough to
-// show the printer's name and the output file whole.
-void OfferPrinterChoiceOnly(QPrintDialog& dialog) {
-  if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->hide();
-  if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
-    printers->setMinimumWidth(printers->sizeHint().width());
-  }
-  if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
-    const QFontMetrics metrics = file->fontMetrics();
-    const int needed = metrics.horizontalAdvance(file->text()) + 4 * metrics.averageCharWidth();
-    file->setMinimumWidth(std::min(needed, kWidestFileField));
-  }
-}
-
-// Qt's dialog shows its page range again whenever it is shown, so it is hidden after that.
-class TapePrintDialog : public QPrintDialog {
- public:
-  using QPrintDialog::QPrintDialog;
-  void setVisible(bool visible) override {
-    QPrintDialog::setVisible(visible);
-    if (visible) OfferPrinterChoiceOnly(*this);
-  }
-};
 
 }  // namespace
 
@@ -153,19 +121,37 @@ bool TapeCommands::LoadFrom(const QString& path) {
 }
 
 void TapeCommands::Print() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromLatin1(kPrintDocumentName));
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    // Only printing to a file is possible: offer a file in the folder last used.
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir(StartFolder()).absoluteFilePath(QStringLiteral("Quorix tape.pdf")));
+  PrintJob job;
+  job.owner = &owner_;
+  job.documentName = QString::fromLatin1(kPrintDocumentName);
+  // Offered in the folder last used when only printing to a file is possible.
+  job.pdfFile = QDir(StartFolder()).absoluteFilePath(QStringLiteral("Quorix tape.pdf"));
+  job.fontFace = QString::fromLatin1(kPrintFontFace);
+  job.runModal = [](QDialog& dialog) { return RunModal(dialog, nullptr); };
+  job.lines = [this] {
+    std::vector<PrintedLine> lines;
+    for (const PrintLine& line : PrintoutLines(session_.tape, CurrentLocalDateTime())) {
+      lines.push_back({ToQString(line.text), TapeView::TextColour(line.colour), ToQString(line.note)});
+    }
+    return lines;
+  };
+  QString outputFile, error;
+  switch (PrintWithModule(job, outputFile, error)) {
+    case PrintResult::Printed:
+      if (!outputFile.isEmpty()) RememberFolderOf(outputFile);
+      break;
+    case PrintResult::Cancelled: break;
+    case PrintResult::NoModule: {
+      QMessageBox box(QMessageBox::Warning, QStringLiteral("Print Tape"),
+                      QStringLiteral("The tape cannot be printed: Quorix's printing module (%1) was not found or "
+                                     "could not be loaded. Reinstalling Quorix puts it back.\n\n%2")
+                          .arg(QString::fromLatin1(kPrintModuleName), error),
+                      QMessageBox::Ok, &owner_);
+      box.setObjectName(QStringLiteral("PrintModuleMissing"));
+      RunModal(box, nullptr);
+      break;
+    }
   }
-  TapePrintDialog dialog(&printer, &owner_);
-  dialog.setObjectName(QStringLiteral("PrintTapeDialog"));
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  if (RunModal(dialog, nullptr) != QDialog::Accepted) return;
-  PaintPrintout(printer, PrintoutLines(session_.tape, CurrentLocalDateTime()));
-  if (!printer.outputFileName().isEmpty()) RememberFolderOf(printer.outputFileName());
 }
 
 bool TapeCommands::MayClose() {
