@@ -8,7 +8,8 @@
 //                           main, converter (Alt+1), area (Alt+2), volume (Alt+3), loan (Alt+4),
 //                           options, about, main_tab and main_tab_key (the Tab mark on the first
 //                           place Tab reaches, and on the first key), main_held (5 held down),
-//                           main_second (2nd on), main_picked (Ctrl+Up), main_long (60 more
+//                           main_second (2nd on), main_hot (the pointer over the first key),
+//                           main_hex (F5), main_picked (Ctrl+Up), main_long (60 more
 //                           lines), correction (Correct Entry of
 //                           the last line Ctrl+Up picks that can be corrected); then quits
 // QUORIX_SHOTS_PALETTE      dark (a plain dark grey palette) or darker (qt6ct's "darker"
@@ -160,6 +161,19 @@ class Shots : public QObject {
     Key(window_, Qt::Key_N, Qt::ControlModifier, QString(QChar(14)));
     Save(*main, QStringLiteral("main_second"));
     Key(window_, Qt::Key_N, Qt::ControlModifier, QString(QChar(14)));
+    // The pointer over the first key (as the window system would say it), then Hex (F5) and back.
+    for (QWidget* key : main->findChildren<QWidget*>()) {
+      if (!key->inherits("quorix::ThemedButton") || !key->isEnabled()) continue;
+      QEnterEvent enter(QPointF(2, 2), key->mapTo(main, QPointF(2, 2)), key->mapToGlobal(QPointF(2, 2)));
+      QCoreApplication::sendEvent(key, &enter);
+      Save(*main, QStringLiteral("main_hot"));
+      QEvent leave(QEvent::Leave);
+      QCoreApplication::sendEvent(key, &leave);
+      break;
+    }
+    Key(window_, Qt::Key_F5, Qt::NoModifier, QString());
+    Save(*main, QStringLiteral("main_hex"));
+    Key(window_, Qt::Key_F6, Qt::NoModifier, QString());
     if (QAction* pick = ActionOf(*main, QString(), QKeySequence(QStringLiteral("Ctrl+Up")))) pick->trigger();
     Save(*main, QStringLiteral("main_picked"));
     for (int i = 0; i < 30; ++i) {
