@@ -13,6 +13,7 @@
 #include "ui/main_window/end_signals.h"
 #include "ui/main_window/main_window.h"
 #include "ui/toolkit/program_style.h"
+#include "ui/toolkit/translations.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral(QUORIX_APP_ID));
   QApplication::setApplicationVersion(QStringLiteral(QUORIX_VERSION_TEXT));
   QApplication::setDesktopFileName(QStringLiteral(QUORIX_APP_ID));
+  quorix::InstallTranslations(app, quorix::TranslationFolders(QApplication::applicationDirPath()));
   const quorix::CommandLine line = quorix::ReadCommandLine(QApplication::arguments());
   if (const auto code = Answer(line)) return *code;
 

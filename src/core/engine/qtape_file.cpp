@@ -7,17 +7,19 @@
 
 #include "core/files/file_reading.h"
 #include "core/files/file_replacement.h"
+#include "core/ui_text.h"
 
 namespace quorix {
 namespace {
 
 constexpr std::string_view kFamily = "Quorix tape ";
-constexpr const char* kTooLargeText =
-    "The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).";
-constexpr const char* kDamagedText =
-    "It is not a Quorix tape that can be read: it is damaged, or its record does not give its tape.";
-constexpr const char* kNewerText = "It is a Quorix tape of a newer version than this Quorix reads.";
-constexpr const char* kNotRegularText = "It is not a regular file.";
+constexpr const char* kTooLargeText = QUORIX_UI_TEXT(
+    "TapeFile", "The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).");
+constexpr const char* kDamagedText = QUORIX_UI_TEXT(
+    "TapeFile", "It is not a Quorix tape that can be read: it is damaged, or its record does not give its tape.");
+constexpr const char* kNewerText =
+    QUORIX_UI_TEXT("TapeFile", "It is a Quorix tape of a newer version than this Quorix reads.");
+constexpr const char* kNotRegularText = QUORIX_UI_TEXT("TapeFile", "It is not a regular file.");
 
 // The first line of a text, without its line end.
 std::string_view FirstLine(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "core/files/file_reading.h"
 #include "core/files/file_replacement.h"
+#include "core/ui_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -31,10 +32,11 @@ constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 constexpr std::size_t kMaxFileLines = 4'000'000;
 constexpr std::size_t kWritePiece = std::size_t{1} << 16;
 
-constexpr const char* kReadOnlyText = "The file is read-only.";
-constexpr const char* kNotRegularText = "It is not a regular file.";
-constexpr const char* kTooLargeToSaveText =
-    "The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).";
+constexpr const char* kReadOnlyText = QUORIX_UI_TEXT("TapeFile", "The file is read-only.");
+constexpr const char* kNotRegularText = QUORIX_UI_TEXT("TapeFile", "It is not a regular file.");
+constexpr const char* kTooLargeToSaveText = QUORIX_UI_TEXT(
+    "TapeFile",
+    "The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).");
 
 std::string SystemReason(int error) { return std::strerror(error); }
 

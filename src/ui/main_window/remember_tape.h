@@ -10,6 +10,7 @@
 // says so in its status bar, and at close asks about its tape as any window does.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,6 +27,8 @@ class FileLock;
 class StatusBar;
 
 class RememberTape {
+  Q_DECLARE_TR_FUNCTIONS(RememberTape)
+
  public:
   RememberTape(QWidget& owner, CalculatorSession& session, StatusBar& status);
   ~RememberTape();

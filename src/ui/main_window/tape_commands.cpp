@@ -1,5 +1,6 @@
 #include "ui/main_window/tape_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -20,7 +21,6 @@
 namespace quorix {
 namespace {
 
-const QString kTapeFilter = QStringLiteral("Text files (*.txt);;All files (*.*)");
 
 // A message box over the owner, found by tests under objectName.
 int Tell(QWidget& owner, QMessageBox::Icon icon, const QString& title, const QString& text, const char* objectName) {
@@ -29,12 +29,11 @@ int Tell(QWidget& owner, QMessageBox::Icon icon, const QString& title, const QSt
   return box.exec();
 }
 
-// "The tape could not be saved to <path>:\n<the system's reason>", and the same for loading.
-void TellFailure(QWidget& owner, const QString& title, const QString& what, const QString& path,
+// "The tape could not be saved to <path>:\n<the system's reason>" (`text`), and the same for loading.
+void TellFailure(QWidget& owner, const QString& title, const QString& text, const QString& path,
                  const std::string& reason, const char* objectName) {
   Tell(owner, QMessageBox::Warning, title,
-       QStringLiteral("The tape could not be %1 %2:\n%3")
-           .arg(what, QDir::toNativeSeparators(path), QString::fromLocal8Bit(reason)),
+       text.arg(QDir::toNativeSeparators(path), QCoreApplication::translate("TapeFile", reason.c_str())),
        objectName);
 }
 
@@ -43,8 +42,8 @@ void TellFailure(QWidget& owner, const QString& title, const QString& what, cons
 enum class TapeDialog { Save, Open };
 QString AskForTapeFile(QWidget& owner, TapeDialog kind, const QString& folder) {
   const bool save = kind == TapeDialog::Save;
-  QFileDialog dialog(&owner, save ? QStringLiteral("Save File As") : QStringLiteral("Open Tape File"), folder,
-                     kTapeFilter);
+  QFileDialog dialog(&owner, save ? TapeCommands::tr("Save File As") : TapeCommands::tr("Open Tape File"), folder,
+                     TapeCommands::tr("Text files (*.txt);;All files (*.*)"));
   dialog.setObjectName(save ? QStringLiteral("SaveTapeDialog") : QStringLiteral("LoadTapeDialog"));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -82,13 +81,14 @@ bool TapeCommands::SaveTo(const QString& path) {
                                              calculator.DisplayText(), calculator.State().lastTotal,
                                              CurrentLocalDateTime());
   if (!result.ok) {
-    TellFailure(owner_, QStringLiteral("Save Tape"), QStringLiteral("saved to"), path, result.error, "SaveTapeFailed");
+    TellFailure(owner_, tr("Save Tape"), tr("The tape could not be saved to %1:\n%2"), path, result.error,
+                "SaveTapeFailed");
     return false;
   }
   session_.tape.MarkSaved();
   RememberFolderOf(path);
-  Tell(owner_, QMessageBox::Information, QStringLiteral("Save Tape"),
-       QStringLiteral("File was saved as: ") + QDir::toNativeSeparators(path), "TapeSaved");
+  Tell(owner_, QMessageBox::Information, tr("Save Tape"),
+       tr("File was saved as: ") + QDir::toNativeSeparators(path), "TapeSaved");
   return true;
 }
 
@@ -100,7 +100,7 @@ void TapeCommands::Load() {
 bool TapeCommands::LoadFrom(const QString& path) {
   // A progress bar only for a load that is still going after the delay (a large file or a
   // slow disk); until then the load runs without turning the event loop.
-  LoadProgressBar progress(owner_, QStringLiteral("Load Tape"), QStringLiteral("Loading the tape..."),
+  LoadProgressBar progress(owner_, tr("Load Tape"), tr("Loading the tape..."),
                         QStringLiteral("LoadTapeProgress"), progressDelayMs_);
   const TapeLoadResult result = LoadTapeFile(QFile::encodeName(path).toStdString(), session_.tape,
                                              [&](std::size_t done, std::size_t total) {
@@ -109,7 +109,7 @@ bool TapeCommands::LoadFrom(const QString& path) {
   progress.Close();
   if (result.cancelled) return false;
   if (!result.ok) {
-    TellFailure(owner_, QStringLiteral("Load Tape"), QStringLiteral("loaded from"), path, result.error,
+    TellFailure(owner_, tr("Load Tape"), tr("The tape could not be loaded from %1:\n%2"), path, result.error,
                 "LoadTapeFailed");
     return false;
   }
@@ -156,7 +156,7 @@ void TapeCommands::Print() {
 
 bool TapeCommands::MayClose() {
   if (!session_.tape.HasUnsavedLines()) return true;
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), QStringLiteral("Save the tape before closing?"),
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), tr("Save the tape before closing?"),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &owner_);
   box.setObjectName(QStringLiteral("SaveBeforeClosing"));
   box.setDefaultButton(QMessageBox::Yes);

@@ -3,6 +3,7 @@
 // bar for a long replay, and for a few seconds the number of lines changed in the status bar.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -20,6 +21,8 @@ class StatusBar;
 class TapeView;
 
 class TapeCorrections {
+  Q_DECLARE_TR_FUNCTIONS(TapeCorrections)
+
  public:
   // How long the number of changed lines stays in the status bar.
   static constexpr int kMessageMilliseconds = 4000;

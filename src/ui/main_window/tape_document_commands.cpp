@@ -39,7 +39,7 @@ void TapeDocumentCommands::CopyLine() {
   const std::optional<std::size_t> line = ChosenLine();
   const std::string_view number = line ? ReadTapeLine(calculator_.GetTape().Line(*line)).number : std::string_view{};
   if (number.empty()) {
-    Refuse(QStringLiteral("Copy Line"), QStringLiteral("This line shows no number to copy."));
+    Refuse(tr("Copy Line"), tr("This line shows no number to copy."));
     return;
   }
   QGuiApplication::clipboard()->setText(ToQString(number));
@@ -49,8 +49,8 @@ void TapeDocumentCommands::CopyTape() {
   std::optional<std::string> text = TapeFileText(calculator_.GetTape(), calculator_.DisplayText(),
                                                  calculator_.State().lastTotal, CurrentLocalDateTime());
   if (!text) {
-    Refuse(QStringLiteral("Copy Tape"),
-           QStringLiteral("The tape is too large to copy (more than 4,000,000 lines or 256 MB of text)."));
+    Refuse(tr("Copy Tape"),
+           tr("The tape is too large to copy (more than 4,000,000 lines or 256 MB of text)."));
     return;
   }
   // Text on the clipboard ends its lines as the desktop's text does.
@@ -62,7 +62,7 @@ void TapeDocumentCommands::CopyTape() {
 void TapeDocumentCommands::UseNumber() {
   const std::optional<std::size_t> line = ChosenLine();
   if (!line || !calculator_.UseLineNumber(*line)) {
-    Refuse(QStringLiteral("Use Number"), QStringLiteral("This line shows no number that can be entered here."));
+    Refuse(tr("Use Number"), tr("This line shows no number that can be entered here."));
   }
 }
 
@@ -70,7 +70,7 @@ void TapeDocumentCommands::EditNote() {
   const std::optional<std::size_t> line = ChosenLine();
   Tape& tape = calculator_.GetTape();
   if (!line || !CanCarryNote(tape.Line(*line))) {
-    Refuse(QStringLiteral("Note"), QStringLiteral("Only a tape line that shows a number can carry a note."));
+    Refuse(tr("Note"), tr("Only a tape line that shows a number can carry a note."));
     return;
   }
   NoteWindow window(ToQString(tape.Line(*line)), ToQString(tape.Note(*line)), &owner_);

@@ -356,7 +356,7 @@ void TapeView::contextMenuEvent(QContextMenuEvent* event) {
   SelectRow(row);
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("TapeLineMenu"));
-  QAction* note = menu.addAction(QStringLiteral("N&ote..."));
+  QAction* note = menu.addAction(tr("N&ote..."));
   note->setEnabled(CanCarryNote(tape_.Line(row)));
   if (menu.exec(event->globalPos()) == note) emit NoteRequested(row);
   GiveFocusAway();

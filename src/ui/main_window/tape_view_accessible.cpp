@@ -1,5 +1,6 @@
 #include "ui/main_window/tape_view_accessible.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <climits>
 #include <unordered_map>
@@ -105,17 +106,19 @@ class TapeViewAccessible : public QAccessibleWidget {
     return row < View()->GetTape().Count() ? child(static_cast<int>(row)) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return QStringLiteral("Tape");
+    if (t == QAccessible::Name) return QCoreApplication::translate("TapeView", "Tape");
     if (t == QAccessible::Description) {
       // The line being announced, so that a screen reader can say what the tape just printed;
       // else the newest written line.
       const Tape& tape = View()->GetTape();
       if (const std::size_t announced = View()->AnnouncedRow(); announced < tape.Count()) {
-        return QStringLiteral("Newest line: %1").arg(SpokenLine(tape.Line(announced).substr(0, kMostReadBytes)));
+        return QCoreApplication::translate("TapeView", "Newest line: %1")
+            .arg(SpokenLine(tape.Line(announced).substr(0, kMostReadBytes)));
       }
       for (std::size_t row = tape.Count(); row > 0; --row) {
         if (!tape.Line(row - 1).empty()) {
-          return QStringLiteral("Newest line: %1").arg(SpokenLine(tape.Line(row - 1).substr(0, kMostReadBytes)));
+          return QCoreApplication::translate("TapeView", "Newest line: %1")
+              .arg(SpokenLine(tape.Line(row - 1).substr(0, kMostReadBytes)));
         }
         if (tape.Count() - row > 64) break;  // only feeds at the end
       }

@@ -23,7 +23,7 @@ QLabel* Caption(const QString& text, int y, QWidget* parent) {
 
 NoteWindow::NoteWindow(const QString& line, const QString& note, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("QUORIX_NOTE"));
-  setWindowTitle(QStringLiteral("Note"));
+  setWindowTitle(tr("Note"));
   setWindowIcon(WindowIcon("options"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(kClientWidth, kClientHeight);
@@ -35,24 +35,24 @@ NoteWindow::NoteWindow(const QString& line, const QString& note, QWidget* parent
   note_->setFont(FontFromDescriptor(kFont));
   note_->setMaxLength(kMostChars);
   note_->setText(note);
-  note_->setPlaceholderText(QStringLiteral("Empty: no note"));
+  note_->setPlaceholderText(tr("Empty: no note"));
 
-  ok_ = new QPushButton(QStringLiteral("Ok"), this);
+  ok_ = new QPushButton(tr("Ok"), this);
   ok_->setGeometry(kClientWidth - 152, 64, 68, 28);
   ok_->setFont(FontFromDescriptor(kFont));
   ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setGeometry(kClientWidth - 76, 64, 68, 28);
   cancel_->setFont(FontFromDescriptor(kFont));
 
-  Caption(QStringLiteral("Tape line"), 10, this);
+  Caption(tr("Tape line"), 10, this);
   auto* shownLine = new ResultField(this);
   shownLine->setObjectName(QStringLiteral("TapeLine"));
   shownLine->setGeometry(76, 10, kClientWidth - 84, 20);
   shownLine->setFont(FontFromDescriptor(kFont));
   shownLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   shownLine->setText(line);
-  Caption(QStringLiteral("Note"), 34, this)->setBuddy(note_);
+  Caption(tr("Note"), 34, this)->setBuddy(note_);
 
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
