@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -269,6 +270,19 @@ class TranslationsTest : public QObject {
          {"Number to find", "Gesuchte Zahl", "Nombre à rechercher", "Número que buscar"}},
         {"main", [&](QWidget*) { return windows.main->findChild<QWidget*>(QStringLiteral("StatusPart2"))->property("text").toString(); },
          {"0 Items", "0 Posten", "0 articles", "0 partidas"}},
+        // File > Recent Tapes, right after Load Tape whatever that is called.
+        {"main", [&](QWidget*) {
+           const QList<QAction*> file = windows.main->MenuAction(CommandId::MenuFile)->menu()->actions();
+           const qsizetype load = file.indexOf(windows.main->MenuAction(CommandId::MenuLoadTape));
+           return load >= 0 && load + 1 < file.size() ? file[load + 1]->text() : QStringLiteral("(not after Load Tape)");
+         },
+         {"Recent &Tapes", "&Zuletzt verwendete Streifen", "Bandes &récentes", "Cintas recien&tes"}},
+        {"main", [&](QWidget*) { return windows.main->MenuAction(CommandId::MenuLocalNumberFormat)->text(); },
+         {"&Local Number Format", "&Landesübliches Zahlenformat", "Format &local des nombres",
+          "Formato numérico &local"}},
+        // The question a start asks after a window did not close properly.
+        {"main", [](QWidget*) { return QCoreApplication::translate("WindowJournal", "&Restore"); },
+         {"&Restore", "&Wiederherstellen", "&Restaurer", "&Restaurar"}},
         {"options", title, {"Quorix Options", "Quorix-Optionen", "Options de Quorix", "Opciones de Quorix"}},
         {"about", [](QWidget* w) { return w->findChild<QPushButton*>()->text(); }, {"Ok", "OK", "OK", "Aceptar"}},
         {"loan", label(loanLabel), loanLabel},
