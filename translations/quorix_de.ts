@@ -1250,6 +1250,133 @@ Stattdessen als Datei speichern?</translation>
     </message>
 </context>
 <context>
+    <name>TapeSpeech</name>
+    <message>
+        <source>%1 plus</source>
+        <translation>%1 plus</translation>
+    </message>
+    <message>
+        <source>%1 minus</source>
+        <translation>%1 minus</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 mal</translation>
+    </message>
+    <message>
+        <source>%1 divided by</source>
+        <translation>%1 geteilt durch</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 Prozent</translation>
+    </message>
+    <message>
+        <source>%1 percent plus</source>
+        <translation>%1 Prozent plus</translation>
+    </message>
+    <message>
+        <source>%1 percent minus</source>
+        <translation>%1 Prozent minus</translation>
+    </message>
+    <message>
+        <source>%1 percent times</source>
+        <translation>%1 Prozent mal</translation>
+    </message>
+    <message>
+        <source>%1 percent divided by</source>
+        <translation>%1 Prozent geteilt durch</translation>
+    </message>
+    <message>
+        <source>%1 tax</source>
+        <translation>%1 Steuer</translation>
+    </message>
+    <message>
+        <source>%1 memory store</source>
+        <translation>%1 in den Speicher</translation>
+    </message>
+    <message>
+        <source>%1 memory add</source>
+        <translation>%1 zum Speicher addiert</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hexadezimal</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>binär</translation>
+    </message>
+    <message>
+        <source>octal</source>
+        <translation>oktal</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>dezimal</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation>Summe %1</translation>
+    </message>
+    <message>
+        <source>total hex %1</source>
+        <translation>Summe hexadezimal %1</translation>
+    </message>
+    <message>
+        <source>total binary %1</source>
+        <translation>Summe binär %1</translation>
+    </message>
+    <message>
+        <source>total octal %1</source>
+        <translation>Summe oktal %1</translation>
+    </message>
+    <message>
+        <source>total decimal %1</source>
+        <translation>Summe dezimal %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>change %1</source>
+        <translation>Wechselgeld %1</translation>
+    </message>
+    <message>
+        <source>%1 tendered, less %2</source>
+        <translation>%1 gegeben, abzüglich %2</translation>
+    </message>
+    <message>
+        <source>copied %1</source>
+        <translation>kopiert %1</translation>
+    </message>
+    <message>
+        <source>memory %1 clear</source>
+        <translation>Speicher %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>kein Wechselgeld</translation>
+    </message>
+    <message>
+        <source>corrected</source>
+        <translation>korrigiert</translation>
+    </message>
+</context>
+<context>
     <name>TapeView</name>
     <message>
         <source>Tape</source>

@@ -1251,6 +1251,133 @@ Save it as a file instead?</source>
     </message>
 </context>
 <context>
+    <name>TapeSpeech</name>
+    <message>
+        <source>%1 plus</source>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>%1 minus</source>
+        <translation>%1 menos</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 por</translation>
+    </message>
+    <message>
+        <source>%1 divided by</source>
+        <translation>%1 entre</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 por ciento</translation>
+    </message>
+    <message>
+        <source>%1 percent plus</source>
+        <translation>%1 por ciento más</translation>
+    </message>
+    <message>
+        <source>%1 percent minus</source>
+        <translation>%1 por ciento menos</translation>
+    </message>
+    <message>
+        <source>%1 percent times</source>
+        <translation>%1 por ciento por</translation>
+    </message>
+    <message>
+        <source>%1 percent divided by</source>
+        <translation>%1 por ciento entre</translation>
+    </message>
+    <message>
+        <source>%1 tax</source>
+        <translation>%1 impuesto</translation>
+    </message>
+    <message>
+        <source>%1 memory store</source>
+        <translation>%1 a la memoria</translation>
+    </message>
+    <message>
+        <source>%1 memory add</source>
+        <translation>%1 sumado a la memoria</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 copiado</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hexadecimal</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>binario</translation>
+    </message>
+    <message>
+        <source>octal</source>
+        <translation>octal</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>decimal</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation>total %1</translation>
+    </message>
+    <message>
+        <source>total hex %1</source>
+        <translation>total hexadecimal %1</translation>
+    </message>
+    <message>
+        <source>total binary %1</source>
+        <translation>total binario %1</translation>
+    </message>
+    <message>
+        <source>total octal %1</source>
+        <translation>total octal %1</translation>
+    </message>
+    <message>
+        <source>total decimal %1</source>
+        <translation>total decimal %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>raya</translation>
+    </message>
+    <message>
+        <source>change %1</source>
+        <translation>cambio %1</translation>
+    </message>
+    <message>
+        <source>%1 tendered, less %2</source>
+        <translation>%1 entregado, menos %2</translation>
+    </message>
+    <message>
+        <source>copied %1</source>
+        <translation>copiado %1</translation>
+    </message>
+    <message>
+        <source>memory %1 clear</source>
+        <translation>memoria %1 borrada</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>borrado</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>sin cambio</translation>
+    </message>
+    <message>
+        <source>corrected</source>
+        <translation>corregida</translation>
+    </message>
+</context>
+<context>
     <name>TapeView</name>
     <message>
         <source>Tape</source>

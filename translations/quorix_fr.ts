@@ -1251,6 +1251,133 @@ L&apos;enregistrer plutôt dans un fichier ?</translation>
     </message>
 </context>
 <context>
+    <name>TapeSpeech</name>
+    <message>
+        <source>%1 plus</source>
+        <translation>%1 plus</translation>
+    </message>
+    <message>
+        <source>%1 minus</source>
+        <translation>%1 moins</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 fois</translation>
+    </message>
+    <message>
+        <source>%1 divided by</source>
+        <translation>%1 divisé par</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 pour cent</translation>
+    </message>
+    <message>
+        <source>%1 percent plus</source>
+        <translation>%1 pour cent plus</translation>
+    </message>
+    <message>
+        <source>%1 percent minus</source>
+        <translation>%1 pour cent moins</translation>
+    </message>
+    <message>
+        <source>%1 percent times</source>
+        <translation>%1 pour cent fois</translation>
+    </message>
+    <message>
+        <source>%1 percent divided by</source>
+        <translation>%1 pour cent divisé par</translation>
+    </message>
+    <message>
+        <source>%1 tax</source>
+        <translation>%1 taxe</translation>
+    </message>
+    <message>
+        <source>%1 memory store</source>
+        <translation>%1 mis en mémoire</translation>
+    </message>
+    <message>
+        <source>%1 memory add</source>
+        <translation>%1 ajouté à la mémoire</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 copié</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hexadécimal</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>binaire</translation>
+    </message>
+    <message>
+        <source>octal</source>
+        <translation>octal</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>décimal</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation>total %1</translation>
+    </message>
+    <message>
+        <source>total hex %1</source>
+        <translation>total hexadécimal %1</translation>
+    </message>
+    <message>
+        <source>total binary %1</source>
+        <translation>total binaire %1</translation>
+    </message>
+    <message>
+        <source>total octal %1</source>
+        <translation>total octal %1</translation>
+    </message>
+    <message>
+        <source>total decimal %1</source>
+        <translation>total décimal %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>filet</translation>
+    </message>
+    <message>
+        <source>change %1</source>
+        <translation>monnaie à rendre %1</translation>
+    </message>
+    <message>
+        <source>%1 tendered, less %2</source>
+        <translation>%1 reçu, moins %2</translation>
+    </message>
+    <message>
+        <source>copied %1</source>
+        <translation>copié %1</translation>
+    </message>
+    <message>
+        <source>memory %1 clear</source>
+        <translation>mémoire %1 effacée</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>effacé</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>pas de monnaie à rendre</translation>
+    </message>
+    <message>
+        <source>corrected</source>
+        <translation>corrigée</translation>
+    </message>
+</context>
+<context>
     <name>TapeView</name>
     <message>
         <source>Tape</source>
