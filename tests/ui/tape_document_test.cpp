@@ -290,6 +290,12 @@ class TapeDocumentTest : public MainWindowFixture {
     QCOMPARE(ToQString(T().Note(1)), longNote);
     View().SelectRow(2);
     QCOMPARE(Refusal(CommandId::MenuNote), QStringLiteral("Only a tape line that shows a number can carry a note."));
+
+    // The find bar finds a line by words of its note.
+    QTest::keyClick(W().Input(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Bar().Field(), QStringLiteral("print SHOP"));
+    QCOMPARE(Found(), QStringLiteral("1: 1 of 1"));
+    QTest::keyClick(Bar().Field(), Qt::Key_Escape);
   }
 
   // Copy Line and Use Number on lines of every number system; Copy Tape as the tape file.

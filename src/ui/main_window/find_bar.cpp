@@ -38,8 +38,8 @@ FindBar::FindBar(TapeView& view, NumberConvention convention, std::function<void
   setFont(FontFromDescriptor(kFontTahoma11));
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("FindField"));
-  field_->setAccessibleName(QStringLiteral("Number to find"));
-  field_->setPlaceholderText(QStringLiteral("Number to find"));
+  field_->setAccessibleName(QStringLiteral("Number or note to find"));
+  field_->setPlaceholderText(QStringLiteral("Number or note"));
   field_->setClearButtonEnabled(false);
   field_->installEventFilter(this);
   place_ = new QLabel(this);
