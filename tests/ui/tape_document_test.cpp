@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,7 +28,7 @@
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/tape_document_commands.h"
 #include "ui/main_window/tape_view.h"
-#include "ui/windows/note_window.h"
+#include "ui/toolkit/colours.h"
 #include "ui_test_support.h"
 
 using namespace quorix;
@@ -179,22 +181,23 @@ class TapeDocumentTest : public MainWindowFixture {
     QString shownLine;
     int most = 0;
     auto done = AnswerNextModal([&](QWidget* modal) {
-      auto* window = qobject_cast<NoteWindow*>(modal);
-      QVERIFY(window);
-      shownLine = window->findChild<QLineEdit*>(QStringLiteral("TapeLine"))->text();
-      most = window->NoteField()->maxLength();
-      QVERIFY(window->NoteField()->hasFocus());
-      QTest::keyClicks(window->NoteField(), QStringLiteral("Rent"));
-      SaveScreenshot(*window, QStringLiteral("note_dialog"));
+      QCOMPARE(modal->objectName(), QStringLiteral("QUORIX_NOTE"));
+      auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Note"));
+      QVERIFY(field);
+      shownLine = modal->findChild<QLabel*>()->text();
+      most = field->maxLength();
+      QVERIFY(field->hasFocus());
+      QTest::keyClicks(field, QStringLiteral("Rent"));
+      SaveScreenshot(*modal, QStringLiteral("note_dialog"));
       QApplication::setPalette(DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42)));
-      QTRY_COMPARE(window->NoteField()->palette().color(QPalette::Base), QColor(42, 42, 42));
-      SaveScreenshot(*window, QStringLiteral("note_dialog_dark"));
+      QTRY_COMPARE(field->palette().color(QPalette::Base), QColor(42, 42, 42));
+      SaveScreenshot(*modal, QStringLiteral("note_dialog_dark"));
       QApplication::setPalette(QApplication::style()->standardPalette());
-      QTest::keyClick(window->NoteField(), Qt::Key_Return);
+      QTest::keyClick(field, Qt::Key_Return);
     });
     QTest::keyClick(W().Input(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(QTest::qWaitFor([&] { return *done; }));
-    QCOMPARE(shownLine, QStringLiteral("1,250 +"));
+    QCOMPARE(shownLine, QStringLiteral("Note on the tape line  1,250 +"));
     QCOMPARE(most, 80);
     QCOMPARE(ToQString(T().Note(1)), QStringLiteral("Rent"));
     QCOMPARE(ToQString(T().Line(1)), QStringLiteral("1,250 +"));  // never part of the line
@@ -204,13 +207,14 @@ class TapeDocumentTest : public MainWindowFixture {
     QVERIFY(!room.isEmpty());
     QVERIFY(room.right() < TapeView::kTextRight - View().fontMetrics().horizontalAdvance(QStringLiteral("1,250 +")));
     const QImage after = View().viewport()->grab().toImage();
-    // The placeholder colour as it shows on the tape's background (it may be see-through).
+    // The placeholder colour as it shows on the tape's background (it is see-through here).
     const QColor base = View().palette().color(QPalette::Base);
     QColor placeholder = View().palette().color(QPalette::PlaceholderText);
     const qreal alpha = placeholder.alphaF();
     placeholder = QColor::fromRgbF(placeholder.redF() * alpha + base.redF() * (1 - alpha),
                                    placeholder.greenF() * alpha + base.greenF() * (1 - alpha),
                                    placeholder.blueF() * alpha + base.blueF() * (1 - alpha));
+    QCOMPARE(View().NoteColour(), placeholder);  // readable as it is on the light palette
     const auto inkIn = [&](const QImage& image) {
       int ink = 0;
       const qreal ratio = image.devicePixelRatio();
@@ -242,25 +246,30 @@ class TapeDocumentTest : public MainWindowFixture {
     QToolTip::hideText();
 
     // A screenshot of a tape with notes, light and dark.
-    Type(QStringLiteral("2 0 0 Tax 5 MS"));
+    Type(QStringLiteral("2 0 0 Tax 5 Ctrl+M"));
     for (std::size_t i = 0; i < T().Count(); ++i) {
       if (T().Line(i) == "200 Tx") QVERIFY(T().SetNote(i, "Printer"));
-      if (T().Line(i) == "5 MS") QVERIFY(T().SetNote(i, "Deposit"));
+      if (T().Line(i).ends_with(" MS")) QVERIFY(T().SetNote(i, "Deposit"));
     }
     QVERIFY(T().SetNote(3, "May"));
     SaveScreenshot(W(), QStringLiteral("tape_with_notes"));
     QApplication::setPalette(DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42)));
     QTRY_COMPARE(View().palette().color(QPalette::Base), QColor(42, 42, 42));
+    // Fainter than the numbers, yet readable on a dark palette whose placeholder is too dim.
+    QVERIFY(ContrastRatio(View().NoteColour(), QColor(42, 42, 42)) >= 3.0);
+    QVERIFY(ContrastRatio(View().NoteColour(), QColor(42, 42, 42)) <
+            ContrastRatio(View().palette().color(QPalette::Text), QColor(42, 42, 42)));
     SaveScreenshot(W(), QStringLiteral("tape_with_notes_dark"));
     QApplication::setPalette(QApplication::style()->standardPalette());
 
     // From the line's context menu: an empty note removes it.
     auto cleared = AnswerNextModal([](QWidget* modal) {
-      auto* window = qobject_cast<NoteWindow*>(modal);
-      QVERIFY(window);
-      QCOMPARE(window->NoteField()->text(), QStringLiteral("May"));
-      window->NoteField()->clear();
-      window->OkButton()->click();
+      QCOMPARE(modal->objectName(), QStringLiteral("QUORIX_NOTE"));
+      auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Note"));
+      QVERIFY(field);
+      QCOMPARE(field->text(), QStringLiteral("May"));
+      field->clear();
+      modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     QTimer::singleShot(0, [] {
       QTRY_VERIFY(QApplication::activePopupWidget());
@@ -279,10 +288,11 @@ class TapeDocumentTest : public MainWindowFixture {
 
     // Cancel leaves the note as it was; a rule takes none.
     auto cancelled = AnswerNextModal([](QWidget* modal) {
-      auto* window = qobject_cast<NoteWindow*>(modal);
-      QVERIFY(window);
-      QTest::keyClicks(window->NoteField(), QStringLiteral("x"));
-      window->CancelButton()->click();
+      QCOMPARE(modal->objectName(), QStringLiteral("QUORIX_NOTE"));
+      auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Note"));
+      QVERIFY(field);
+      QTest::keyClicks(field, QStringLiteral("x"));
+      modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     });
     View().SelectRow(1);
     W().MenuAction(CommandId::MenuNote)->trigger();

@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "core/engine/calculator.h"
@@ -11,7 +13,6 @@
 #include "ui/main_window/tape_view.h"
 #include "ui/toolkit/modal.h"
 #include "ui/toolkit/text_codec.h"
-#include "ui/windows/note_window.h"
 
 namespace quorix {
 
@@ -73,9 +74,19 @@ void TapeDocumentCommands::EditNote() {
     Refuse(QStringLiteral("Note"), QStringLiteral("Only a tape line that shows a number can carry a note."));
     return;
   }
-  NoteWindow window(ToQString(tape.Line(*line)), ToQString(tape.Note(*line)), &owner_);
+  // The stock text window: the line shown above the field, Ok and Cancel.
+  QInputDialog window(&owner_);
+  window.setObjectName(QStringLiteral("QUORIX_NOTE"));
+  window.setWindowTitle(QStringLiteral("Note"));
+  window.setLabelText(QStringLiteral("Note on the tape line  %1").arg(ToQString(tape.Line(*line)).trimmed()));
+  window.setTextValue(ToQString(tape.Note(*line)));
+  if (auto* field = window.findChild<QLineEdit*>()) {
+    field->setObjectName(QStringLiteral("Note"));
+    field->setMaxLength(static_cast<int>(kMostNoteBytes));
+    field->setPlaceholderText(QStringLiteral("Empty: no note"));
+  }
   if (RunModal(window, nullptr) != QDialog::Accepted) return;
-  tape.SetNote(*line, ToCp1252(window.Note()));
+  tape.SetNote(*line, ToCp1252(window.textValue().trimmed()));
 }
 
 void TapeDocumentCommands::Refuse(const QString& title, const QString& text) {

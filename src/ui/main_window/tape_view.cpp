@@ -235,7 +235,7 @@ void TapeView::paintEvent(QPaintEvent* event) {
                      Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, ToQString(shown));
     if (noted) {
       if (const QString note = ShownNote(row); !note.isEmpty()) {
-        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.setPen(NoteColour());
         painter.drawText(NoteRect(row), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, note);
       }
     }
@@ -317,6 +317,27 @@ QRect TapeView::NoteRect(std::size_t row) const {
   if (right - left < fontMetrics().averageCharWidth() * 2) return {};
   const QRect rowRect = RowRect(row);
   return QRect(left, rowRect.top() + kTextTop, right - left, rowHeight_);
+}
+
+QColor TapeView::NoteColour() const {
+  const QPalette& pal = palette();
+  const QColor base = pal.color(QPalette::Base);
+  const QColor text = pal.color(QPalette::Text);
+  const QColor placeholder = pal.color(QPalette::PlaceholderText);
+  // A see-through placeholder as it shows on the background.
+  const auto over = [&base](const QColor& c, qreal a) {
+    return QColor::fromRgbF(c.redF() * a + base.redF() * (1 - a), c.greenF() * a + base.greenF() * (1 - a),
+                            c.blueF() * a + base.blueF() * (1 - a));
+  };
+  const QColor shown = over(placeholder, placeholder.alphaF());
+  for (int step = 0; step <= 10; ++step) {
+    const qreal k = step / 10.0;
+    const QColor mixed = QColor::fromRgbF(shown.redF() * (1 - k) + text.redF() * k,
+                                          shown.greenF() * (1 - k) + text.greenF() * k,
+                                          shown.blueF() * (1 - k) + text.blueF() * k);
+    if (ContrastRatio(mixed, base) >= 3.0) return mixed;
+  }
+  return text;
 }
 
 QString TapeView::ShownNote(std::size_t row) const {

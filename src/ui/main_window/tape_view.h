@@ -48,6 +48,9 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   // Where a line's note is drawn: left of its text, from beside the margin mark to a few pixels
   // before the text; empty when there is no room. The note itself is cut to fit with "...".
   QRect NoteRect(std::size_t row) const;
+  // The colour of notes: the palette's placeholder text, moved towards its text as far as it
+  // takes to stay readable (a contrast of 3) on the tape's background.
+  QColor NoteColour() const;
   QString ShownNote(std::size_t row) const;
 
   // The line picked for a correction (double-click, Ctrl+Up/Down) or found (Find), drawn framed
