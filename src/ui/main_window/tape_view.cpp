@@ -215,6 +215,7 @@ void TapeView::paintEvent(QPaintEvent* event) {
   const std::size_t rows = static_cast<std::size_t>(below - above);
   const int wide = viewport()->width() + 4096;  // room to the left, so long lines are cut there
   const bool noted = tape_.HasNotes();
+  const QColor noteColour = noted ? NoteColour() : QColor();
   for (std::size_t row = first; row < count && row < first + rows; ++row) {
     const std::string_view line = tape_.Line(row);
     const std::string_view shown = line.size() > kMostDrawnBytes ? line.substr(line.size() - kMostDrawnBytes) : line;
@@ -233,10 +234,11 @@ void TapeView::paintEvent(QPaintEvent* event) {
     painter.setPen(ShownColour(LineColour(line)));
     painter.drawText(QRect(kTextRight - wide, rowRect.top() + kTextTop, wide, rowHeight_ + kTextTop),
                      Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, ToQString(shown));
+    QRect room;
     if (noted) {
-      if (const QString note = ShownNote(row); !note.isEmpty()) {
-        painter.setPen(NoteColour());
-        painter.drawText(NoteRect(row), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, note);
+      if (const QString note = NoteToDraw(row, room); !note.isEmpty()) {
+        painter.setPen(noteColour);
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, note);
       }
     }
   }
@@ -340,11 +342,16 @@ QColor TapeView::NoteColour() const {
   return text;
 }
 
-QString TapeView::ShownNote(std::size_t row) const {
+QString TapeView::NoteToDraw(std::size_t row, QRect& room) const {
   const std::string_view note = row < tape_.Count() ? tape_.Note(row) : std::string_view{};
-  const QRect room = note.empty() ? QRect() : NoteRect(row);
+  room = note.empty() ? QRect() : NoteRect(row);
   if (room.isEmpty()) return {};
   return fontMetrics().elidedText(ToQString(note), Qt::ElideRight, room.width());
+}
+
+QString TapeView::ShownNote(std::size_t row) const {
+  QRect room;
+  return NoteToDraw(row, room);
 }
 
 void TapeView::contextMenuEvent(QContextMenuEvent* event) {

@@ -89,6 +89,8 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   void AnnounceLines(std::size_t first, std::size_t count);
 
   std::size_t RowAt(int y) const;
+  // The note of a row as it is drawn, and where (empty when there is none or no room).
+  QString NoteToDraw(std::size_t row, QRect& room) const;
 
   Tape& tape_;
   QPointer<QWidget> focusTarget_;
