@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -49,14 +50,22 @@ void BM_KeyAndItsJournalEntry(benchmark::State& state) {
   JournalWriter writer;
   std::size_t bytes = writer.Start(calc).size();
   const std::size_t first = bytes;
-  std::size_t n = 0;
+  std::size_t n = 0, digitBytes = 0, digits = 0, operatorBytes = 0, operators = 0;
   for (auto _ : state) {
+    const bool isOperator = n % 7 == 6;
     PressKey(calc, n++);
     const std::string entry = writer.Next(calc);
     bytes += entry.size();
+    (isOperator ? operatorBytes : digitBytes) += entry.size();
+    ++(isOperator ? operators : digits);
     benchmark::DoNotOptimize(entry.data());
   }
+  // An invoice line is seven keys: five digits, the point and +.
   state.counters["bytes_per_key"] = static_cast<double>(bytes - first) / static_cast<double>(n);
+  state.counters["bytes_per_digit"] = static_cast<double>(digitBytes) / static_cast<double>(std::max<std::size_t>(digits, 1));
+  state.counters["bytes_per_operator"] =
+      static_cast<double>(operatorBytes) / static_cast<double>(std::max<std::size_t>(operators, 1));
+  state.counters["bytes_per_invoice_line"] = 7 * static_cast<double>(bytes - first) / static_cast<double>(n);
 }
 BENCHMARK(BM_KeyAndItsJournalEntry);
 

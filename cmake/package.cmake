@@ -22,5 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Tahoma from fonts-wine, Liberation Sans and Mono for Arial and Courier New.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-wine")
+# Qt's own texts (its file and print dialogs, message box buttons) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

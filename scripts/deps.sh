@@ -5,9 +5,11 @@
 #   package  also what scripts/package runs; test: everything scripts/test runs (all of the above)
 set -euo pipefail
 
-need=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev
-      fonts-liberation fonts-wine libx11-dev)
-run=(xvfb xauth)
+# qt6-tools-dev and qt6-l10n-tools: Qt's translation tools (lupdate, lrelease) for the .qm files;
+# qt6-translations-l10n: Qt's own texts in the user's language (its dialogs), which the tests read.
+need=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools
+      fonts-liberation fonts-wine libx11-dev libfontconfig-dev)
+run=(xvfb xauth qt6-translations-l10n)
 package=(dpkg-dev binutils gzip file desktop-file-utils appstream lintian)
 case "${1:-test}" in
   build) ;;

@@ -65,11 +65,13 @@ QString UsageText() {
   QString text = parser.helpText();
   text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: quorix [options] [file]"));
   text += QStringLiteral(
-      "\nSettings are kept in Quorix.ini: the first of ./Quorix.ini, ./Quorix/Quorix.ini,\n"
-      "./Program Files/Quorix/Quorix.ini, ./PortableApps/Quorix/Quorix.ini and\n"
-      "$XDG_CONFIG_HOME/Quorix/Quorix.ini that exists; when there is none, it is created in the\n"
-      "current folder, or in $XDG_CONFIG_HOME/Quorix (~/.config/Quorix) when the current folder\n"
-      "is the home folder or cannot be written.\n");
+      "\nSettings are kept in Quorix.ini; started from the application menu (in the home folder),\n"
+      "that is ~/.config/Quorix/Quorix.ini ($XDG_CONFIG_HOME/Quorix/Quorix.ini).\n"
+      "Quorix uses the first Quorix.ini it finds in the current folder, or below it in the folders\n"
+      "Quorix, Program Files/Quorix or PortableApps/Quorix (so a folder carried to another machine\n"
+      "brings its settings along), else in $XDG_CONFIG_HOME/Quorix. When there is none, it is\n"
+      "created in the current folder, or in $XDG_CONFIG_HOME/Quorix when the current folder is\n"
+      "the home folder or cannot be written.\n");
   return text;
 }
 

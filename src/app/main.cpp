@@ -12,6 +12,8 @@
 #include "core/version.h"
 #include "ui/main_window/end_signals.h"
 #include "ui/main_window/main_window.h"
+#include "ui/toolkit/program_style.h"
+#include "ui/toolkit/translations.h"
 
 namespace {
 
@@ -74,14 +76,15 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral(QUORIX_APP_ID));
   QApplication::setApplicationVersion(QStringLiteral(QUORIX_VERSION_TEXT));
   QApplication::setDesktopFileName(QStringLiteral(QUORIX_APP_ID));
+  quorix::InstallTranslations(app, quorix::TranslationFolders(QApplication::applicationDirPath()));
   const quorix::CommandLine line = quorix::ReadCommandLine(QApplication::arguments());
   if (const auto code = Answer(line)) return *code;
 
+  quorix::InstallProgramStyle();
   quorix::CalculatorSession session(quorix::LocateSettingsFile(quorix::SettingsStartFromEnvironment()));
   quorix::MainWindow window(session);
   // A logout or a closed terminal ends the program as a close would, without a question.
   const quorix::EndSignals endSignals([&window](int) { window.EndKeepingJournal(); });
-  QApplication::setWindowIcon(window.windowIcon());
   // The file is loaded once the window is up, so that a message about it shows over it.
   window.ShowAtStart(line.tapeFile.isEmpty() ? QString() : QFileInfo(line.tapeFile).absoluteFilePath());
   return app.exec() == 0 ? 0 : 1;

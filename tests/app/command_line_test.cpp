@@ -93,6 +93,12 @@ class CommandLineTest : public QObject {
     for (const char* part : {"-h, --help", "-v, --version", "Quorix.ini", "XDG_CONFIG_HOME"}) {
       QVERIFY2(help.out.contains(QLatin1String(part)), part);
     }
+    // Where a Linux user finds the settings, and the folders looked in named for what they are:
+    // folders below the current one, not places of the system.
+    QVERIFY(help.out.contains(QLatin1String("~/.config/Quorix/Quorix.ini")));
+    QVERIFY(help.out.contains(QLatin1String("below it in the folders")));
+    QVERIFY2(!help.out.contains(QLatin1String("./Program Files")) && !help.out.contains(QLatin1String("./PortableApps")),
+             qPrintable(help.out));
     QCOMPARE(help.err, QString());
     QCOMPARE(Start({QStringLiteral("-h")}).out, help.out);
   }

@@ -496,14 +496,15 @@ TEST(JournalProgram, DamagedCutAndForeignJournals) {
     bool keptAside;
   };
   std::string flipped = journal.text;
-  flipped[journal.firstEntryEnd + 20] ^= 0x20;
+  flipped[journal.firstEntryEnd + 15] ^= 0x20;  // in the entry of the next key
   const std::vector<Case> cases = {
       {"whole", journal.text, "(6 lines, last change at ", "5", false},
       {"cut in its last entry", journal.text.substr(0, journal.text.size() - 5), "The end of its journal is damaged",
        "5", false},
       {"a byte changed after the first keys", flipped, "The end of its journal is damaged", "19", false},
       {"foreign", "a file of something else\n", "the journal of its tape cannot be read", "0", true},
-      {"a newer format", "Quorix journal 2\nF 0 00000000\n", "the journal of its tape cannot be read", "0", true},
+      {"a newer format", "Quorix journal 3\nF 0 00000000\n", "the journal of its tape cannot be read", "0", true},
+      {"an older format", "Quorix journal 1\nF 0 00000000\n", "the journal of its tape cannot be read", "0", true},
       {"cut while it was made", journal.text.substr(0, 30), nullptr, "0", false},
   };
   for (const Case& c : cases) {
@@ -537,7 +538,7 @@ TEST(JournalProgram, AFullDiskOrAReadOnlyFolderIsSaidOnceAndTheCalculatorWorks) 
     bool readOnly;
   };
   const std::vector<Case> cases = {
-      {"full disk", ChildOptions::FileSizeLimit(12000), false},
+      {"full disk", ChildOptions::FileSizeLimit(5000), false},
       {"read-only folder", ChildOptions::OrdinaryUser(), true},
       {"no home", ChildOptions::NoHome(), false},
   };

@@ -764,7 +764,70 @@ TEST(Record, OneSmallStepPerKey) {
   EXPECT_EQ(rig.calc.Record().Text(3), "123");
   EXPECT_EQ(rig.calc.Record().Text(6), "45");
   EXPECT_EQ(rig.calc.Record().Text(7), "168");
-  EXPECT_EQ(sizeof(EntryRecord::Step), 20u);
+}
+
+// A typed invoice tape (five digits, a point and + a line) costs the record a few dozen bytes
+// a line, held as well as used.
+TEST(Record, ATypedLineCostsAFewDozenBytes) {
+  Rig rig;
+  rig.calc.ApplySettings({1, 2, 2, 0, 0});
+  for (int invoice = 0; invoice < 20000; ++invoice) {
+    for (const int d : {1 + invoice % 9, invoice % 7, 3}) rig.calc.PressDigit(d);
+    rig.calc.PressPoint();
+    for (const int d : {invoice % 10, 5}) rig.calc.PressDigit(d);
+    rig.calc.PressAdd();
+    if (invoice % 46 == 45) rig.calc.PressEquals();
+  }
+  const auto lines = static_cast<double>(rig.tape.Count());
+  EXPECT_LE(static_cast<double>(rig.calc.Record().BytesUsed()) / lines, 48.0);
+  EXPECT_LE(static_cast<double>(rig.calc.Record().BytesReserved()) / lines, 48.0);
+}
+
+// The record gives back every step as it was appended, whatever its line, argument, settings
+// and text, also after it was cut back and grew again.
+TEST(Record, GivesBackEveryStepAsAppended) {
+  std::mt19937 random(7);
+  EntryRecord record;
+  std::vector<std::pair<EntryRecord::Step, std::string>> kept;
+  std::uint32_t line = 0;
+  for (int round = 0; round < 6; ++round) {
+    for (int n = 0; n < 3000; ++n) {
+      EntryRecord::Step s;
+      const unsigned pick = random() % 100;
+      // Mostly a few lines on, now and then many, or back (a record read from a file).
+      line = pick < 3 ? line + 1000 : pick < 4 && line > 5 ? line - 5 : line + random() % 4;
+      s.firstLine = line;
+      s.kind = static_cast<StepKind>(random() % static_cast<unsigned>(StepKind::kCount));
+      s.arg = static_cast<std::uint8_t>(pick < 10 ? random() % 256 : random() % 16);
+      s.flags = static_cast<std::uint8_t>(random() % 32);
+      const bool change = pick > 96;
+      s.displayState = static_cast<std::uint8_t>(change ? random() % 14 : 2);
+      s.decimalSetting = static_cast<std::uint8_t>(change ? random() % 11 : 2);
+      s.taxRate = change ? static_cast<float>(random() % 100) / 7.0f : 8.25f;
+      std::string text;
+      const std::size_t length = pick < 40 ? 0 : pick < 99 ? random() % 12 : 200 + random() % 9000;
+      for (std::size_t k = 0; k < length; ++k) text += static_cast<char>(random() % 256);
+      record.Append(s, text);
+      kept.emplace_back(s, text);
+    }
+    const auto same = [&](std::size_t i) {
+      const EntryRecord::Step got = record.At(i), want = kept[i].first;
+      return got.firstLine == want.firstLine && got.kind == want.kind && got.arg == want.arg &&
+             got.flags == want.flags && got.displayState == want.displayState &&
+             got.decimalSetting == want.decimalSetting && got.taxRate == want.taxRate &&
+             record.Text(i) == kept[i].second;
+    };
+    ASSERT_EQ(record.Size(), kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) ASSERT_TRUE(same(i)) << "step " << i << " in order";
+    for (int k = 0; k < 2000; ++k) {
+      const std::size_t i = random() % kept.size();
+      ASSERT_TRUE(same(i)) << "step " << i << " out of order";
+    }
+    const std::size_t cut = random() % kept.size();
+    record.TruncateTo(cut);
+    kept.resize(cut);
+    line = cut == 0 ? 0 : kept.back().first.firstLine;
+  }
 }
 
 TEST(Record, ProgressIsReportedAndCancelLeavesAllAsItWas) {

@@ -187,7 +187,8 @@ TEST(Journal, WhatIsNotAWholeJournalRestoresNothing) {
       {"", JournalRead::Outcome::Empty},                          // made, never written
       {"Quorix jour", JournalRead::Outcome::Empty},               // its first line cut short
       {journal.substr(0, journal.size() - 9), JournalRead::Outcome::Empty},  // its first entry too
-      {"Quorix journal 2\n" + journal.substr(17), JournalRead::Outcome::Unreadable},  // a newer format
+      {"Quorix journal 3\n" + journal.substr(17), JournalRead::Outcome::Unreadable},  // a newer format
+      {"Quorix journal 1\n" + journal.substr(17), JournalRead::Outcome::Unreadable},  // an older one
       {remembered, JournalRead::Outcome::Unreadable},             // a remembered tape
       {"hello\n", JournalRead::Outcome::Unreadable},
       {journal.substr(0, 17) + "F 5 00000000\nhello", JournalRead::Outcome::Unreadable},  // a bad checksum
@@ -246,14 +247,16 @@ TEST(Journal, AKeyCostsAFewDozenBytes) {
   writer.Start(rig.calc);
   rig.Run("1234 + 5678 +");
   writer.Next(rig.calc);
-  // The first digit of an entry, the next one, and an operator (its line, the total, the
-  // count and the step).
+  // The first digit of an entry, the next one, an operator and a paste: each its step alone
+  // (its line, the total and the count follow from it).
   rig.Run("9");
-  EXPECT_LE(writer.Next(rig.calc).size(), 96u);
+  EXPECT_LE(writer.Next(rig.calc).size(), 32u);
   rig.Run("8");
-  EXPECT_LE(writer.Next(rig.calc).size(), 72u);
+  EXPECT_LE(writer.Next(rig.calc).size(), 32u);
   rig.Run("+");
-  EXPECT_LE(writer.Next(rig.calc).size(), 256u);
+  EXPECT_LE(writer.Next(rig.calc).size(), 32u);
+  rig.calc.PressPaste("12.5");
+  EXPECT_LE(writer.Next(rig.calc).size(), 32u);
   // Nothing changed, nothing written.
   EXPECT_EQ(writer.Next(rig.calc), "");
 }

@@ -92,7 +92,7 @@ TEST_F(SessionJournalTest, CtStartsItAfresh) {
   Rig rig;
   SessionJournal journal(Folder());
   ASSERT_EQ(journal.Start(rig.calc), 0);
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 500; ++i) {
     rig.Run("123.45 +");
     ASSERT_EQ(journal.Note(rig.calc), 0);
   }

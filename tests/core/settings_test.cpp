@@ -1,6 +1,7 @@
 #include "core/settings/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -96,6 +97,28 @@ TEST_F(SettingsTest, FirstStartCreatesAllEightKeysInOrder) {
   // A second start finds everything in place and changes nothing.
   LoadMainSettings(ini);
   EXPECT_EQ(Get("/Quorix.ini"), kFirstStartFile);
+}
+
+// A first start writes the file once: every write is a whole new file put in place (with
+// its flush to the disk), so one write for all eight keys, not one for each.
+TEST_F(SettingsTest, FirstStartWritesTheFileOnce) {
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, dir_.c_str(), IN_MOVED_TO | IN_CREATE), 0);
+  IniFile ini(LocateSettings(dir_));
+  LoadMainSettings(ini);
+  EXPECT_EQ(Get("/Quorix.ini"), kFirstStartFile);
+  int replaced = 0;
+  alignas(inotify_event) char events[16384];
+  for (ssize_t got; (got = ::read(watch, events, sizeof events)) > 0;) {
+    for (char* at = events; at < events + got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if ((event->mask & (IN_MOVED_TO | IN_CREATE)) && event->len > 0 && std::string(event->name) == "Quorix.ini") ++replaced;
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  ::close(watch);
+  EXPECT_EQ(replaced, 1);
 }
 
 TEST_F(SettingsTest, EachValueIsCorrectedAndWrittenBack) {

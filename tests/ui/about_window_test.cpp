@@ -154,6 +154,13 @@ class AboutWindowTest : public QObject {
       QVERIFY(!w.WebLabel()->isVisible());
       QVERIFY(w.LicenceLink()->isVisible());
       QCOMPARE(w.VersionLine()->text(), QStringLiteral("Version " QUORIX_VERSION_TEXT));
+      // The window closes up: the licence link takes the place of the hidden line, and the
+      // separator, the notice and Ok move up as far, in a window as much shorter.
+      QCOMPARE(w.LicenceLink()->geometry(), QRect(232, 76, 56, 16));
+      QCOMPARE(w.OkButton()->geometry(), QRect(228, 148, 64, 24));
+      QCOMPARE(w.NoticeLine()->y(), 152);
+      QCOMPARE(w.findChild<QFrame*>(QStringLiteral("Separator"))->y(), 136);
+      QCOMPARE(w.size(), QSize(312, 189));
       QVERIFY(SaveScreenshot(w, QStringLiteral("about_window_no_address")));
       QTest::mouseClick(w.OkButton(), Qt::LeftButton);
     });

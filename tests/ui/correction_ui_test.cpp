@@ -185,8 +185,8 @@ class CorrectionUiTest : public MainWindowFixture {
 
   void keyboardPicksALineAndRemovesIt() {
     TypeInvoices();
-    // Ctrl+Up from the last line: the empty line, the total, the rule, then the last invoice.
-    for (int i = 0; i < 4; ++i) QTest::keyClick(W().Input(), Qt::Key_Up, Qt::ControlModifier);
+    // Ctrl+Up from the last line: the total, then the last invoice (over the rule).
+    for (int i = 0; i < 2; ++i) QTest::keyClick(W().Input(), Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(View().SelectedRow(), std::size_t{9});
     QTest::keyClick(W().Input(), Qt::Key_Down, Qt::ControlModifier);
     QTest::keyClick(W().Input(), Qt::Key_Up, Qt::ControlModifier);
@@ -210,6 +210,39 @@ class CorrectionUiTest : public MainWindowFixture {
     QCOMPARE(ToQString(T().Line(9)), QStringLiteral("77.04 ="));
     QCOMPARE(Marked(T()), QList<int>{9});
     QCOMPARE(W().Status()->PartText(TapeCorrections::kMessagePart), QStringLiteral("1 line changed"));
+  }
+
+  // The keyboard's road over a tape longer than the view: Ctrl+Up and Ctrl+Down stop only at
+  // lines with a number, Ctrl+Home and Ctrl+End go to the first and the last of them, and the
+  // picked line is always in sight.
+  void keyboardRoadOverTheNumbers() {
+    for (int block = 0; block < 3; ++block) TypeScript(W().Input(), QString::fromLatin1(kInvoices));
+    // Three blocks of 13 lines: ten invoices, the rule, the total, an empty line.
+    QCOMPARE(T().Count(), std::size_t{39});
+    QVERIFY(static_cast<std::size_t>(View().FullyVisibleRows()) < T().Count());
+    const struct {
+      Qt::Key key;
+      int presses;
+      std::size_t picked;
+    } road[] = {
+        {Qt::Key_Up, 1, 37},     // the last total, not the empty line under it
+        {Qt::Key_Up, 1, 35},     // over the rule
+        {Qt::Key_Home, 1, 0},    // the first line, scrolled back into sight
+        {Qt::Key_Up, 2, 0},      // it stays there
+        {Qt::Key_Down, 10, 11},  // ten presses from the first invoice to the first total
+        {Qt::Key_Down, 1, 13},   // over the empty line
+        {Qt::Key_End, 1, 37},
+        {Qt::Key_Down, 2, 37},
+        {Qt::Key_Up, 3, 33},
+    };
+    for (const auto& step : road) {
+      for (int i = 0; i < step.presses; ++i) QTest::keyClick(W().Input(), step.key, Qt::ControlModifier);
+      QVERIFY(View().HasSelection());
+      QCOMPARE(View().SelectedRow(), step.picked);
+      QVERIFY2(View().viewport()->rect().contains(View().RowRect(step.picked)), qPrintable(QString::number(step.picked)));
+    }
+    // The keys moved the pick only.
+    QCOMPARE(T().Count(), std::size_t{39});
   }
 
   void aBadNumberIsRefusedInTheDialog() {

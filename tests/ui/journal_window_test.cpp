@@ -3,8 +3,10 @@
 // palette (build/screenshots/journal_restore_question_*.png).
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextDocument>
 #include <sys/time.h>
 
 #include "core/engine/corrections.h"
@@ -107,6 +109,40 @@ class JournalWindowTest : public MainWindowFixture {
     Open();
     QVERIFY(!QFile::exists(left + QStringLiteral(".discarded")));
     QCOMPARE(T().Count(), std::size_t{0});
+  }
+
+  // A journal that cannot be read is set aside, and the message names where: the path alone on
+  // its last line, never broken.
+  void anUnreadableJournalNamesWhereItIsKept() {
+    const QString folder = WindowJournal::Folder();
+    QDir().mkpath(folder);
+    const QString left = folder + QStringLiteral("/journal-1-1.qrj");
+    QFile file(left);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("this is no journal of a tape\n");
+    file.close();
+    QString shown, lastLine;
+    int pathWidth = 0, labelWidth = 0;
+    auto answered = AnswerNextModal([&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        QTextDocument text;
+        text.setHtml(box->text());
+        shown = text.toPlainText();
+        lastLine = shown.section(QLatin1Char('\n'), -1);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        pathWidth = label->fontMetrics().horizontalAdvance(lastLine);
+        labelWidth = label->contentsRect().width();
+        SaveScreenshot(*box, QStringLiteral("journal_unreadable_message"));
+      }
+      modal->close();
+    });
+    Open();
+    QVERIFY(*answered);
+    QVERIFY2(shown.startsWith(QStringLiteral("Quorix did not close properly, but the journal of its tape cannot be read")),
+             qPrintable(shown));
+    QCOMPARE(shown.count(QLatin1Char('\n')), 1);
+    QVERIFY2(lastLine.startsWith(left), qPrintable(shown));
+    QVERIFY2(pathWidth <= labelWidth, qPrintable(QStringLiteral("%1 > %2").arg(pathWidth).arg(labelWidth)));
   }
 };
 

@@ -453,11 +453,34 @@ class MainWindowAccessTest : public MainWindowFixture {
     QCOMPARE(tape->text(QAccessible::Description), QStringLiteral("Newest line: 5"));
     TypeScript(W().Input(), QStringLiteral("="));
     QCOMPARE(tape->text(QAccessible::Name), QStringLiteral("Tape"));
-    QCOMPARE(tape->text(QAccessible::Description), QStringLiteral("Newest line: 5 ="));
+    QCOMPARE(tape->text(QAccessible::Description), QStringLiteral("Newest line: total 5"));
+    // Each row is read in words; its value is the line as shown.
+    QStringList rows, values;
+    for (int i = 0; i < tape->childCount(); ++i) {
+      rows << tape->child(i)->text(QAccessible::Name);
+      values << tape->child(i)->text(QAccessible::Value);
+    }
+    QCOMPARE(rows, QStringList({"5", "rule", "total 5", "blank"}));
+    QCOMPARE(values, QStringList({"5", QString(26, QLatin1Char('-')), "5 =", ""}));
+    QCOMPARE(tape->child(2)->role(), QAccessible::ListItem);
+  }
+
+  // The tape's rows as a screen reader reads them: in words, each kind of line; a line a
+  // correction wrote again is described as corrected. (What is announced as lines are added
+  // is heard through a real accessibility bus: tests/x11/atspi_test.py.)
+  void tapeRowsInWords() {
+    TypeScript(W().Input(), QStringLiteral("1 + 2 + 3 ="));
+    QCOMPARE(Lines(T()), QStringList({"1  ", "2 +", "3 +", QString(26, QLatin1Char('-')), "6 =", ""}));
+    QAccessibleInterface* tape = QAccessible::queryAccessibleInterface(W().TapeList());
     QStringList rows;
     for (int i = 0; i < tape->childCount(); ++i) rows << tape->child(i)->text(QAccessible::Name);
-    QCOMPARE(rows, QStringList({"5", QString(26, QLatin1Char('-')), "5 =", ""}));
-    QCOMPARE(tape->child(2)->role(), QAccessible::ListItem);
+    QCOMPARE(rows, QStringList({"1", "2 plus", "3 plus", "rule", "total 6", "blank"}));
+    QCOMPARE(tape->text(QAccessible::Description), QStringLiteral("Newest line: total 6"));
+    QCOMPARE(tape->child(4)->text(QAccessible::Description), QString());
+    T().SetLineFlags(4, kLineCorrected);
+    QCOMPARE(tape->child(4)->text(QAccessible::Description), QStringLiteral("corrected"));
+    QCOMPARE(tape->child(4)->text(QAccessible::Name), QStringLiteral("total 6"));
+    QCOMPARE(tape->child(4)->text(QAccessible::Value), QStringLiteral("6 ="));
   }
 
   // Every field of the secondary windows has a name: the text of its own label.

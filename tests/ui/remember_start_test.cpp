@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStyle>
@@ -173,8 +174,20 @@ class RememberStartTest : public MainWindowFixture {
     window_ = std::make_unique<MainWindow>(*session_);
     QString message;
     QStringList linesWhenAnswered{QStringLiteral("(not answered)")};
+    QString shownPath;
+    int pathWidth = 0, labelWidth = 0;
     auto answered = AnswerNextModal([&](QWidget* modal) {
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->objectName() + QLatin1Char('|') + box->text();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        // As the box shows it: the words, then the path alone on its last line, unbroken.
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QTextDocument shown;
+        shown.setHtml(box->text());
+        message = box->objectName() + QLatin1Char('|') + shown.toPlainText();
+        shownPath = message.section(QLatin1Char('\n'), -1);
+        pathWidth = label->fontMetrics().horizontalAdvance(shownPath);
+        labelWidth = label->contentsRect().width();
+        SaveScreenshot(*box, QStringLiteral("damaged_tape_message"));
+      }
       linesWhenAnswered = Lines(T());
       modal->close();
     });
@@ -182,7 +195,9 @@ class RememberStartTest : public MainWindowFixture {
     QTRY_VERIFY(*answered);
     QVERIFY2(message.startsWith(QStringLiteral("RememberedTapeMessage|The remembered tape could not be read")),
              qPrintable(message));
-    QVERIFY(!message.contains(QLatin1Char('\n')));
+    QCOMPARE(message.count(QLatin1Char('\n')), 1);
+    QVERIFY2(shownPath.startsWith(RememberTape::FilePath() + QStringLiteral(".damaged-")), qPrintable(message));
+    QVERIFY2(pathWidth <= labelWidth, qPrintable(QStringLiteral("%1 > %2").arg(pathWidth).arg(labelWidth)));
     // The file was loaded before the message was answered.
     QCOMPARE(linesWhenAnswered, (QStringList{"12  ", "3 +", QString(26, QLatin1Char('-')), "15 =", "", ""}));
     QCOMPARE(Display(), QStringLiteral("15"));

@@ -9,9 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,6 +27,7 @@
 #include "ui/main_window/tape_document_commands.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/toolkit/colours.h"
+#include "ui/windows/note_window.h"
 #include "ui_test_support.h"
 
 using namespace quorix;
@@ -184,7 +183,7 @@ class TapeDocumentTest : public MainWindowFixture {
       QCOMPARE(modal->objectName(), QStringLiteral("QUORIX_NOTE"));
       auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Note"));
       QVERIFY(field);
-      shownLine = modal->findChild<QLabel*>()->text();
+      shownLine = modal->findChild<QLineEdit*>(QStringLiteral("TapeLine"))->text();
       most = field->maxLength();
       QVERIFY(field->hasFocus());
       QTest::keyClicks(field, QStringLiteral("Rent"));
@@ -197,7 +196,7 @@ class TapeDocumentTest : public MainWindowFixture {
     });
     QTest::keyClick(W().Input(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(QTest::qWaitFor([&] { return *done; }));
-    QCOMPARE(shownLine, QStringLiteral("Note on the tape line  1,250 +"));
+    QCOMPARE(shownLine, QStringLiteral("1,250 +"));
     QCOMPARE(most, 80);
     QCOMPARE(ToQString(T().Note(1)), QStringLiteral("Rent"));
     QCOMPARE(ToQString(T().Line(1)), QStringLiteral("1,250 +"));  // never part of the line
@@ -230,10 +229,10 @@ class TapeDocumentTest : public MainWindowFixture {
     QCOMPARE(inkIn(before), 0);
     QVERIFY(inkIn(after) > 10);
 
-    // Read before the line; the whole note in the line's tooltip, cut with "..." on the tape.
+    // Read before the line (the line in words); the whole note in the line's tooltip, cut with "..." on the tape.
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&View());
     QVERIFY(list);
-    QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("Rent: 1,250 +"));
+    QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("Rent: 1,250 plus"));  // the line in words
     QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("5"));
     const QString longNote = QStringLiteral("Invoice 4411 from the print shop, paid by card on the 3rd of May");
     QVERIFY(T().SetNote(1, ToCp1252(longNote)));
@@ -269,7 +268,7 @@ class TapeDocumentTest : public MainWindowFixture {
       QVERIFY(field);
       QCOMPARE(field->text(), QStringLiteral("May"));
       field->clear();
-      modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      qobject_cast<NoteWindow*>(modal)->OkButton()->click();
     });
     QTimer::singleShot(0, [] {
       QTRY_VERIFY(QApplication::activePopupWidget());
@@ -292,7 +291,7 @@ class TapeDocumentTest : public MainWindowFixture {
       auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Note"));
       QVERIFY(field);
       QTest::keyClicks(field, QStringLiteral("x"));
-      modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+      qobject_cast<NoteWindow*>(modal)->CancelButton()->click();
     });
     View().SelectRow(1);
     W().MenuAction(CommandId::MenuNote)->trigger();

@@ -171,7 +171,8 @@ class TapeViewTest : public QObject {
     QAccessibleInterface* second = list->child(1);
     QVERIFY(second);
     QCOMPARE(second->role(), QAccessible::ListItem);
-    QCOMPARE(second->text(QAccessible::Name), QStringLiteral("3 +"));
+    QCOMPARE(second->text(QAccessible::Name), QStringLiteral("3 plus"));
+    QCOMPARE(second->text(QAccessible::Value), QStringLiteral("3 +"));
     QCOMPARE(list->child(1), second);  // the same item each time
     QCOMPARE(list->indexOfChild(second), 1);
     QCOMPARE(second->parent(), list);

@@ -83,12 +83,12 @@ class ThemedButtonTest : public QObject {
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(button->Latched());
     QVERIFY(button->CurrentDrawState() != DrawState::Pressed);
-    button->SetLatchMode(true, ThemedButton::Repaint::Now);
+    button->SetLatchMode(true, ThemedButton::Repaint::NextFrame);
     QCOMPARE(button->CurrentDrawState(), DrawState::Pressed);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!button->Latched());
     QVERIFY(button->CurrentDrawState() != DrawState::Pressed);
-    button->SetLatched(true, ThemedButton::Repaint::Now);
+    button->SetLatched(true, ThemedButton::Repaint::NextFrame);
     QCOMPARE(button->CurrentDrawState(), DrawState::Pressed);
   }
 
@@ -185,7 +185,7 @@ class ThemedButtonTest : public QObject {
     QCOMPARE(up.pixelColor(0, 0).rgb(), classic->palette().color(QPalette::Midlight).rgb());
     QCOMPARE(up.pixelColor(up.width() - 1, up.height() - 1).rgb(), classic->palette().color(QPalette::Shadow).rgb());
     classic->SetLatchMode(true, ThemedButton::Repaint::Later);
-    classic->SetLatched(true, ThemedButton::Repaint::Now);
+    classic->SetLatched(true, ThemedButton::Repaint::NextFrame);
     const QImage down = classic->grab().toImage();
     QCOMPARE(down.pixelColor(0, 0).rgb(), classic->palette().color(QPalette::Dark).rgb());
     test::SaveScreenshot(*parent_, QStringLiteral("themed_button_classic"));

@@ -1,13 +1,17 @@
 // The toolkit: Windows-1252 <-> QString, fonts from descriptors, stored colours, and the
 // mapping of Qt key events to the keyboard table's virtual-key codes.
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QTest>
 
 #include "core/engine/keyboard.h"
 #include "ui/main_window/key_mapping.h"
+#include "ui/toolkit/cached_panel_style.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/text_codec.h"
+#include "ui_test_support.h"
 
 using namespace quorix;
 
@@ -78,6 +82,15 @@ class ToolkitTest : public QObject {
     const QFont& b = FontFromDescriptor("Courier New,-12,0,0,0,400,0,0,0,0,3,2,1,49");
     QCOMPARE(&a, &b);
     QVERIFY2(QFontInfo(a).fixedPitch(), qPrintable(QFontInfo(a).family()));
+    // A face that is not installed is asked for by the family that stands in for it, so Qt finds
+    // it at once (rather than sorting every font for a stand-in); an installed face keeps its name.
+    for (const char* descriptor : {"Courier New,-12,0,0,0,400,0,0,0,0,3,2,1,49", "Arial,9,0,0,0,400,0,0,0,0,3,2,1,34"}) {
+      const QFont& font = FontFromDescriptor(descriptor);
+      const QString written = QString::fromLatin1(descriptor).section(QLatin1Char(','), 0, 0);
+      QVERIFY2(QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive), qPrintable(font.family()));
+      QCOMPARE(QFontInfo(font).family(), font.family());
+      if (QFontDatabase::families().contains(written, Qt::CaseInsensitive)) QCOMPARE(font.family(), written);
+    }
     if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
       QCOMPARE(QFontInfo(FontFromDescriptor("Tahoma,-12,0,0,0,400,0,0,0,0,3,2,1,34")).family(), QStringLiteral("Tahoma"));
     }
@@ -147,6 +160,42 @@ class ToolkitTest : public QObject {
     }
     // The numeric pad is also known by its X keysym.
     QCOMPARE(MapKey(Qt::Key_4, Qt::NoModifier, 0xFFB4, 83)->code, 100);
+  }
+
+  // A line edit's panel copied from the cache is the very panel the running style draws, on a
+  // light and a dark palette, with and without the focus, drawn afresh and from the copy.
+  void aCopiedPanelIsThePanelTheStyleDraws() {
+    quorix::CachedPanelStyle style;  // outlives the line edit that uses it
+    QWidget window;
+    window.resize(280, 70);
+    const auto make = [&](int y) {
+      auto* edit = new QLineEdit(QStringLiteral("1,234.56"), &window);
+      edit->setGeometry(12, y, 252, 20);
+      edit->setReadOnly(true);
+      edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      return edit;
+    };
+    QLineEdit* plain = make(8);
+    QLineEdit* copied = make(40);
+    copied->setStyle(&style);
+    auto* elsewhere = new QLineEdit(&window);  // holds the focus when neither has it
+    elsewhere->setGeometry(270, 0, 8, 8);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const bool dark : {false, true}) {
+      if (dark) window.setPalette(quorix::test::DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42)));
+      for (const bool focus : {false, true}) {
+        (focus ? plain : elsewhere)->setFocus();
+        const QImage expected = window.grab(plain->geometry()).toImage();
+        if (focus) copied->setFocus();
+        for (int paint = 0; paint < 2; ++paint) {
+          QVERIFY2(window.grab(copied->geometry()).toImage() == expected,
+                   qPrintable(QStringLiteral("%1, %2, paint %3")
+                                  .arg(QLatin1String(dark ? "dark" : "light"), QLatin1String(focus ? "focus" : "no focus"))
+                                  .arg(paint)));
+        }
+      }
+    }
   }
 };
 

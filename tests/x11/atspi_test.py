@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Reads Quorix through AT-SPI as a screen reader does: finds the window, reads the key names,
-presses 1 + 2 = through the action interface, and reads 3 from the display and the tape."""
+presses 1 + 2 + 3 = through the action interface, reads 6 from the display, hears each new tape
+line announced once and in order, and reads the tape in words: a rule, a total, a +Tax line and
+a line that a correction (Ctrl+Home, F2, typed with real X keys) wrote again."""
 import os
 import subprocess
 import sys
@@ -66,6 +68,7 @@ if display is None or tape is None:
     fail("display or tape not found")
 
 announced = []
+added = []
 
 
 def on_description(event):
@@ -73,19 +76,19 @@ def on_description(event):
         announced.append(event.source.description)
 
 
-def pump(seconds):
+def on_added(event):
+    # A new row of the tape: its name is what a screen reader says of it.
+    if event.source is not None and event.source.name == "Tape" and event.any_data is not None:
+        added.append(event.any_data.name)
+
+
+def pump(seconds, until=lambda: False):
     end = time.time() + seconds
     context = GLib.MainContext.default()
-    while time.time() < end:
+    while time.time() < end and not until():
         while context.pending():
             context.iteration(False)
         time.sleep(0.02)
-
-
-pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
-for name in ("1", "Plus", "2", "Equals"):
-    buttons[name].queryAction().doAction(0)
-    pump(0.2)
 
 
 def display_text():
@@ -93,19 +96,63 @@ def display_text():
     return text.getText(0, text.characterCount)
 
 
-deadline = time.time() + 10
-while time.time() < deadline and display_text() != "3":
-    time.sleep(0.1)
-if display_text() != "3":
+def rows():
+    return [tape.getChildAtIndex(i) for i in range(tape.childCount)]
+
+
+def press(*names):
+    for name in names:
+        before = (display_text(), tape.childCount)
+        buttons[name].queryAction().doAction(0)
+        pump(5, lambda: (display_text(), tape.childCount) != before)
+        pump(0.1)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "search", "--sync", "--name", "^Quorix$", "windowfocus", "--sync"],
+                   check=True, stdout=subprocess.DEVNULL)
+    for name in names:
+        subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
+        time.sleep(0.05)
+
+
+pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(on_added, "object:children-changed:add")
+first = tape.childCount
+press("1", "Plus", "2", "Plus", "3", "Equals")
+pump(5, lambda: display_text() == "6" and len(added) >= 6)
+if display_text() != "6":
     fail("display reads %r" % display_text())
-lines = [tape.getChildAtIndex(i).name for i in range(tape.childCount)]
-written = [line for line in lines if line]
-if not written or written[-1] != "3 =":
-    fail("tape reads %r" % lines)
-pump(1.0)
-if "Newest line: 3 =" not in announced:
-    fail("the tape announced %r" % announced)
-print("atspi: keys %d, display %s, tape %s, announced %s" % (len(buttons), display_text(), written, announced))
+lines = [row.name for row in rows()[first:]]
+spoken = ["1", "2 plus", "3 plus", "rule", "total 6", "blank"]
+if lines != spoken:
+    fail("the tape reads %r, not %r" % (lines, spoken))
+# Each line announced once, in the order written.
+if added != spoken:
+    fail("the tape announced %r, not %r" % (added, spoken))
+if not announced or announced[-1] != "Newest line: total 6":
+    fail("the tape's description said %r" % announced)
+
+# A +Tax line is read in words.
+press("1", "0", "0", "Add tax")
+taxed = display_text()
+if rows()[-1].name != taxed + " tax":
+    fail("the +Tax line reads %r, with the display at %r" % (rows()[-1].name, taxed))
+
+# A correction: the first number becomes 5; the lines it wrote again are described so.
+keys("ctrl+Home", "F2")
+pump(10, lambda: any(app.getChildAtIndex(i) is not None and app.getChildAtIndex(i).name == "Correct Entry"
+                     for i in range(app.childCount)))
+subprocess.run(["xdotool", "search", "--sync", "--name", "^Correct Entry$", "windowfocus", "--sync"],
+               check=True, stdout=subprocess.DEVNULL)
+for name in ("ctrl+a", "5", "Return"):
+    subprocess.run(["xdotool", "key", "--delay", "60", name], check=True)
+pump(10, lambda: rows()[first].name == "5")
+corrected = [(row.name, row.description) for row in rows()[first:first + 6]]
+if corrected[0] != ("5", "corrected") or corrected[4] != ("total 10", "corrected") or corrected[3] != ("rule", ""):
+    fail("after the correction the tape reads %r" % corrected)
+print("atspi: keys %d, display %s, tape %s, added %s, described %s, corrected %s" %
+      (len(buttons), display_text(), lines, added, announced, corrected))
 quorix.terminate()
 quorix.wait(timeout=10)
 print("atspi: 1 passed, 0 failed")

@@ -2,6 +2,8 @@
 // (copy, paste, load tape, end of entry).
 #include "core/engine/calculator.h"
 
+#include "core/ui_text.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -61,7 +63,8 @@ void Calculator::ShowItemCount() {
   if (shownItemCount_ == state_.itemCount) return;  // the text would be the same
   shownItemCount_ = state_.itemCount;
   status_[2] =
-      NumberText(state_.itemCount, kDoubleDigits, PositiveSign::Space) + (state_.itemCount == 1 ? " Item" : " Items");
+      NumberText(state_.itemCount, kDoubleDigits, PositiveSign::Space) +
+      (state_.itemCount == 1 ? QUORIX_UI_TEXT("Calculator", " Item") : QUORIX_UI_TEXT("Calculator", " Items"));
 }
 
 void Calculator::WriteSetting(std::string_view key, Real value) {
@@ -150,7 +153,10 @@ void Calculator::PressClear() {
 
 void Calculator::PressClearTape() {
   Operation op(*this);
-  const bool yes = question_ && question_("Calculator", "Clear tape history?  This also clears current calculations!\r\n");
+  const bool yes =
+      question_ && question_(QUORIX_UI_TEXT("Calculator", "Calculator"),
+                             QUORIX_UI_TEXT("Calculator",
+                                            "Clear tape history?  This also clears current calculations!\r\n"));
   if (!yes) return;
   tape_.Clear();
   state_.entryText.clear();

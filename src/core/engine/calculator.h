@@ -128,6 +128,9 @@ class Calculator {
   EntryRecord::Changes TakeRecordChanges();
   const EngineSnapshot& Snapshot() const { return now_; }
   std::size_t LoadedLines() const { return loadedLines_; }
+  // How many operations the record does not replay have run (settings applied, CT, a tape
+  // loaded, a correction): while it stays the same, the state follows from the record's steps.
+  std::uint64_t UnrecordedOperations() const { return unrecorded_; }
   // The number system the tape's lines were written in, where the calculator knows it
   // (calculator_systems.cpp): runs in line order, the first from line 0 on. Lines loaded from a
   // file, written by a secondary window or kept from before a restart are in runs without one.
@@ -146,7 +149,8 @@ class Calculator {
    public:
     explicit Operation(Calculator& calculator, std::optional<StepKind> kind = std::nullopt, int arg = 0,
                        std::string_view text = {})
-        : calculator_(calculator), recorded_(calculator.depth_++ == 0 && kind) {
+        : calculator_(calculator), recorded_(calculator.depth_ == 0 && kind) {
+      if (calculator_.depth_++ == 0 && !kind) ++calculator_.unrecorded_;
       if (recorded_) calculator_.BeginStep(*kind, arg, text);
     }
     ~Operation() {
@@ -210,6 +214,7 @@ class Calculator {
   std::size_t recordEnd_ = 0;    // the tape's line count after the last recorded step
   std::size_t loadedLines_ = 0;  // lines at the top of the tape that came from a file
   std::uint64_t recordStarts_ = 0;  // how often the record started again (or was put back)
+  std::uint64_t unrecorded_ = 0;    // outer operations that are no step of the record
   std::vector<NumberSystemRun> priorRuns_;  // the number systems of the lines before the record
   Question question_;
   SettingWriter settingWriter_;
@@ -252,6 +257,17 @@ class Calculator::Face {
   // Remember Tape: the record kept with the tape, which has just been put back; the record
   // starts there, after `loadedLines` lines from a file.
   void PutBackRecord(EntryRecord record, std::size_t loadedLines);
+
+  // The session journal's reader: the record written as it was kept (each change followed by
+  // RecordWritten, when the tape holds the lines it made), and the lines from a file.
+  EntryRecord& RecordToWrite() { return calc_.record_; }
+  void RecordWritten() { calc_.recordEnd_ = calc_.tape_.Count(); }
+  void SetLoadedLines(std::size_t lines) { calc_.loadedLines_ = lines; }
+  // A restore that replays many steps: the observer it hands back hears nothing meanwhile.
+  Observer SwapObserver(Observer observer) {
+    std::swap(calc_.observer_, observer);
+    return observer;
+  }
 
  private:
   Calculator& calc_;

@@ -5,19 +5,24 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ui_text.h"
+
 namespace quorix {
 namespace {
 
 constexpr std::size_t kProgressEvery = 2048;  // steps between two progress reports
 
-constexpr const char* kNotAnEntry =
+constexpr const char* kNotAnEntry = QUORIX_UI_TEXT(
+    "Corrections",
     "Only a line that shows a number you entered can be corrected: an operator line, a +Tax line, "
-    "an MS or M+ line, or the amount tendered for Chg.";
-constexpr const char* kNotTheSame =
-    "The tape cannot be recalculated: replaying its record does not give the same lines.";
-constexpr const char* kPasteOfNoNumber =
+    "an MS or M+ line, or the amount tendered for Chg.");
+constexpr const char* kNotTheSame = QUORIX_UI_TEXT(
+    "Corrections",
+    "The tape cannot be recalculated: replaying its record does not give the same lines.");
+constexpr const char* kPasteOfNoNumber = QUORIX_UI_TEXT(
+    "Corrections",
     "This change cannot be made: a Paste of what Copy copied would then paste text that is not a number, and "
-    "such a paste cannot be replayed.";
+    "such a paste cannot be replayed.");
 
 // Which line of the tape before a replay stands in the place of each line the replay wrote
 // from the changed step on: step by step, since the steps after the splice are the old ones,
@@ -269,16 +274,24 @@ std::optional<std::size_t> Corrections::CorrectableStep(std::size_t line, std::s
   }
   if (line < record.BaseLine()) {
     if (line < engine_.LoadedLines()) {
-      reason = "This line came from a loaded tape file, which holds no record of how it was made. "
-               "Lines added since the tape was loaded can be corrected.";
+      reason = QUORIX_UI_TEXT(
+          "Corrections",
+          "This line came from a loaded tape file, which holds no record of how it was made. "
+          "Lines added since the tape was loaded can be corrected.");
     } else if (record.Why() == RecordStart::Report) {
-      reason = "This entry cannot be corrected: a report (of the conversion, loan, area or volume window) "
-               "was written on the tape after it, and a report cannot be recalculated.";
+      reason = QUORIX_UI_TEXT(
+          "Corrections",
+          "This entry cannot be corrected: a report (of the conversion, loan, area or volume window) "
+          "was written on the tape after it, and a report cannot be recalculated.");
     } else if (record.Why() == RecordStart::Paste) {
-      reason = "This entry cannot be corrected: text that is not a number was pasted after it, and such "
-               "a paste cannot be replayed.";
+      reason = QUORIX_UI_TEXT(
+          "Corrections",
+          "This entry cannot be corrected: text that is not a number was pasted after it, and such "
+          "a paste cannot be replayed.");
     } else {
-      reason = "This line cannot be corrected: the record of how the tape was made starts after it.";
+      reason = QUORIX_UI_TEXT(
+          "Corrections",
+          "This line cannot be corrected: the record of how the tape was made starts after it.");
     }
     return std::nullopt;
   }
@@ -351,8 +364,10 @@ Corrections::CorrectionResult Corrections::RemoveEntry(std::size_t line, const P
     std::size_t p = from;
     while (p > 0 && !IsOperatorKey(record.At(p - 1).kind)) --p;
     if (p == 0) {
-      refused.message = "This entry cannot be removed: the calculation it belongs to began before the record "
-                        "of the tape starts.";
+      refused.message = QUORIX_UI_TEXT(
+          "Corrections",
+          "This entry cannot be removed: the calculation it belongs to began before the record "
+          "of the tape starts.");
       return refused;
     }
     keepFrom = p - 1;
@@ -446,7 +461,9 @@ Corrections::CorrectionResult Corrections::UndoCorrection(const Progress& progre
   ForgetUndoOfAnEarlierRecord();
   CorrectionResult result;
   if (undo_.empty()) {
-    result.message = "There is no correction to undo.";
+    result.message = QUORIX_UI_TEXT(
+        "Corrections",
+        "There is no correction to undo.");
     return result;
   }
   // Off the list first, so that what the window shows when the replay ends is up to date.

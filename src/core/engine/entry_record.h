@@ -113,9 +113,11 @@ class EntryRecord {
   // Bits of Step::flags.
   static constexpr std::uint8_t kGrouping = 1, kAutoDecimal = 2, kSecondBank = 4, kEntryLine = 8, kPending = 16;
 
+  // One step as the record gives it back. It is kept far smaller: its kind, argument and two
+  // flags in two bytes, its line as the lines the step before wrote, its settings in a list of
+  // the steps where they changed, and its text, when it has one, in a store of texts.
   struct Step {
     std::uint32_t firstLine = 0;  // the tape lines the record had made before this step
-    std::uint32_t textEnd = 0;    // where this step's text ends in the text store
     float taxRate = 0;            // the settings this step ran with ...
     StepKind kind = StepKind::Feed;
     std::uint8_t arg = 0;
@@ -132,9 +134,10 @@ class EntryRecord {
   // Drops the steps from `count` on.
   void TruncateTo(std::size_t count);
 
-  std::size_t Size() const { return steps_.size(); }
-  const Step& At(std::size_t i) const { return steps_[i]; }
-  Step& At(std::size_t i) { return steps_[i]; }
+  std::size_t Size() const { return words_.Size(); }
+  // Step i; going through the steps in order (either way) costs little a step.
+  Step At(std::size_t i) const;
+  // Its text; valid until the record changes.
   std::string_view Text(std::size_t i) const;
   // Whether the text store can take `bytes` more.
   bool HasRoomFor(std::size_t bytes) const;
@@ -172,12 +175,99 @@ class EntryRecord {
   // tape line `baseLine`: only the steps from the first that differs count as changed.
   void ReplaceWith(EntryRecord&& replayed, std::size_t baseLine);
 
-  // Bytes held (steps and texts), to show what a long tape costs.
-  std::size_t BytesReserved() const { return steps_.capacity() * sizeof(Step) + texts_.capacity(); }
+  // Bytes the steps and texts take, and bytes held for them, to show what a long tape costs.
+  std::size_t BytesUsed() const;
+  std::size_t BytesReserved() const;
 
  private:
-  std::vector<Step> steps_;
-  std::string texts_;
+  // Elements in chunks of a fixed size (the first grows up to it), so that a long record
+  // holds little more than it uses and never moves what it holds to grow.
+  template <typename T, std::size_t kChunk>
+  class Chunked {
+   public:
+    std::size_t Size() const { return size_; }
+    const T& operator[](std::size_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+    void Push(const T& value) {
+      if (chunks_.empty() || chunks_.back().size() == kChunk) {
+        chunks_.emplace_back();
+        if (chunks_.size() > 1) chunks_.back().reserve(kChunk);
+      }
+      chunks_.back().push_back(value);
+      ++size_;
+    }
+    void TruncateTo(std::size_t count) {
+      if (count >= size_) return;
+      chunks_.resize((count + kChunk - 1) / kChunk);
+      if (!chunks_.empty()) chunks_.back().resize(count - (chunks_.size() - 1) * kChunk);
+      size_ = count;
+    }
+    void Clear() {
+      chunks_.clear();
+      size_ = 0;
+    }
+    std::size_t BytesUsed() const { return size_ * sizeof(T) + chunks_.size() * sizeof(std::vector<T>); }
+    std::size_t BytesReserved() const {
+      std::size_t bytes = chunks_.capacity() * sizeof(std::vector<T>);
+      for (const std::vector<T>& c : chunks_) bytes += c.capacity() * sizeof(T);
+      return bytes;
+    }
+
+   private:
+    std::vector<std::vector<T>> chunks_;
+    std::size_t size_ = 0;
+  };
+
+  // The settings from step `from` on (until the next change).
+  struct Settings {
+    std::uint32_t from = 0;
+    float taxRate = 0;
+    std::uint8_t displayState = kFloatingDecimals;
+    std::uint8_t decimalSetting = kFloatingDecimals;
+    std::uint8_t flags = 0;  // kGrouping, kAutoDecimal, kSecondBank
+  };
+  // Where a text starts: its chunk in the high half, its place in the chunk in the low.
+  using TextPlace = std::uint64_t;
+  // Every kBlock-th step: its line and where the text of the first step with one from there
+  // on starts.
+  static constexpr std::size_t kBlock = 32;
+  struct Mark {
+    TextPlace text = 0;
+    std::uint32_t line = 0;
+  };
+  // A step's line or argument beyond what its two bytes hold.
+  struct Beyond {
+    std::uint32_t step = 0;
+    std::uint32_t value = 0;
+  };
+  // Where a walk through the steps stands: step i, its line, and where its text (or the next
+  // one's) starts.
+  struct Cursor {
+    std::size_t step = 0;
+    std::uint32_t line = 0;
+    TextPlace text = 0;
+  };
+
+  std::uint32_t Escaped(const std::vector<Beyond>& list, std::size_t i) const;
+  // A walk at step i (i < Size()).
+  void ForgetWalks() const;
+  const Cursor& Seek(std::size_t i) const;
+  // The bytes a text takes in the store and where it starts, from where one would start.
+  TextPlace TextStart(TextPlace at) const;
+  std::size_t TextLength(TextPlace start, std::size_t* header) const;
+  const Settings& SettingsOf(std::size_t i) const;
+  StepKind KindAt(std::size_t i) const;
+
+  Chunked<std::uint16_t, 8192> words_;  // kind, flags, the lines before, argument
+  std::vector<std::string> texts_;      // texts, each with its length before it
+  std::vector<Mark> marks_;
+  std::vector<Settings> settings_;
+  std::vector<Beyond> lines_, args_;
+  std::uint32_t lastLine_ = 0;  // the line of the last step
+  TextPlace textEnd_ = 0;       // where the texts end
+  std::size_t textBytes_ = 0;   // text bytes held
+  // Two walks, for a caller that goes through the steps looking at each and the next.
+  mutable std::array<Cursor, 2> cursors_{Cursor{static_cast<std::size_t>(-1)}, Cursor{static_cast<std::size_t>(-1)}};
+  mutable std::size_t lastCursor_ = 0;
   RecordStart why_ = RecordStart::Start;
   std::size_t baseLine_ = 0;
   EngineSnapshot base_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "core/engine/state_fields.h"
 #include "core/engine/state_text.h"
@@ -62,24 +63,39 @@ std::pair<std::string_view, std::string_view> Split(std::string_view line) {
   return {line.substr(0, space), line.substr(space + 1)};
 }
 
-// Applies the items of one entry to the content. A dry run only checks them, against the
-// content's counts as the items change them, so that a damaged entry changes nothing.
+// Whether a step's replay reads its text (the others read the display, or nothing).
+bool ReplayReadsText(StepKind kind) {
+  return kind == StepKind::Paste || kind == StepKind::SetTaxRate || kind == StepKind::EnterNumber;
+}
+
+// Applies the items of one entry to a calculator. A dry run only checks them, against the
+// calculator's counts as the items change them, so that a damaged entry changes nothing.
 class EntryItems {
  public:
-  EntryItems(RememberedContent& content, bool apply, bool* worked = nullptr)
+  // `current`: the current line as the entries give it (a tape cut short keeps it, as a line
+  // beyond the tape; the tape takes it when a key runs and at the end).
+  EntryItems(Calculator& calc, bool apply, std::size_t& current, bool* worked = nullptr)
       : worked_(worked),
-        content_(content),
+        current_(current),
+        calc_(calc),
+        face_(calc),
         apply_(apply),
-        lines_(content.lines.Count()),
-        steps_(content.record.Size()),
-        probe_(apply ? EngineSnapshot() : content.now) {}
+        lines_(calc.GetTape().Count()),
+        steps_(calc.Record().Size()),
+        probe_(apply ? EngineSnapshot() : calc.Snapshot()) {}
 
   bool Read(StateTextReader& r) {
     while (!r.AtEnd()) {
       const std::string_view line = r.RawLine();
       if (!r.ok() || !Item(line, r)) return false;
     }
+    if (apply_) TakeCurrent();
     return true;
+  }
+
+  void TakeCurrent() {
+    Tape& tape = calc_.GetTape();
+    if (tape.Count() != 0) tape.SetCurrentLine(std::min(current_, tape.Count() - 1));
   }
 
  private:
@@ -91,11 +107,13 @@ class EntryItems {
 
   bool Item(std::string_view line, StateTextReader& r) {
     const auto [word, rest] = Split(line);
+    Tape& tape = calc_.GetTape();
+    if (word == "K") return Key(rest);
     if (word == "L") {
       std::optional<std::string> text = Unescaped(rest);
       if (!text || lines_ >= RememberedTapeBounds{}.lines) return false;
       ++lines_;
-      if (apply_) content_.lines.Append(*text);
+      if (apply_) tape.AddLineKeepCurrent(*text);
       return true;
     }
     if (word == "S") {
@@ -103,9 +121,12 @@ class EntryItems {
       std::string text;
       if (!ReadStep(rest, step, text) || steps_ >= (std::size_t{1} << 32)) return false;
       addedText_ += text.size();
-      if (!content_.record.HasRoomFor(addedText_)) return false;
+      if (!calc_.Record().HasRoomFor(addedText_)) return false;
       ++steps_;
-      if (apply_) content_.record.Append(step, text);
+      if (apply_) {
+        face_.RecordToWrite().Append(step, text);
+        face_.RecordWritten();
+      }
       return true;
     }
     if (word == "V") return Field(rest);
@@ -117,10 +138,7 @@ class EntryItems {
       const auto n = Count(rest, lines_);
       if (!n) return false;
       lines_ = *n;
-      if (apply_) {
-        content_.lines.TruncateTo(*n);
-        content_.notes.erase(content_.notes.lower_bound(*n), content_.notes.end());
-      }
+      if (apply_) tape.TruncateTo(*n);  // the notes of the lines that go, with them
       return true;
     }
     if (word == "M") {
@@ -128,31 +146,35 @@ class EntryItems {
       const auto i = Count(at, lines_ == 0 ? 0 : lines_ - 1);
       const auto m = Count(marks, 255);
       if (!i || !m || lines_ == 0) return false;
-      if (apply_) content_.lines.SetFlags(*i, static_cast<std::uint8_t>(*m));
+      if (apply_) tape.SetLineFlags(*i, static_cast<std::uint8_t>(*m));
       return true;
     }
     if (word == "n") {
       const auto from = Count(rest, lines_);
       if (!from) return false;
-      if (apply_) content_.notes.erase(content_.notes.lower_bound(*from), content_.notes.end());
+      if (apply_) {
+        std::vector<std::size_t> noted;
+        for (auto note = tape.Notes().lower_bound(*from); note != tape.Notes().end(); ++note) noted.push_back(note->first);
+        for (const std::size_t at : noted) tape.SetNote(at, {});
+      }
       return true;
     }
     if (word == "N") {
       std::optional<std::pair<std::size_t, std::string>> note = ReadNote(line, lines_);
       if (!note) return false;
-      if (apply_) content_.notes.insert_or_assign(note->first, std::move(note->second));
+      if (apply_) tape.SetNote(note->first, note->second);
       return true;
     }
     if (word == "C") {
       const auto i = Count(rest, lines_);  // the count itself: none
       if (!i) return false;
-      if (apply_) content_.currentLine = *i;
+      if (apply_) current_ = *i;
       return true;
     }
     if (word == "loaded") {
       const auto n = Count(rest, lines_);
       if (!n) return false;
-      if (apply_) content_.loaded = *n;
+      if (apply_) face_.SetLoadedLines(*n);
       return true;
     }
     if (word == "X") {
@@ -160,7 +182,10 @@ class EntryItems {
       if (!n) return false;
       steps_ = *n;
       addedText_ = 0;
-      if (apply_) content_.record.TruncateTo(*n);
+      if (apply_) {
+        face_.RecordToWrite().TruncateTo(*n);
+        face_.RecordWritten();
+      }
       return true;
     }
     if (word == "R") {
@@ -172,10 +197,35 @@ class EntryItems {
       if (!r.ok()) return false;
       steps_ = 0;
       addedText_ = 0;
-      if (apply_) content_.record.Restart(static_cast<RecordStart>(*w), *base, std::move(start));
+      if (apply_) {
+        EntryRecord record;
+        record.Restart(static_cast<RecordStart>(*w), *base, std::move(start));
+        face_.PutBackRecord(std::move(record), calc_.LoadedLines());
+      }
       return true;
     }
     return false;
+  }
+
+  // "K <kind> <arg>[ <text>]": a key the calculator replays, with what it made following from it.
+  bool Key(std::string_view rest) {
+    const auto [kindText, more] = Split(rest);
+    const auto [argText, escaped] = Split(more);
+    const auto kind = Count(kindText, static_cast<std::size_t>(StepKind::kCount) - 1);
+    const auto arg = Count(argText, 255);
+    std::optional<std::string> text = Unescaped(escaped);
+    if (!kind || !arg || !text || steps_ >= (std::size_t{1} << 32)) return false;
+    addedText_ += text->size();
+    if (!calc_.Record().HasRoomFor(addedText_)) return false;
+    ++steps_;
+    // What lines it writes is known once it ran: the counts no longer bound what follows.
+    lines_ = RememberedTapeBounds{}.lines;
+    if (apply_) {
+      TakeCurrent();
+      face_.ApplyStep(static_cast<StepKind>(*kind), static_cast<int>(*arg), *text);
+      current_ = calc_.GetTape().CurrentLine();
+    }
+    return true;
   }
 
   // "V <ordinal> <name> <value>"
@@ -185,29 +235,34 @@ class EntryItems {
     const std::string_view name = nameValue.first, value = nameValue.second;
     const auto ordinal = Count(at, kStateFieldCount - 1);
     if (!ordinal) return false;
+    if (apply_) probe_ = calc_.Snapshot();
     bool ok = false;
     ForEachStateField(
         [&](const StateField& field, auto& target) {
           if (field.ordinal == *ordinal) ok = field.name == name && ReadStateValue(value, field, target);
         },
-        apply_ ? content_.now : probe_);
+        probe_);
+    if (ok && apply_) face_.Restore(probe_);
     return ok;
   }
 
   bool* worked_;
-  RememberedContent& content_;
+  std::size_t& current_;
+  Calculator& calc_;
+  Calculator::Face face_;
   bool apply_;
   std::size_t lines_;
   std::size_t steps_;
   std::size_t addedText_ = 0;  // step text added since the record's last cut
-  EngineSnapshot probe_;       // what a dry run reads fields into
+  EngineSnapshot probe_;       // what fields are read into
 };
 
-bool ApplyItems(std::string_view items, RememberedContent& content, bool* worked = nullptr) {
+bool ApplyItems(std::string_view items, Calculator& calc, std::size_t& current, bool* worked = nullptr) {
   StateTextReader check(items);
-  if (!EntryItems(content, false).Read(check)) return false;
+  std::size_t unused = current;
+  if (!EntryItems(calc, false, unused).Read(check)) return false;
   StateTextReader apply(items);
-  return EntryItems(content, true, worked).Read(apply);
+  return EntryItems(calc, true, current, worked).Read(apply);
 }
 
 }  // namespace
@@ -255,6 +310,7 @@ std::string JournalWriter::Start(Calculator& calc, bool worked) {
   now_ = calc.Snapshot();
   steps_ = calc.Record().Size();
   baseLine_ = calc.Record().BaseLine();
+  unrecorded_ = calc.UnrecordedOperations();
   emptied_ = false;
   addedBytes_ = 0;
   std::string text(kJournalHeader);
@@ -267,9 +323,42 @@ std::string JournalWriter::Start(Calculator& calc, bool worked) {
 std::string JournalWriter::Next(Calculator& calc) {
   Tape& tape = calc.GetTape();
   const EntryRecord::Changes changes = calc.TakeRecordChanges();
+  const std::size_t changedFrom = tape.TakeChangedFrom();
+  const std::size_t notesFrom = tape.TakeNotesChangedFrom();
+  const EntryRecord& record = calc.Record();
   std::string body;
+  if (notesFrom == Tape::kNoChange && OnlyKeys(calc, changes, changedFrom)) {
+    // Keys alone: each written as its step, and what it made follows from replaying it.
+    for (std::size_t i = steps_; i < record.Size(); ++i) {
+      const EntryRecord::Step step = record.At(i);
+      body += "K ";
+      PutNumber(body, static_cast<std::size_t>(step.kind));
+      body += ' ';
+      PutNumber(body, step.arg);
+      if (ReplayReadsText(step.kind)) {
+        body += ' ';
+        PutEscaped(body, record.Text(i));
+      }
+      body += '\n';
+    }
+    steps_ = record.Size();
+    // A replay makes its last line the current one.
+    const std::size_t replayedCurrent = tape.Count() > lines_ ? tape.Count() - 1 : current_;
+    lines_ = tape.Count();
+    if (tape.CurrentLine() != replayedCurrent) {
+      body += "C ";
+      PutNumber(body, tape.CurrentLine());
+      body += '\n';
+    }
+    current_ = tape.CurrentLine();
+    now_ = calc.Snapshot();
+    std::string entry = JournalEntry(body);
+    addedBytes_ += entry.size();
+    return entry;
+  }
+  unrecorded_ = calc.UnrecordedOperations();
 
-  const std::size_t from = std::min({tape.TakeChangedFrom(), lines_, tape.Count()});
+  const std::size_t from = std::min({changedFrom, lines_, tape.Count()});
   if (from < lines_) {
     if (from == 0) emptied_ = true;  // CT: the journal had better start afresh
     body += "T ";
@@ -284,7 +373,7 @@ std::string JournalWriter::Next(Calculator& calc) {
   }
   PutMarks(body, tape, lines_);
   lines_ = tape.Count();
-  if (const std::size_t notesFrom = tape.TakeNotesChangedFrom(); notesFrom < lines_) PutNotes(body, tape, notesFrom);
+  if (notesFrom < lines_) PutNotes(body, tape, notesFrom);
   if (tape.CurrentLine() != current_) {
     body += "C ";
     PutNumber(body, tape.CurrentLine());
@@ -312,7 +401,6 @@ std::string JournalWriter::Next(Calculator& calc) {
       },
       calc.Snapshot(), now_);
 
-  const EntryRecord& record = calc.Record();
   if (changes.restarted || record.BaseLine() != baseLine_) {
     baseLine_ = record.BaseLine();
     body += "R ";
@@ -343,12 +431,33 @@ std::string JournalWriter::Next(Calculator& calc) {
   return entry;
 }
 
+bool JournalWriter::OnlyKeys(const Calculator& calc, const EntryRecord::Changes& changes,
+                             std::size_t changedFrom) const {
+  // Keys the record took since the last entry, and nothing else: no operation it does not
+  // replay, no start or cut of the record, no line changed, no mark on a new line.
+  const EntryRecord& record = calc.Record();
+  const Tape& tape = calc.GetTape();
+  if (record.Size() <= steps_ || changes.restarted || record.BaseLine() != baseLine_ ||
+      (changes.from != EntryRecord::kNoChange && changes.from < steps_) || changedFrom != Tape::kNoChange ||
+      calc.UnrecordedOperations() != unrecorded_ || calc.LoadedLines() != loaded_ || tape.Count() < lines_) {
+    return false;
+  }
+  for (std::size_t i = lines_; i < tape.Count(); ++i) {
+    if (tape.LineFlags(i) != 0) return false;
+  }
+  return true;
+}
+
 bool JournalWriter::WantsFreshStart() const {
   return emptied_ || addedBytes_ > 2 * std::max(startBytes_, kLeastFreshStartBytes);
 }
 
 JournalRead ReadJournal(std::string_view text, RememberedContent& content) {
   JournalRead read;
+  // The entries are put into a calculator of its own, which replays the keys they hold.
+  Tape tape;
+  Calculator calc(tape);
+  std::size_t current = 0;  // as a tape that had none; the first entry says which when it had one
   const std::string header = std::string(kJournalHeader) + '\n';
   if (text.size() < header.size() && std::string_view(header).starts_with(text)) {
     read.outcome = JournalRead::Outcome::Empty;  // cut short as it was made
@@ -384,11 +493,13 @@ JournalRead ReadJournal(std::string_view text, RememberedContent& content) {
     if (whole && read.entries == 0) {
       // The first entry: a remembered tape, then the marks and the current line.
       StateTextReader r(body);
-      if (!ReadRememberedItems(r, content)) return read;
-      content.currentLine = 0;  // as a tape that had none; the entry says which when it had one
-      if (!ApplyItems(body.substr(r.Position()), content, &worked)) return read;
+      RememberedContent start;
+      if (!ReadRememberedItems(r, start)) return read;
+      start.currentLine = 0;  // as a tape that had none; the entry says which when it had one
+      if (!PutBackRemembered(std::move(start), calc)) return read;
+      if (!ApplyItems(body.substr(r.Position()), calc, current, &worked)) return read;
     } else if (whole) {
-      whole = ApplyItems(body, content);
+      whole = ApplyItems(body, calc, current);
     }
     if (!whole) {
       // A first entry cut short was being written as the window started: nothing was lost.
@@ -404,6 +515,12 @@ JournalRead ReadJournal(std::string_view text, RememberedContent& content) {
     read.outcome = JournalRead::Outcome::Empty;
     return read;
   }
+  for (std::size_t i = 0; i < tape.Count(); ++i) content.lines.Append(tape.Line(i), tape.LineFlags(i));
+  content.notes = tape.Notes();
+  content.currentLine = current;
+  content.loaded = calc.LoadedLines();
+  content.now = calc.Snapshot();
+  content.record = calc.Record();
   read.lines = content.lines.Count();
   read.outcome = worked || read.entries > 1 ? JournalRead::Outcome::Restored : JournalRead::Outcome::Empty;
   return read;

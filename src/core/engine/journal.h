@@ -6,8 +6,11 @@
 // so that an entry cut short by a kill, or damaged, is told from a whole one: reading stops
 // at the last whole entry. The first entry is a remembered tape (the same items, read by the
 // same reader) followed by the marks of the lines and the current line; every later entry
-// holds only what one operation changed, one item a line:
+// holds only what one operation changed, one item a line. A key the record took, with nothing
+// else changed, is its step alone: the reader replays it, and the lines, the state and the
+// record's step follow from it. Everything else is written as it came out:
 //
+//   K <kind> <arg>[ <text>]     a key to replay (the text for a paste, a tax rate or an entry)
 //   T <n>                       the tape was cut to n lines
 //   L <text>                    a line was added (as the remembered tape writes it)
 //   M <line> <marks>            the marks of a line
@@ -34,7 +37,7 @@
 namespace quorix {
 
 // The first line of a journal.
-inline constexpr std::string_view kJournalHeader = "Quorix journal 1";
+inline constexpr std::string_view kJournalHeader = "Quorix journal 2";
 // A larger journal is not read: it never grows past three times its first entry (the
 // remembered tape's bound) before it starts afresh.
 inline constexpr std::size_t kJournalMostBytes = 4 * RememberedTapeBounds{}.bytes;
@@ -65,12 +68,16 @@ class JournalWriter {
   std::size_t Lines() const { return lines_; }
 
  private:
+  // Whether only keys were taken since the last entry (they are then written as their steps).
+  bool OnlyKeys(const Calculator& calc, const EntryRecord::Changes& changes, std::size_t changedFrom) const;
+
   std::size_t lines_ = 0;    // the tape's lines as written
   std::size_t current_ = 0;  // its current line
   std::size_t loaded_ = 0;
   EngineSnapshot now_;       // the state as written
   std::size_t steps_ = 0;    // the record's steps
   std::size_t baseLine_ = 0;
+  std::uint64_t unrecorded_ = 0;  // the calculator's operations outside the record, as written
   std::size_t startBytes_ = 0;  // the size of the first entry
   std::size_t addedBytes_ = 0;  // what was written since
   bool emptied_ = false;        // the tape was cut to nothing since the start
@@ -88,7 +95,9 @@ struct JournalRead {
   std::size_t lines = 0;       // the tape's lines
 };
 
-// Reads a journal's text into `content` (nothing else changes).
+// Reads a journal's text into `content` (nothing else changes): the entries are put into a
+// calculator of the reader's own, which replays the keys; a first entry whose record does not
+// give its tape makes the journal Unreadable.
 JournalRead ReadJournal(std::string_view text, RememberedContent& content);
 // Reads it and puts it into a calculator whose tape is empty; a journal whose record does not
 // give its tape is Unreadable, and then nothing changed.

@@ -48,44 +48,10 @@ std::string RememberedTapeText(const Calculator& calc) {
   return w.Take();
 }
 
-namespace {
-
-// A restore's progress: reading the text is the first third of the way, replaying the record
-// (the longer part) the rest.
-class RestoreProgress {
- public:
-  static constexpr std::size_t kReadPart = 1000, kReplayPart = 2000, kTotal = kReadPart + kReplayPart;
-  static constexpr std::size_t kReadEvery = 4096;  // lines read between two reports
-
-  RestoreProgress(const Corrections::Progress& progress, std::size_t textSize)
-      : progress_(progress), textSize_(textSize) {}
-
-  // Every kReadEvery-th line read (and the first); false when the restore is to stop.
-  bool Read(std::size_t line, std::size_t position) const {
-    if (!progress_ || line % kReadEvery != 0) return true;
-    return progress_(textSize_ == 0 ? kReadPart : position * kReadPart / textSize_, kTotal);
-  }
-  // The replay's own reports, after the reading.
-  Corrections::Progress Replay() const {
-    if (!progress_) return {};
-    return [this](std::size_t done, std::size_t total) {
-      return progress_(kReadPart + (total == 0 ? kReplayPart : done * kReplayPart / total), kTotal);
-    };
-  }
-
- private:
-  const Corrections::Progress& progress_;
-  std::size_t textSize_;
-};
-
-bool ReadRememberedItems(StateTextReader& r, RememberedContent& content, const RememberedTapeBounds& bounds,
-                         const RestoreProgress* report) {
+bool ReadRememberedItems(StateTextReader& r, RememberedContent& content, const RememberedTapeBounds& bounds) {
   if (r.RawLine() != kRememberedTapeHeader) return false;
   const auto lineCount = static_cast<std::size_t>(r.Number("lines", 0, static_cast<long long>(bounds.lines)));
-  for (std::size_t i = 0; i < lineCount && r.ok(); ++i) {
-    if (report && !report->Read(i, r.Position())) return false;
-    content.lines.Append(r.Text("L"));
-  }
+  for (std::size_t i = 0; i < lineCount && r.ok(); ++i) content.lines.Append(r.Text("L"));
   content.loaded = static_cast<std::size_t>(r.Number("loaded", 0, static_cast<long long>(lineCount)));
   content.now = r.Snapshot("now.");
   const auto why = static_cast<RecordStart>(r.Number("record", 0, static_cast<int>(RecordStart::Outside)));
@@ -95,7 +61,6 @@ bool ReadRememberedItems(StateTextReader& r, RememberedContent& content, const R
   content.record.Restart(why, base, std::move(baseState));
   std::string stepText;
   for (std::size_t i = 0; i < stepCount && r.ok(); ++i) {
-    if (report && i != 0 && !report->Read(i, r.Position())) return false;
     const std::string_view line = r.RawLine();
     EntryRecord::Step step;
     if (line.substr(0, 2) != "S " || !ReadStep(line.substr(2), step, stepText)) return false;
@@ -117,12 +82,6 @@ bool ReadRememberedItems(StateTextReader& r, RememberedContent& content, const R
   return r.ok() && line == "end";
 }
 
-}  // namespace
-
-bool ReadRememberedItems(StateTextReader& reader, RememberedContent& content, const RememberedTapeBounds& bounds) {
-  return ReadRememberedItems(reader, content, bounds, nullptr);
-}
-
 bool PutBackRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay) {
   Tape& tape = calc.GetTape();
   if (tape.Count() != 0) return false;
@@ -137,14 +96,265 @@ bool PutBackRemembered(RememberedContent content, Calculator& calc, const Correc
   return true;
 }
 
+bool AppendRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay) {
+  Tape& tape = calc.GetTape();
+  const std::size_t before = tape.Count();
+  EntryRecord& record = content.record;
+  if (record.BaseLine() > content.lines.Count()) return false;
+  record.SetBaseLine(before + record.BaseLine());
+  tape.AppendLines(std::move(content.lines));
+  if (!Corrections::RestoreRemembered(calc, content.now, std::move(record), before + content.loaded, replay)) {
+    tape.TruncateTo(before);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+// A remembered tape put back as its text comes, a line at a time: its lines are kept aside,
+// the lines before its record go on the tape, and each step of the record is replayed on the
+// calculator itself, which so writes the rest of the tape, the state and the record again;
+// what it writes must be what the file kept. Neither the text nor a second record is held.
+class StreamedRestore {
+ public:
+  static constexpr std::size_t kTotal = 3000;
+  static constexpr std::size_t kReportEvery = 4096;  // lines between two reports
+
+  StreamedRestore(Calculator& calc, const RememberedTapeBounds& bounds, const Corrections::Progress& progress)
+      : calc_(calc),
+        face_(calc),
+        bounds_(bounds),
+        progress_(progress),
+        original_(calc.Snapshot()),
+        originalRecord_(calc.Record()),
+        originalLoaded_(calc.LoadedLines()),
+        observer_(face_.SwapObserver({})) {}
+  ~StreamedRestore() {
+    if (!done_) Undo();
+    face_.SwapObserver(std::move(observer_));
+    const auto op = face_.OneOperation();  // the observer hears once, and the journal sees no keys
+  }
+
+  // The next bytes of the text, which is `size` bytes in all; false when the restore failed.
+  bool Feed(std::string_view bytes, std::size_t size) {
+    size_ = size;
+    while (ok_ && !bytes.empty()) {
+      const std::size_t end = bytes.find('\n');
+      if (end == std::string_view::npos) {
+        partial_.append(bytes);
+        position_ += bytes.size();
+        break;
+      }
+      position_ += end + 1;
+      if (partial_.empty()) {
+        ok_ = Line(bytes.substr(0, end));
+      } else {
+        partial_.append(bytes.substr(0, end));
+        ok_ = Line(partial_);
+        partial_.clear();
+      }
+      bytes.remove_prefix(end + 1);
+    }
+    return ok_;
+  }
+
+  // After the last bytes: whether the tape, the state and the record are back.
+  bool Finish() {
+    const Tape& tape = calc_.GetTape();
+    ok_ = ok_ && partial_.empty() && phase_ == Phase::Over && tape.Count() == lineCount_ &&
+          calc_.Record().Size() == stepCount_ && calc_.Record().Why() == why_ && Identical(calc_.Snapshot(), now_) &&
+          Report(true);
+    if (!ok_) return false;
+    if (tape.Count() != 0) calc_.GetTape().SetCurrentLine(tape.Count() - 1);
+    for (const auto& [line, note] : notes_) calc_.GetTape().SetNote(line, note);
+    done_ = true;
+    return true;
+  }
+
+  bool Stopped() const { return stopped_; }
+
+ private:
+  enum class Phase { Header, Lines, Line, Loaded, Now, Record, Base, BaseState, Steps, Step, End, Note, Over };
+
+  // "name value": the value, or none when the line is another one.
+  static std::optional<std::string_view> Value(std::string_view line, std::string_view name) {
+    if (line.size() <= name.size() || !line.starts_with(name) || line[name.size()] != ' ') return std::nullopt;
+    return line.substr(name.size() + 1);
+  }
+  static std::optional<std::size_t> Number(std::string_view line, std::string_view name, std::size_t most) {
+    const auto value = Value(line, name);
+    const auto n = value ? ReadWholeNumber(*value, 0, static_cast<long long>(most)) : std::nullopt;
+    if (!n) return std::nullopt;
+    return static_cast<std::size_t>(*n);
+  }
+
+  // Every so many lines (and at the start and the end), how far the restore has come.
+  bool Report(bool last = false) {
+    if (!progress_ || (!last && lines_++ % kReportEvery != 0)) return true;
+    const std::size_t done = last || size_ == 0 ? kTotal : std::min(kTotal - 1, position_ * kTotal / size_);
+    if (progress_(done, kTotal)) return true;
+    stopped_ = true;
+    return false;
+  }
+
+  // A snapshot's lines, gathered and read as one.
+  bool Gather(std::string_view line, std::string_view prefix, EngineSnapshot& into) {
+    gathered_.append(line);
+    gathered_ += '\n';
+    if (++gatheredLines_ < kStateFieldCount) return true;
+    StateTextReader r(gathered_);
+    into = r.Snapshot(prefix);
+    const bool read = r.ok() && r.AtEnd();
+    gathered_.clear();
+    gatheredLines_ = 0;
+    return read;
+  }
+
+  bool Line(std::string_view line) {
+    if (!Report()) return false;
+    switch (phase_) {
+      case Phase::Header:
+        phase_ = Phase::Lines;
+        return line == kRememberedTapeHeader;
+      case Phase::Lines: {
+        const auto n = Number(line, "lines", bounds_.lines);
+        lineCount_ = n.value_or(0);
+        phase_ = lineCount_ == 0 ? Phase::Loaded : Phase::Line;
+        return n.has_value();
+      }
+      case Phase::Line: {
+        const auto text = Value(line, "L");
+        std::optional<std::string> bytes = text ? Unescaped(*text) : std::nullopt;
+        if (!bytes) return false;
+        kept_.Append(*bytes);
+        if (kept_.Count() == lineCount_) phase_ = Phase::Loaded;
+        return true;
+      }
+      case Phase::Loaded: {
+        const auto n = Number(line, "loaded", lineCount_);
+        loaded_ = n.value_or(0);
+        phase_ = Phase::Now;
+        return n.has_value();
+      }
+      case Phase::Now:
+        if (gatheredLines_ + 1 == kStateFieldCount) phase_ = Phase::Record;
+        return Gather(line, "now.", now_);
+      case Phase::Record: {
+        const auto n = Number(line, "record", static_cast<std::size_t>(RecordStart::Outside));
+        why_ = static_cast<RecordStart>(n.value_or(0));
+        phase_ = Phase::Base;
+        return n.has_value();
+      }
+      case Phase::Base: {
+        const auto n = Number(line, "base", lineCount_);
+        base_ = n.value_or(0);
+        phase_ = Phase::BaseState;
+        return n.has_value();
+      }
+      case Phase::BaseState: {
+        EngineSnapshot start;
+        if (!Gather(line, "base.", start)) return false;
+        if (gatheredLines_ != 0) return true;
+        // The lines before the record go on the tape; the record starts after them.
+        TapeLines before;
+        for (std::size_t i = 0; i < base_; ++i) before.Append(kept_.Line(i));
+        calc_.GetTape().AppendLines(std::move(before));
+        face_.Restore(start);
+        EntryRecord record;
+        record.Restart(why_, base_, std::move(start));
+        face_.PutBackRecord(std::move(record), loaded_);
+        phase_ = Phase::Steps;
+        return true;
+      }
+      case Phase::Steps: {
+        const auto n = Number(line, "steps", std::size_t{1} << 32);
+        stepCount_ = n.value_or(0);
+        phase_ = stepCount_ == 0 ? Phase::End : Phase::Step;
+        return n.has_value();
+      }
+      case Phase::Step:
+        if (++stepsRead_ == stepCount_) phase_ = Phase::End;
+        return Step(line);
+      case Phase::End:
+        if (line.starts_with("notes ")) {
+          // The notes of the lines, where there are any, in line order.
+          const auto n = ReadWholeNumber(line.substr(6), 1, static_cast<long long>(lineCount_));
+          noteCount_ = static_cast<std::size_t>(n.value_or(0));
+          phase_ = Phase::Note;
+          return n.has_value();
+        }
+        phase_ = Phase::Over;
+        return line == "end";
+      case Phase::Note: {
+        std::optional<std::pair<std::size_t, std::string>> note = ReadNote(line, lineCount_);
+        if (!note || (!notes_.empty() && notes_.rbegin()->first >= note->first)) return false;
+        notes_.emplace_hint(notes_.end(), note->first, std::move(note->second));
+        if (notes_.size() == noteCount_) phase_ = Phase::End;
+        return true;
+      }
+      case Phase::Over:
+        break;
+    }
+    return false;
+  }
+
+  // One step: it must read what the file says it read, and write the lines the file kept.
+  bool Step(std::string_view line) {
+    const auto rest = Value(line, "S");
+    EntryRecord::Step step;
+    if (!rest || !ReadStep(*rest, step, stepText_) || !calc_.Record().HasRoomFor(stepText_.size())) return false;
+    const Tape& tape = calc_.GetTape();
+    if (step.firstLine != tape.Count() - base_ || step.displayState != face_.State().displayState ||
+        ((step.flags & EntryRecord::kEntryLine) != 0 && stepText_ != face_.DisplayText())) {
+      return false;
+    }
+    const std::size_t from = tape.Count();
+    face_.ApplyStep(step.kind, step.arg, stepText_);
+    if (tape.Count() < from || tape.Count() > kept_.Count()) return false;
+    for (std::size_t i = from; i < tape.Count(); ++i) {
+      if (tape.Line(i) != kept_.Line(i)) return false;
+    }
+    return true;
+  }
+
+  // A restore that did not come through leaves the calculator as it was.
+  void Undo() {
+    calc_.GetTape().Clear();
+    face_.Restore(original_);
+    face_.PutBackRecord(std::move(originalRecord_), originalLoaded_);
+  }
+
+  Calculator& calc_;
+  Calculator::Face face_;
+  const RememberedTapeBounds& bounds_;
+  const Corrections::Progress& progress_;
+  EngineSnapshot original_;
+  EntryRecord originalRecord_;
+  std::size_t originalLoaded_;
+  Calculator::Observer observer_;
+  Phase phase_ = Phase::Header;
+  bool ok_ = true, done_ = false, stopped_ = false;
+  std::string partial_;        // a line the bytes so far cut short
+  std::size_t position_ = 0, size_ = 0, lines_ = 0;
+  std::string gathered_;
+  std::size_t gatheredLines_ = 0;
+  std::size_t lineCount_ = 0, loaded_ = 0, base_ = 0, stepCount_ = 0, stepsRead_ = 0;
+  TapeLines kept_;  // the file's lines, to compare with what the replay writes
+  TapeNotes notes_;
+  std::size_t noteCount_ = 0;
+  EngineSnapshot now_;
+  RecordStart why_ = RecordStart::Start;
+  std::string stepText_;
+};
+
+}  // namespace
+
 bool RestoreRememberedTape(std::string_view text, Calculator& calc, const Corrections::Progress& progress,
                            const RememberedTapeBounds& bounds) {
   if (calc.GetTape().Count() != 0 || text.size() > bounds.bytes) return false;
-  const RestoreProgress report(progress, text.size());
-  StateTextReader r(text);
-  RememberedContent content;
-  if (!ReadRememberedItems(r, content, bounds, &report) || !r.AtEnd()) return false;
-  return PutBackRemembered(std::move(content), calc, report.Replay());
+  StreamedRestore restore(calc, bounds, progress);
+  return restore.Feed(text, text.size()) && restore.Finish();
 }
 
 int WriteRememberedTape(const std::string& path, const Calculator& calc, const RememberedTapeBounds& bounds) {
@@ -162,17 +372,15 @@ int WriteRememberedTape(const std::string& path, const Calculator& calc, const R
 
 RememberedRead ReadRememberedTape(const std::string& path, Calculator& calc, const Corrections::Progress& progress,
                                   const RememberedTapeBounds& bounds) {
-  std::string text;
-  if (const int error = ReadWholeFile(path, {bounds.bytes}, text); error != 0) {
-    return error == ENOENT ? RememberedRead::Missing : RememberedRead::Damaged;
-  }
-  bool stopped = false;
-  const Corrections::Progress watched = [&](std::size_t done, std::size_t total) {
-    stopped = progress && !progress(done, total);
-    return !stopped;
-  };
-  if (RestoreRememberedTape(text, calc, progress ? watched : Corrections::Progress(), bounds)) return RememberedRead::Restored;
-  return stopped ? RememberedRead::Cancelled : RememberedRead::Damaged;
+  if (calc.GetTape().Count() != 0) return RememberedRead::Damaged;
+  // Read a piece at a time into the restore, never the whole text at once.
+  StreamedRestore restore(calc, bounds, progress);
+  const int error = ReadFilePieces(path, {bounds.bytes}, [&](std::string_view bytes, std::size_t size) {
+    return restore.Feed(bytes, size) ? 0 : EILSEQ;
+  });
+  if (error == 0 && restore.Finish()) return RememberedRead::Restored;
+  if (error == ENOENT) return RememberedRead::Missing;
+  return restore.Stopped() ? RememberedRead::Cancelled : RememberedRead::Damaged;
 }
 
 int RemoveOldDamagedTapes(const std::string& path) {

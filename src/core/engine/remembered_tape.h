@@ -52,6 +52,11 @@ bool ReadRememberedItems(StateTextReader& reader, RememberedContent& content, co
 // is not empty or the record does not give the tape and the state; `replay` hears how the
 // check's replay goes and stops it by answering false.
 bool PutBackRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay = {});
+// The same after the lines the tape already has (a Quorix tape file loaded, tape_document_file.h):
+// the record goes on from the content's own, so its lines can be corrected and the ones before
+// them cannot; they count as loaded from a file. The current line stays where it was. False,
+// and the tape as it was, when the record does not give the lines and the state.
+bool AppendRemembered(RememberedContent content, Calculator& calc, const Corrections::Progress& replay = {});
 // Puts a remembered tape back: the tape's lines, the state and the record. False when the text
 // is damaged, beyond the bounds, or its record does not give its tape, and then nothing is
 // changed. `progress`, when given, hears how far the restore has come (reading the lines, then

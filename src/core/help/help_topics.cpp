@@ -2,32 +2,34 @@
 
 #include <array>
 
+#include "core/ui_text.h"
 #include "core/version.h"
 
 namespace quorix {
 namespace {
 
 constexpr std::array<HelpTopic, 17> kTopics{{
-    {100, "Quorix Overview", 0},
-    {200, "Menu Items", 0},
-    {210, "File", 200},
-    {220, "Edit", 200},
-    {230, "View", 200},
-    {240, "Help", 200},
-    {300, "Buttons", 0},
-    {310, "Numeric Buttons", 300},
-    {320, "Operator Buttons", 300},
-    {330, "Clear Buttons", 300},
-    {340, "Memory Buttons", 300},
-    {350, "Function Buttons", 300},
-    {360, "Special Function Buttons", 300},
-    {370, "Conversion Button", 300},
-    {400, "Number System Option Buttons", 0},
-    {500, "Keyboard Equivalents", 0},
-    {900, "End User License Agreement", 0},
+    {100, QUORIX_UI_TEXT("Help", "Quorix Overview"), 0},
+    {200, QUORIX_UI_TEXT("Help", "Menu Items"), 0},
+    {210, QUORIX_UI_TEXT("Help", "File"), 200},
+    {220, QUORIX_UI_TEXT("Help", "Edit"), 200},
+    {230, QUORIX_UI_TEXT("Help", "View"), 200},
+    {240, QUORIX_UI_TEXT("Help", "Help"), 200},
+    {300, QUORIX_UI_TEXT("Help", "Buttons"), 0},
+    {310, QUORIX_UI_TEXT("Help", "Numeric Buttons"), 300},
+    {320, QUORIX_UI_TEXT("Help", "Operator Buttons"), 300},
+    {330, QUORIX_UI_TEXT("Help", "Clear Buttons"), 300},
+    {340, QUORIX_UI_TEXT("Help", "Memory Buttons"), 300},
+    {350, QUORIX_UI_TEXT("Help", "Function Buttons"), 300},
+    {360, QUORIX_UI_TEXT("Help", "Special Function Buttons"), 300},
+    {370, QUORIX_UI_TEXT("Help", "Conversion Button"), 300},
+    {400, QUORIX_UI_TEXT("Help", "Number System Option Buttons"), 0},
+    {500, QUORIX_UI_TEXT("Help", "Keyboard Equivalents"), 0},
+    {900, QUORIX_UI_TEXT("Help", "End User License Agreement"), 0},
 }};
 
-constexpr std::string_view kTopic100 =
+constexpr std::string_view kTopic100 = QUORIX_UI_TEXT(
+    "Help",
     "Quorix has a simple, easy-to-use interface with features so useful, you'll wonder how you got "
     "along without it!\r\n"
     "\r\n"
@@ -52,12 +54,14 @@ constexpr std::string_view kTopic100 =
     " * Change Button\r\n"
     " * Memory Buttons\r\n"
     " * Item Count\r\n"
-    " * And much more!";
+    " * And much more!");
 
-constexpr std::string_view kTopic200 =
-    "Expand and click on an item for instructions.";
+constexpr std::string_view kTopic200 = QUORIX_UI_TEXT(
+    "Help",
+    "Expand and click on an item for instructions.");
 
-constexpr std::string_view kTopic210 =
+constexpr std::string_view kTopic210 = QUORIX_UI_TEXT(
+    "Help",
     "Save Tape\r\n"
     "Saves the tape to a text file.  This file can be loaded back into Quorix later for "
     "continuation.\r\n"
@@ -92,9 +96,10 @@ constexpr std::string_view kTopic210 =
     "\r\n"
     "Exit\r\n"
     "Exits the program.  Quorix can also be closed with the close button on the top right corner of "
-    "the window.";
+    "the window.");
 
-constexpr std::string_view kTopic220 =
+constexpr std::string_view kTopic220 = QUORIX_UI_TEXT(
+    "Help",
     "Copy\r\n"
     "Copies value from calculator window to clipboard to paste in another program, etc.\r\n"
     "\r\n"
@@ -134,16 +139,18 @@ constexpr std::string_view kTopic220 =
     "\r\n"
     "Correct Entry...\r\n"
     "Changes or removes a number you entered on the tape (double-click its line, or pick it with "
-    "Ctrl-Up and Ctrl-Down).  Everything after it is recalculated: totals, memory, the display.  "
+    "Ctrl-Up and Ctrl-Down, which go from one line with a number to the next, or Ctrl-Home and "
+    "Ctrl-End for the first and the last).  Everything after it is recalculated: totals, memory, the display.  "
     "Entries before a report of a secondary window or before a paste of text that is not a number "
     "cannot be corrected, nor lines of a loaded tape file.  A Copy line on the tape follows the "
     "correction, but the clipboard keeps what was copied: a correction does not change it.\r\n"
     "\r\n"
     "Undo Correction\r\n"
     "Takes back the last correction; the last 100 corrections since the tape was last cleared can be "
-    "taken back (fewer on a very long tape, where what they keep may not pass 64 MB).";
+    "taken back (fewer on a very long tape, where what they keep may not pass 64 MB).");
 
-constexpr std::string_view kTopic230 =
+constexpr std::string_view kTopic230 = QUORIX_UI_TEXT(
+    "Help",
     "Digit Grouping\r\n"
     "Toggles the digit grouping comma (sometimes called the thousands separator) on and off.  If you "
     "are trying to copy a calculation result and paste it into another application, the target "
@@ -155,9 +162,10 @@ constexpr std::string_view kTopic230 =
     "Here you select Floating Point results (the number of decimal places varies or \"floats\" based "
     "on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, "
     "or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal "
-    "character with the specified number of decimal places).";
+    "character with the specified number of decimal places).");
 
-constexpr std::string_view kTopic240 =
+constexpr std::string_view kTopic240 = QUORIX_UI_TEXT(
+    "Help",
     "Help Topics\r\n"
     "This Help screen.  Click on categories on left panel (tree) for instructions within that "
     "category.\r\n"
@@ -167,13 +175,15 @@ constexpr std::string_view kTopic240 =
     "calculator keys.\r\n"
     "\r\n"
     "About\r\n"
-    "Pop up window that displays program name and version info.";
+    "Pop up window that displays program name and version info.");
 
-constexpr std::string_view kTopic310 =
+constexpr std::string_view kTopic310 = QUORIX_UI_TEXT(
+    "Help",
     "These are buttons 0-9 and A-F (Hexadecimal).  You may click on these buttons or use your "
-    "keyboard/keypad buttons to enter a number.";
+    "keyboard/keypad buttons to enter a number.");
 
-constexpr std::string_view kTopic320 =
+constexpr std::string_view kTopic320 = QUORIX_UI_TEXT(
+    "Help",
     "These are buttons +, -, \xD7" ", \xF7" ", and =. You may click on these buttons or use your keyboard/keypad "
     "buttons.\r\n"
     "\r\n"
@@ -183,9 +193,10 @@ constexpr std::string_view kTopic320 =
     "\r\n"
     "3. Enter the next number in your calculation.  \r\n"
     "\r\n"
-    "4. When finished entering numbers and operators, hit = or Enter for result.";
+    "4. When finished entering numbers and operators, hit = or Enter for result.");
 
-constexpr std::string_view kTopic330 =
+constexpr std::string_view kTopic330 = QUORIX_UI_TEXT(
+    "Help",
     "These are buttons Back, CE, Clear, & CT.  You may click on these buttons or use the keyboard "
     "equivalent keys to select.\r\n"
     "\r\n"
@@ -200,9 +211,10 @@ constexpr std::string_view kTopic330 =
     "Clears the calculation window and the current calculation in process completely.\r\n"
     "\r\n"
     "CT - Keyboard Equivalent = Shift + Esc\r\n"
-    "Clears the calculation window, the current calculation in process, and the tape.";
+    "Clears the calculation window, the current calculation in process, and the tape.");
 
-constexpr std::string_view kTopic340 =
+constexpr std::string_view kTopic340 = QUORIX_UI_TEXT(
+    "Help",
     "These are buttons M+, MS, MR, MC, & 2nd.  These buttons are used to manipulate the two memory "
     "banks.  Select these buttons by clicking on them.\r\n"
     "\r\n"
@@ -219,9 +231,10 @@ constexpr std::string_view kTopic340 =
     "Memory Clear.  Clears current memory contents.\r\n"
     "\r\n"
     "2nd\r\n"
-    "Toggles between memory bank 1 and 2.";
+    "Toggles between memory bank 1 and 2.");
 
-constexpr std::string_view kTopic350 =
+constexpr std::string_view kTopic350 = QUORIX_UI_TEXT(
+    "Help",
     "These are buttons %, +Tax, Chg, & 1/x.  You may click on these buttons or use the keyboard "
     "equivalent keys to select.\r\n"
     "\r\n"
@@ -240,9 +253,10 @@ constexpr std::string_view kTopic350 =
     "\r\n"
     "1/x - Keyboard Equivalent = r\r\n"
     "Calculates the reciprocal (1 divided by the current number) of the current calculation window "
-    "contents.";
+    "contents.");
 
-constexpr std::string_view kTopic360 =
+constexpr std::string_view kTopic360 = QUORIX_UI_TEXT(
+    "Help",
     "These are buttons Feed, Area, Vol, & Loan.  These are special buttons not found on most "
     "calculators.  Select these buttons by clicking on them.\r\n"
     "\r\n"
@@ -268,9 +282,10 @@ constexpr std::string_view kTopic360 =
     "principal, interest, and other helpful information about the loan.  If you enter a number in "
     "the optional 'Number of Payments Made', Quorix will even calculate the current payoff amount of "
     "the loan.  All current amounts are automatically saved in the .ini file and retrieved each time "
-    "the Loan button is selected.  This can be cleared by selecting the clear button.";
+    "the Loan button is selected.  This can be cleared by selecting the clear button.");
 
-constexpr std::string_view kTopic370 =
+constexpr std::string_view kTopic370 = QUORIX_UI_TEXT(
+    "Help",
     "Conv\r\n"
     "This button opens up a small menu, and allows you to choose from over 60 different conversions "
     "with two clicks.  \r\n"
@@ -284,9 +299,10 @@ constexpr std::string_view kTopic370 =
     "4. Click on the unit that the number in the calculation window represents (i.e. teaspoons, "
     "etc.).\r\n"
     "\r\n"
-    "5. That's it!  The result with all units in that category is displayed on the tape.";
+    "5. That's it!  The result with all units in that category is displayed on the tape.");
 
-constexpr std::string_view kTopic400 =
+constexpr std::string_view kTopic400 = QUORIX_UI_TEXT(
+    "Help",
     "The four number systems available are Decimal, Hexadecimal, Binary, Octal.  Switching between "
     "them with a number in the calculation window will convert that number to the selected number "
     "system.\r\n"
@@ -306,10 +322,11 @@ constexpr std::string_view kTopic400 =
     "\r\n"
     "Oct\r\n"
     "A base-8 number system represented by the digits 0 to 7.  Keys that don't pertain (including "
-    "many Function and Special Function keys) to this number system are disabled.";
+    "many Function and Special Function keys) to this number system are disabled.");
 
 // A table: each line holds a key's caption, a TAB and its keyboard equivalent.
-constexpr std::string_view kTopic500 =
+constexpr std::string_view kTopic500 = QUORIX_UI_TEXT(
+    "Help",
     "Button\tKeyboard\r\n"
     "---------\t-------------\r\n"
     "0-9\t0-9\r\n"
@@ -355,6 +372,7 @@ constexpr std::string_view kTopic500 =
     "Loan\tAlt-4\r\n"
     "\r\n"
     "Pick a tape line\tCtrl-Up, Ctrl-Down\r\n"
+    "Pick the first, the last\tCtrl-Home, Ctrl-End\r\n"
     "Correct Entry...\tF2\r\n"
     "Undo Correction\tCtrl-Z\r\n"
     "\r\n"
@@ -368,7 +386,7 @@ constexpr std::string_view kTopic500 =
     "\r\n"
     "Tab and Shift-Tab move a mark over the number systems and the keys; Space or Enter presses "
     "the marked key, and Esc puts the mark away.  Where the comma is the decimal point, the "
-    "comma key types the point.";
+    "comma key types the point.");
 
 // The program's licence.
 constexpr std::string_view kTopic900 =

@@ -3,22 +3,29 @@
 #include <cmath>
 
 #include "core/number/number_text.h"
+#include "core/ui_text.h"
 
 namespace quorix {
 namespace {
 
 constexpr std::array<MeasureUnit, kMeasureUnitCount> kStandardLinear{{
-    {"Inches", "in"}, {"Feet", "ft"}, {"Yards", "yd"}, {"Miles", "mi"}}};
+    {QUORIX_UI_TEXT("Units", "Inches"), "in"}, {QUORIX_UI_TEXT("Units", "Feet"), "ft"},
+    {QUORIX_UI_TEXT("Units", "Yards"), "yd"}, {QUORIX_UI_TEXT("Units", "Miles"), "mi"}}};
 constexpr std::array<MeasureUnit, kMeasureUnitCount> kMetricLinear{{
-    {"Millimeters", "mm"}, {"Centimeters", "cm"}, {"Meters", "m"}, {"Kilometers", "km"}}};
+    {QUORIX_UI_TEXT("Units", "Millimeters"), "mm"}, {QUORIX_UI_TEXT("Units", "Centimeters"), "cm"},
+    {QUORIX_UI_TEXT("Units", "Meters"), "m"}, {QUORIX_UI_TEXT("Units", "Kilometers"), "km"}}};
 constexpr std::array<MeasureUnit, kMeasureUnitCount> kStandardArea{{
-    {"Sq.Inches", "sq.in"}, {"Sq.Feet", "sq.ft"}, {"Sq.Yards", "sq.yd"}, {"Sq.Miles", "sq.mi"}}};
+    {QUORIX_UI_TEXT("Units", "Sq.Inches"), "sq.in"}, {QUORIX_UI_TEXT("Units", "Sq.Feet"), "sq.ft"},
+    {QUORIX_UI_TEXT("Units", "Sq.Yards"), "sq.yd"}, {QUORIX_UI_TEXT("Units", "Sq.Miles"), "sq.mi"}}};
 constexpr std::array<MeasureUnit, kMeasureUnitCount> kMetricArea{{
-    {"Sq.Millimeters", "sq.mm"}, {"Sq.Centimeters", "sq.cm"}, {"Sq.Meters", "sq.m"}, {"Sq.Kilometers", "sq.km"}}};
+    {QUORIX_UI_TEXT("Units", "Sq.Millimeters"), "sq.mm"}, {QUORIX_UI_TEXT("Units", "Sq.Centimeters"), "sq.cm"},
+    {QUORIX_UI_TEXT("Units", "Sq.Meters"), "sq.m"}, {QUORIX_UI_TEXT("Units", "Sq.Kilometers"), "sq.km"}}};
 constexpr std::array<MeasureUnit, kMeasureUnitCount> kStandardVolume{{
-    {"Cu.Inches", "cu.in"}, {"Cu.Feet", "cu.ft"}, {"Cu.Yards", "cu.yd"}, {"Cu.Miles", "cu.mi"}}};
+    {QUORIX_UI_TEXT("Units", "Cu.Inches"), "cu.in"}, {QUORIX_UI_TEXT("Units", "Cu.Feet"), "cu.ft"},
+    {QUORIX_UI_TEXT("Units", "Cu.Yards"), "cu.yd"}, {QUORIX_UI_TEXT("Units", "Cu.Miles"), "cu.mi"}}};
 constexpr std::array<MeasureUnit, kMeasureUnitCount> kMetricVolume{{
-    {"Cu.Millimeters", "cu.mm"}, {"Cu.Centimeters", "cu.cm"}, {"Cu.Meters", "cu.m"}, {"Cu.Kilometers", "cu.km"}}};
+    {QUORIX_UI_TEXT("Units", "Cu.Millimeters"), "cu.mm"}, {QUORIX_UI_TEXT("Units", "Cu.Centimeters"), "cu.cm"},
+    {QUORIX_UI_TEXT("Units", "Cu.Meters"), "cu.m"}, {QUORIX_UI_TEXT("Units", "Cu.Kilometers"), "cu.km"}}};
 
 constexpr std::array<double, kMeasureUnitCount> kInchesPer{1, 12, 36, 63360};
 constexpr std::array<double, kMeasureUnitCount> kMillimetresPer{1, 10, 1000, 1000000};

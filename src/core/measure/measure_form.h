@@ -11,6 +11,7 @@
 #include "core/measure/measure.h"
 #include "core/settings/ini_file.h"
 #include "core/tape/tape.h"
+#include "core/ui_text.h"
 
 namespace quorix {
 
@@ -19,8 +20,8 @@ enum class MeasureField : std::size_t { Length, Width, Depth, Result };
 // The unit lists, one beside each field.
 enum class MeasureList : std::size_t { Length, Width, Depth, Result };
 
-inline constexpr std::string_view kVolumeExampleText =
-    "-Example-\r\nA 10' x 10' x 4\" area would require 1.24 Cu.Yards Of concrete.";
+inline constexpr std::string_view kVolumeExampleText = QUORIX_UI_TEXT(
+    "Measure", "-Example-\r\nA 10' x 10' x 4\" area would require 1.24 Cu.Yards Of concrete.");
 
 class MeasureForm {
  public:

@@ -390,63 +390,91 @@ std::string IniFile::ReadValue(std::string_view section, std::string_view key, s
   return text;
 }
 
-bool IniFile::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
-  section = Trim(section);
-  key = Trim(key);
-  if (!UsableSection(section) || !UsableKey(key)) return false;
-  // A value is one line: it ends at its first line break.
-  value = value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
+namespace {
 
-  return RewriteFile(path_, linkSection_, [&](const ProfileText& file, std::string& out) {
-    const std::string_view old = file.text;
-    const std::string sectionName = ToProfileText(section, file.encoding);
-    const std::string keyName = ToProfileText(key, file.encoding);
-    const std::string newValue = ToProfileText(value, file.encoding);
-    const std::string_view lineEnd = LineEndOf(old);
+// A value is one line: it ends at its first line break.
+std::string_view OneLine(std::string_view value) {
+  return value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
+}
 
-    bool inSection = false;
-    bool sectionFound = false;
-    std::size_t insertAt = 0;  // after the header or the section's last key
-    bool matched = false;
-    Line match;
-    ForEachLine(old, [&](const Line& line) {
-      if (line.kind == LineKind::Section) {
-        if (inSection) return false;
-        if (!sectionFound && SameName(line.name, sectionName)) {
-          inSection = sectionFound = true;
-          insertAt = line.end;
-        }
-      } else if (line.kind == LineKind::Key && inSection) {
-        if (SameName(line.name, keyName)) {
-          match = line;
-          matched = true;
-          return false;
-        }
+// The text `old` (of a file in `encoding`) with the key's value replaced in place, or the key
+// appended at the end of its section, or the section and key appended at the end.
+void EditValue(std::string_view old, ProfileEncoding encoding, std::string_view section, std::string_view key,
+               std::string_view value, std::string& out) {
+  const std::string sectionName = ToProfileText(section, encoding);
+  const std::string keyName = ToProfileText(key, encoding);
+  const std::string newValue = ToProfileText(value, encoding);
+  const std::string_view lineEnd = LineEndOf(old);
+
+  bool inSection = false;
+  bool sectionFound = false;
+  std::size_t insertAt = 0;  // after the header or the section's last key
+  bool matched = false;
+  Line match;
+  ForEachLine(old, [&](const Line& line) {
+    if (line.kind == LineKind::Section) {
+      if (inSection) return false;
+      if (!sectionFound && SameName(line.name, sectionName)) {
+        inSection = sectionFound = true;
         insertAt = line.end;
       }
-      return true;
-    });
-    if (matched) {
-      if (Unquote(match.value) == newValue) {
-        out.assign(old);  // reads the same already: leave the line as the user wrote it
-      } else {
-        out.assign(old.substr(0, match.valueBegin));
-        out += newValue;
-        out.append(old.substr(match.valueBegin + match.value.size()));
+    } else if (line.kind == LineKind::Key && inSection) {
+      if (SameName(line.name, keyName)) {
+        match = line;
+        matched = true;
+        return false;
       }
-    } else if (sectionFound) {
-      out.assign(old.substr(0, insertAt));
-      AppendLineEndIfMissing(out, lineEnd);
-      out += keyName + '=' + newValue;
-      out += lineEnd;
-      out.append(old.substr(insertAt));
+      insertAt = line.end;
+    }
+    return true;
+  });
+  if (matched) {
+    if (Unquote(match.value) == newValue) {
+      out.assign(old);  // reads the same already: leave the line as the user wrote it
     } else {
-      out.assign(old);
-      AppendLineEndIfMissing(out, lineEnd);
-      out += '[' + sectionName + ']';
-      out += lineEnd;
-      out += keyName + '=' + newValue;
-      out += lineEnd;
+      out.assign(old.substr(0, match.valueBegin));
+      out += newValue;
+      out.append(old.substr(match.valueBegin + match.value.size()));
+    }
+  } else if (sectionFound) {
+    out.assign(old.substr(0, insertAt));
+    AppendLineEndIfMissing(out, lineEnd);
+    out += keyName + '=' + newValue;
+    out += lineEnd;
+    out.append(old.substr(insertAt));
+  } else {
+    out.assign(old);
+    AppendLineEndIfMissing(out, lineEnd);
+    out += '[' + sectionName + ']';
+    out += lineEnd;
+    out += keyName + '=' + newValue;
+    out += lineEnd;
+  }
+}
+
+}  // namespace
+
+bool IniFile::WriteValue(std::string_view section, std::string_view key, std::string_view value) {
+  return WriteValues(section, {{key, value}});
+}
+
+bool IniFile::WriteValues(std::string_view section, std::initializer_list<KeyValue> values) {
+  return WriteValues(section, std::span<const KeyValue>(values.begin(), values.size()));
+}
+
+bool IniFile::WriteValues(std::string_view section, std::span<const KeyValue> values) {
+  section = Trim(section);
+  if (!UsableSection(section)) return false;
+  for (const KeyValue& entry : values) {
+    if (!UsableKey(Trim(entry.key))) return false;
+  }
+  return RewriteFile(path_, linkSection_, [&](const ProfileText& file, std::string& out) {
+    out.assign(file.text);
+    std::string edited;
+    for (const KeyValue& entry : values) {
+      edited.clear();
+      EditValue(out, file.encoding, section, Trim(entry.key), OneLine(entry.value), edited);
+      out.swap(edited);
     }
     return true;
   });

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <chrono>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,14 @@ class IniFile {
   // be written) under the writers' lock. Returns false on failure (a read-only file, a lock
   // not got in time, ...); callers of the settings ignore it.
   bool WriteValue(std::string_view section, std::string_view key, std::string_view value);
+  // Keys of one section written as WriteValue would write them one after the other (the file
+  // comes out byte for byte the same), in one write of the file.
+  struct KeyValue {
+    std::string_view key;
+    std::string_view value;
+  };
+  bool WriteValues(std::string_view section, std::span<const KeyValue> values);
+  bool WriteValues(std::string_view section, std::initializer_list<KeyValue> values);
   // Removes the section's header and keys.
   bool DeleteSection(std::string_view section);
   // Removes the temporary files that writers of this file left when they were killed between

@@ -62,10 +62,22 @@ void MakeFolders(const std::string& path, mode_t mode) {
   }
 }
 
-std::uint32_t ReadColour(IniFile& ini, std::string_view key, std::uint32_t fallback) {
+// The corrected values a start writes back, in the order of the file, all in one write.
+struct WriteBack {
+  std::vector<std::pair<std::string_view, std::string>> values;
+  void Add(std::string_view key, std::string text) { values.emplace_back(key, std::move(text)); }
+  void WriteTo(IniFile& ini) const {
+    std::vector<IniFile::KeyValue> entries;
+    entries.reserve(values.size());
+    for (const auto& [key, text] : values) entries.push_back({key, text});
+    ini.WriteValues(kMainSection, entries);
+  }
+};
+
+std::uint32_t ReadColour(const IniFile& ini, std::string_view key, std::uint32_t fallback, WriteBack& back) {
   const std::string text = ini.ReadValue(kMainSection, key, SettingNumberText(fallback, SettingKind::Colour));
   const auto colour = static_cast<std::uint32_t>(LowBits(TextToNumber(text), 4294967296.0L));
-  ini.WriteValue(kMainSection, key, SettingNumberText(colour, SettingKind::Colour));
+  back.Add(key, SettingNumberText(colour, SettingKind::Colour));
   return colour;
 }
 
@@ -76,11 +88,12 @@ struct ByteRange {
 };
 
 // Reads a byte-sized key (fallback when it is missing) and corrects it to its range.
-std::uint8_t ReadByte(IniFile& ini, std::string_view key, std::uint8_t fallback, ByteRange range) {
+std::uint8_t ReadByte(const IniFile& ini, std::string_view key, std::uint8_t fallback, ByteRange range,
+                      WriteBack& back) {
   const std::string text = ini.ReadValue(kMainSection, key, SettingNumberText(fallback));
   auto value = static_cast<std::uint8_t>(LowBits(TextToNumber(text), 256.0L));
   if (value > range.highest) value = range.replacement;
-  ini.WriteValue(kMainSection, key, SettingNumberText(value));
+  back.Add(key, SettingNumberText(value));
   return value;
 }
 
@@ -163,20 +176,22 @@ MainSettings LoadMainSettings(IniFile& ini) {
   ini.RemoveLeftTemporaries();
   MainSettings s;
   const MainSettings defaults;
+  WriteBack back;
   for (std::size_t i = 0; i < kGroupColorKeys.size(); ++i) {
-    s.groupColor[i] = ReadColour(ini, kGroupColorKeys[i], defaults.groupColor[i]);
+    s.groupColor[i] = ReadColour(ini, kGroupColorKeys[i], defaults.groupColor[i], back);
   }
-  s.digitGrouping = ReadByte(ini, kDigitGroupingKey, defaults.digitGrouping, {.highest = 1, .replacement = 1});
+  s.digitGrouping = ReadByte(ini, kDigitGroupingKey, defaults.digitGrouping, {.highest = 1, .replacement = 1}, back);
   s.decimalSetting1 = ReadByte(ini, kDecimalSetting1Key, defaults.decimalSetting1,
-                               {.highest = kStateOct, .replacement = kFloatingDecimals});
+                               {.highest = kStateOct, .replacement = kFloatingDecimals}, back);
   s.decimalSetting2 =
       ReadByte(ini, kDecimalSetting2Key, defaults.decimalSetting2,
-               {.highest = kFloatingDecimals, .replacement = kFloatingDecimals});
-  s.autoDecimal = ReadByte(ini, kAutoDecimalKey, defaults.autoDecimal, {.highest = 1, .replacement = 0});
+               {.highest = kFloatingDecimals, .replacement = kFloatingDecimals}, back);
+  s.autoDecimal = ReadByte(ini, kAutoDecimalKey, defaults.autoDecimal, {.highest = 1, .replacement = 0}, back);
 
   const std::string rateText = ini.ReadValue(kMainSection, kTaxRateKey, SettingNumberText(defaults.taxRate));
   s.taxRate = TaxRateFromText(rateText).value_or(0.0f);
-  ini.WriteValue(kMainSection, kTaxRateKey, SettingNumberText(s.taxRate));
+  back.Add(kTaxRateKey, SettingNumberText(s.taxRate));
+  back.WriteTo(ini);
   return s;
 }
 

@@ -2,13 +2,16 @@
 
 #include "core/files/file_reading.h"
 #include "core/files/file_replacement.h"
+#include "core/ui_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string_view>
 
 namespace quorix {
@@ -29,10 +32,11 @@ constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
 constexpr std::size_t kMaxFileLines = 4'000'000;
 constexpr std::size_t kWritePiece = std::size_t{1} << 16;
 
-constexpr const char* kReadOnlyText = "The file is read-only.";
-constexpr const char* kNotRegularText = "It is not a regular file.";
-constexpr const char* kTooLargeToSaveText =
-    "The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).";
+constexpr const char* kReadOnlyText = QUORIX_UI_TEXT("TapeFile", "The file is read-only.");
+constexpr const char* kNotRegularText = QUORIX_UI_TEXT("TapeFile", "It is not a regular file.");
+constexpr const char* kTooLargeToSaveText = QUORIX_UI_TEXT(
+    "TapeFile",
+    "The tape is too large to be loaded back (more than 4,000,000 lines or 256 MB of text).");
 
 std::string SystemReason(int error) { return std::strerror(error); }
 
@@ -78,10 +82,99 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
+// Copies `size` bytes, a word at a time (the last word overlapping the one before), as a small
+// line is copied fastest; true when none of them is below 27, so none can end a line (CR, LF,
+// byte 26). False says only that one may: FindLineEnd tells.
+[[gnu::always_inline]] inline bool CopyPlainBytes(char* to, const char* from, std::size_t size) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  const auto low = [](std::uint64_t word) { return (word - kOnes * 27) & ~word & kHighs; };
+  std::uint64_t found = 0;
+  if (size >= 8) {
+    std::uint64_t word;
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+      std::memcpy(&word, from + i, 8);
+      std::memcpy(to + i, &word, 8);
+      found |= low(word);
+    }
+    std::memcpy(&word, from + size - 8, 8);
+    std::memcpy(to + size - 8, &word, 8);
+    return (found | low(word)) == 0;
+  }
+  if (size >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + size - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + size - 4, &tail, 4);
+    return low(head | (std::uint64_t{tail} << 32)) == 0;
+  }
+  bool plain = true;
+  for (std::size_t i = 0; i < size; ++i) {
+    to[i] = from[i];
+    plain = plain && static_cast<unsigned char>(from[i]) >= 27;
+  }
+  return plain;
+}
+
 // What the tape file's text is gathered in for the clipboard.
 struct TextOut {
   void Write(std::string_view text) { this->text.append(text); }
   std::string text;
+};
+
+// The most one line of the file can take: its padding, its text and its line end.
+constexpr std::size_t kMostLineBytes = kPaddedWidth + kMaxLineBytes + kLineEnd.size();
+
+// The file's bytes are laid straight into one buffer, line after line, and handed to the
+// output whenever it holds a piece's worth: no string is made for a line.
+template <typename Out>
+class TapeWriter {
+ public:
+  explicit TapeWriter(Out& out) : out_(out), buffer_(std::make_unique_for_overwrite<char[]>(kWritePiece + kMostLineBytes)) {}
+
+  // A line padded on the left to kPaddedWidth, and its line end; line breaks and the
+  // end-of-file mark in it become spaces. `line` has no more than kMaxLineBytes bytes.
+  void PaddedLine(std::string_view line) {
+    static constexpr char kSpaces[kPaddedWidth] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                                   ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                                                   ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    // The whole width of spaces is laid first (one fixed-size copy), then the line over its end.
+    std::memcpy(at_, kSpaces, kPaddedWidth);
+    if (line.size() < kPaddedWidth) at_ += kPaddedWidth - line.size();
+    const char* const end = line.data() + line.size();
+    if (!CopyPlainBytes(at_, line.data(), line.size()) && FindLineEnd(line.data(), end) != end) {
+      const std::string one = OneLine(line);
+      std::memcpy(at_, one.data(), one.size());
+    }
+    at_ += line.size();
+    at_[0] = '\r';
+    at_[1] = '\n';
+    at_ += kLineEnd.size();
+    if (at_ >= buffer_.get() + kWritePiece) Hand();
+  }
+  // Any text of at most kMostLineBytes bytes, as it is.
+  void Put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+    if (at_ >= buffer_.get() + kWritePiece) Hand();
+  }
+  // Bytes written so far, those in the buffer with them.
+  std::size_t Bytes() const { return handed_ + static_cast<std::size_t>(at_ - buffer_.get()); }
+  void Finish() { Hand(); }
+
+ private:
+  void Hand() {
+    const auto size = static_cast<std::size_t>(at_ - buffer_.get());
+    if (size != 0) out_.Write(std::string_view(buffer_.get(), size));
+    handed_ += size;
+    at_ = buffer_.get();
+  }
+
+  Out& out_;
+  std::unique_ptr<char[]> buffer_;
+  char* at_ = buffer_.get();
+  std::size_t handed_ = 0;
 };
 
 // Writes the tape file (to a FileReplacement or a TextOut); false (and nothing committed) when
@@ -91,46 +184,28 @@ bool WriteTape(Out& out, const Tape& tape, const std::string& displayText, Real 
                const LocalDateTime& when) {
   // The lines a load keeps: the tape's and the empty line before "** ".
   if (tape.Count() + 1 > kMaxFileLines) return false;
-  // The lines are gathered into large pieces first: far fewer, larger writes.
-  std::string piece;
-  piece.reserve(kWritePiece + kPaddedWidth + kMaxLineBytes + kLineEnd.size());
-  std::size_t bytes = 0;
-  auto put = [&](std::string_view text) {
-    bytes += text.size();
-    piece.append(text);
-    if (piece.size() >= kWritePiece) {
-      out.Write(piece);
-      piece.clear();
-    }
-  };
-  put(TapeHeading(when));
-  put(kLineEnd);
-  put(kLineEnd);
-  put(kLineEnd);
-  for (std::size_t i = 0; i < tape.Count() && bytes <= kMaxFileBytes; ++i) {
+  TapeWriter<Out> writer(out);
+  writer.Put(TapeHeading(when));
+  writer.Put("\r\n\r\n\r\n");
+  for (std::size_t i = 0; i < tape.Count(); ++i) {
     const std::string_view line = tape.Line(i);
-    if (line.size() < kPaddedWidth) {
-      piece.append(kPaddedWidth - line.size(), ' ');
-      bytes += kPaddedWidth - line.size();
-    }
-    const char* const end = line.data() + line.size();
-    if (line.size() <= kMaxLineBytes && FindLineEnd(line.data(), end) == end) {
-      piece.append(line);
-      bytes += line.size();
+    if (line.size() <= kMaxLineBytes) {
+      writer.PaddedLine(line);
     } else {
-      put(OneLine(line));
+      writer.PaddedLine(OneLine(line));
     }
-    put(kLineEnd);
+    // Past the bound nothing more is written: the file is refused.
+    if ((i & 0xFFF) == 0 && writer.Bytes() > kMaxFileBytes) return false;
   }
-  put(kLineEnd);
-  put("** ");
-  put(OneLine(displayText.substr(0, kMaxLineBytes - 3)));
-  put(kLineEnd);
-  put("*** ");
-  put(NumberText(lastTotal, kDoubleDigits, PositiveSign::Space));
-  put(kLineEnd);
-  out.Write(piece);
-  return bytes <= kMaxFileBytes;
+  writer.Put(kLineEnd);
+  writer.Put("** ");
+  writer.Put(OneLine(displayText.substr(0, kMaxLineBytes - 3)));
+  writer.Put(kLineEnd);
+  writer.Put("*** ");
+  writer.Put(NumberText(lastTotal, kDoubleDigits, PositiveSign::Space));
+  writer.Put(kLineEnd);
+  writer.Finish();
+  return writer.Bytes() <= kMaxFileBytes;
 }
 
 // Splits a byte stream into tape-file lines and applies the load rules to each. The stream
@@ -246,6 +321,7 @@ TapeFileResult CommitTapeFile(FileReplacement& out) {
 std::optional<std::string> TapeFileText(const Tape& tape, const std::string& displayText, Real lastTotal,
                                         const LocalDateTime& when) {
   TextOut out;
+  out.text.reserve(std::min(tape.Count(), kMaxFileLines) * (kPaddedWidth + kLineEnd.size()) + 256);
   if (!WriteTape(out, tape, displayText, lastTotal, when)) return std::nullopt;
   return std::move(out.text);
 }

@@ -33,23 +33,23 @@ QToolButton* BarButton(QWidget* parent, const QString& name, const QString& tip)
 FindBar::FindBar(TapeView& view, NumberConvention convention, std::function<void()> closed, QWidget* parent)
     : QWidget(parent), view_(view), convention_(std::move(convention)), closed_(std::move(closed)) {
   setObjectName(QStringLiteral("FindBar"));
-  setAccessibleName(QStringLiteral("Find on the tape"));
+  setAccessibleName(tr("Find on the tape"));
   setAutoFillBackground(true);
   setFont(FontFromDescriptor(kFontTahoma11));
   field_ = new QLineEdit(this);
   field_->setObjectName(QStringLiteral("FindField"));
-  field_->setAccessibleName(QStringLiteral("Number or note to find"));
-  field_->setPlaceholderText(QStringLiteral("Number or note"));
+  field_->setAccessibleName(tr("Number to find"));
+  field_->setPlaceholderText(tr("Number to find"));
   field_->setClearButtonEnabled(false);
   field_->installEventFilter(this);
   place_ = new QLabel(this);
   place_->setObjectName(QStringLiteral("FindPlace"));
-  place_->setAccessibleName(QStringLiteral("Matches"));
-  previous_ = BarButton(this, QStringLiteral("FindPrevious"), QStringLiteral("Previous match (Shift+F3)"));
+  place_->setAccessibleName(tr("Matches"));
+  previous_ = BarButton(this, QStringLiteral("FindPrevious"), tr("Previous match (Shift+F3)"));
   previous_->setArrowType(Qt::UpArrow);
-  next_ = BarButton(this, QStringLiteral("FindNext"), QStringLiteral("Next match (F3)"));
+  next_ = BarButton(this, QStringLiteral("FindNext"), tr("Next match (F3)"));
   next_->setArrowType(Qt::DownArrow);
-  close_ = BarButton(this, QStringLiteral("FindClose"), QStringLiteral("Close (Esc)"));
+  close_ = BarButton(this, QStringLiteral("FindClose"), tr("Close (Esc)"));
   close_->setText(QString(QChar(0x00D7)));
 
   auto* row = new QHBoxLayout(this);
@@ -122,8 +122,8 @@ void FindBar::Step(FindDirection direction, From from) {
   const FindStep found = FindInTape(tape.Lines(), TapeFindQuery(ToCp1252(field_->text()), convention_), start,
                                     direction, &tape.Notes());
   if (found.line) view_.SelectRow(*found.line);
-  place_->setText(found.line ? QStringLiteral("%1 of %2").arg(found.rank).arg(found.count)
-                             : QStringLiteral("No match"));
+  place_->setText(found.line ? tr("%1 of %2").arg(found.rank).arg(found.count)
+                             : tr("No match"));
   layout()->activate();  // the field makes room for the text at once
 }
 

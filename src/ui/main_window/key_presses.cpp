@@ -56,7 +56,7 @@ void KeyPresses::OnKey(QKeyEvent& event, bool down) {
     }
     if (ThemedButton* key = key_(action.pressedKey)) {
       key->SetLatchMode(true, Repaint::Later);
-      key->SetLatched(true, Repaint::Now);
+      key->SetLatched(true, Repaint::NextFrame);
       heldKeys_[identity] = action.pressedKey;
     }
     if (action.command != CommandId::None) run_(action.command);
@@ -69,7 +69,7 @@ void KeyPresses::OnKey(QKeyEvent& event, bool down) {
     released = held->second;
     heldKeys_.erase(held);
   }
-  if (ThemedButton* key = key_(released)) key->SetLatchMode(released == CommandId::KeySecond, Repaint::Now);
+  if (ThemedButton* key = key_(released)) key->SetLatchMode(released == CommandId::KeySecond, Repaint::NextFrame);
 }
 
 void KeyPresses::OnFocus(bool in) {
@@ -85,7 +85,7 @@ void KeyPresses::OnFocus(bool in) {
 
 void KeyPresses::ReleaseHeldKeys() {
   for (const auto& [identity, id] : heldKeys_) {
-    if (ThemedButton* key = key_(id)) key->SetLatchMode(id == CommandId::KeySecond, Repaint::Now);
+    if (ThemedButton* key = key_(id)) key->SetLatchMode(id == CommandId::KeySecond, Repaint::NextFrame);
   }
   heldKeys_.clear();
 }

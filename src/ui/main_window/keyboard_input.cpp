@@ -9,7 +9,7 @@ KeyboardInput::KeyboardInput(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setAttribute(Qt::WA_NoSystemBackground, true);
-  setAccessibleName(QStringLiteral("Keyboard input"));
+  setAccessibleName(tr("Keyboard input"));
 }
 
 void KeyboardInput::Deliver(QKeyEvent& event, bool down) {

@@ -26,7 +26,8 @@ LoadProgressBar::~LoadProgressBar() = default;
 bool LoadProgressBar::Report(std::size_t done, std::size_t total) {
   if (!bar_) {
     if (clock_.elapsed() < delayMs_) return true;
-    bar_ = std::make_unique<QProgressDialog>(label_, QStringLiteral("Cancel"), 0, kSteps, &owner_);
+    bar_ = std::make_unique<QProgressDialog>(label_, QCoreApplication::translate("LoadProgressBar", "Cancel"), 0,
+                                             kSteps, &owner_);
     bar_->setObjectName(objectName_);
     bar_->setWindowTitle(title_);
     bar_->setWindowModality(Qt::WindowModal);

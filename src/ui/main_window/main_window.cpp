@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/engine/added_keys.h"
 #include "core/files/file_lock.h"
@@ -39,10 +41,12 @@
 #include "ui/main_window/window_commands.h"
 #include "ui/main_window/window_journal.h"
 #include "ui/themed_button/themed_button.h"
+#include "ui/toolkit/cached_panel_style.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/modal.h"
 #include "ui/toolkit/text_codec.h"
+#include "ui/toolkit/translations.h"
 
 // The program's icon lives in this static library: registering it here keeps it linked in.
 static void RegisterApplicationIcon() {
@@ -59,10 +63,17 @@ namespace {
 using Repaint = ThemedButton::Repaint;
 
 // The application icon at 16 to 64 pixels; the window manager takes it from the main window.
+// Read by the PNG reader Qt has built in: a reader left to find the format itself (as
+// QIcon::addFile's is) first loads every image-format plug-in to ask it.
 QIcon ApplicationIcon() {
   RegisterApplicationIcon();
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64}) icon.addFile(QStringLiteral(":/icons/quorix-%1.png").arg(size));
+  for (const int size : {16, 24, 32, 48, 64}) {
+    QImageReader reader(QStringLiteral(":/icons/quorix-%1.png").arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+  }
   return icon;
 }
 
@@ -86,6 +97,24 @@ class OptionsFrame : public QWidget {
 constexpr CommandId kOptionIds[] = {CommandId::OptionDec, CommandId::OptionHex, CommandId::OptionBin,
                                     CommandId::OptionOct};
 
+// The number systems' spoken names (core/number keeps them), translated in "Keys" as the keys' are.
+[[maybe_unused]] constexpr const char* kSystemNames[] = {
+    QT_TRANSLATE_NOOP("Keys", "Decimal"), QT_TRANSLATE_NOOP("Keys", "Hexadecimal"),
+    QT_TRANSLATE_NOOP("Keys", "Binary"), QT_TRANSLATE_NOOP("Keys", "Octal")};
+
+// A status bar part as the engine words it, its item count in the user's language
+// ("12 Items"; the memory banks keep their names, which the tape shows too).
+QString StatusText(const Calculator& calculator, int part) {
+  const std::string& text = calculator.StatusText(part);
+  for (const char* count : {" Items", " Item"}) {
+    if (part == 2 && text.ends_with(count)) {
+      return ToQString(std::string_view(text).substr(0, text.size() - std::strlen(count))) +
+             TranslatedText("Calculator", count);
+    }
+  }
+  return ToQString(text);
+}
+
 // The places a window can take beside the ones already running.
 constexpr int kWindowPlaces = 16;
 
@@ -97,7 +126,6 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
       tapeCommands_(std::make_unique<TapeCommands>(*this, session)) {
   setObjectName(QStringLiteral("QUORIX_FORM1"));
   setWindowTitle(QStringLiteral("Quorix"));
-  setWindowIcon(ApplicationIcon());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   InstallApplicationFonts();
@@ -116,8 +144,10 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
     ShowCalculator();
     GiveFocusBack();
   });
-  // Ctrl+Up and Ctrl+Down move the line picked for a correction.
-  for (const auto& [keys, step] : {std::pair{"Ctrl+Up", -1}, std::pair{"Ctrl+Down", 1}}) {
+  // Ctrl+Up and Ctrl+Down move the line picked for a correction over the lines with a number,
+  // Ctrl+Home and Ctrl+End pick the first and the last of them.
+  for (const auto& [keys, step] : {std::pair{"Ctrl+Up", PickStep::Previous}, std::pair{"Ctrl+Down", PickStep::Next},
+                                   std::pair{"Ctrl+Home", PickStep::First}, std::pair{"Ctrl+End", PickStep::Last}}) {
     auto* move = new QAction(this);
     move->setShortcut(QKeySequence(QString::fromLatin1(keys)));
     move->setShortcutContext(Qt::WindowShortcut);
@@ -176,10 +206,14 @@ void MainWindow::BuildControls() {
   display_->setReadOnly(true);
   display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   display_->setFocusPolicy(Qt::ClickFocus);
-  display_->setAccessibleName(QStringLiteral("Display"));
+  display_->setAccessibleName(tr("Display"));
   display_->setContextMenuPolicy(Qt::NoContextMenu);
   display_->installEventFilter(this);
   SetControlColours(*display_, QPalette::Text, QPalette::Base);
+  // It changes with every key: its frame is drawn once and copied.
+  auto* displayStyle = new CachedPanelStyle;
+  displayStyle->setParent(this);  // after the display, which goes first
+  display_->setStyle(displayStyle);
 
   tapeView_ = new TapeView(session_.tape, client);
   tapeView_->setObjectName(QStringLiteral("TapeList"));
@@ -237,30 +271,30 @@ void MainWindow::BuildControls() {
 // (Stacking each control on top in that order also makes it the order of the accessible
 // children; none of them overlaps another.)
 void MainWindow::NameControls() {
-  input_->setAccessibleName(QStringLiteral("Calculator keyboard"));
+  input_->setAccessibleName(tr("Calculator keyboard"));
   input_->setAccessibleDescription(
-      QStringLiteral("Type numbers and operators. Tab moves to the keys, Esc comes back here."));
-  display_->setAccessibleDescription(QStringLiteral("The number shown"));
-  mem2Label_->setAccessibleName(QStringLiteral("Second memory bank in use"));
+      tr("Type numbers and operators. Tab moves to the keys, Esc comes back here."));
+  display_->setAccessibleDescription(tr("The number shown"));
+  mem2Label_->setAccessibleName(tr("Second memory bank in use"));
   QWidget* client = centralWidget();
   QWidget* frame = client->findChild<QWidget*>(QStringLiteral("OptionsFrame"));
-  frame->setAccessibleName(QStringLiteral("Number system"));
+  frame->setAccessibleName(tr("Number system"));
   input_->raise();
   display_->raise();
   for (const KeyDescription& entry : KeyDescriptions()) {
     QWidget* control = nullptr;
     if (ThemedButton* key = Key(entry.id)) {
       control = key;
-      key->setAccessibleDescription(QStringLiteral("Keyboard: %1").arg(QLatin1String(entry.keyboard)));
+      key->setAccessibleDescription(tr("Keyboard: %1").arg(TranslatedText("Keys", entry.keyboard)));
     } else {
       for (std::size_t i = 0; i < options_.size(); ++i) {
         if (kOptionIds[i] == entry.id) control = options_[i];
       }
       control->setAccessibleDescription(
-          QStringLiteral("Number system. Keyboard: %1").arg(QLatin1String(entry.keyboard)));
+          tr("Number system. Keyboard: %1").arg(TranslatedText("Keys", entry.keyboard)));
     }
     if (entry.id == CommandId::KeyCnv) mem2Label_->raise();  // it stands above the second row
-    control->setAccessibleName(QLatin1String(entry.spokenName));
+    control->setAccessibleName(TranslatedText("Keys", entry.spokenName));
     control->raise();
     control->installEventFilter(this);
     tabMark_->Add(*control);
@@ -281,9 +315,10 @@ void MainWindow::ConnectEngine() {
     session_.ini.WriteValue(kMainSection, key, value);
   });
   calculator.SetQuestion([this](const std::string& title, const std::string& text) {
-    QString body = ToQString(text);
+    QString body = TranslatedText("Calculator", text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Question, ToQString(title), body, QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, TranslatedText("Calculator", title), body,
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ClearTapeQuestion"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -339,6 +374,12 @@ void MainWindow::ShowAtStart(const QString& tapeFile) {
   windowHandle()->installEventFilter(this);
 }
 
+void MainWindow::ShowIcon() {
+  const QIcon icon = ApplicationIcon();
+  setWindowIcon(icon);
+  QApplication::setWindowIcon(icon);  // the program's other windows
+}
+
 void MainWindow::Start(const QString& tapeFile) {
   remember_->RestoreAtStart();
   journal_->OfferLeftJournals();
@@ -363,10 +404,10 @@ void MainWindow::ShowCalculator() {
   const QString text =
       ToQString(shown.size() > kMostShownBytes ? std::string_view(shown).substr(0, kMostShownBytes) : shown);
   if (display_->text() != text) display_->setText(text);
-  for (int part = 0; part < 3; ++part) statusBar_->SetPartText(part, ToQString(calculator.StatusText(part)));
+  for (int part = 0; part < 3; ++part) statusBar_->SetPartText(part, StatusText(calculator, part));
   for (auto& [id, key] : keyButtons_) key->setEnabled(calculator.KeyEnabled(id));
   ThemedButton* second = Key(CommandId::KeySecond);
-  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::Now);
+  if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::NextFrame);
   mem2Label_->setVisible(calculator.Mem2Visible());
   const int base = calculator.SelectedBase();
   for (std::size_t i = 0; i < options_.size(); ++i) {
@@ -398,8 +439,12 @@ void MainWindow::ShowNumLock(std::optional<bool> on) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (startFile_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
     windowHandle()->removeEventFilter(this);
-    // Posted, so that the window's own painting of this expose comes first.
-    QTimer::singleShot(0, this, [this, file = *startFile_] { Start(file); });
+    // Posted, so that the window's own painting of this expose comes first. The icon comes
+    // then too: nothing in the first frame needs it.
+    QTimer::singleShot(0, this, [this, file = *startFile_] {
+      ShowIcon();
+      Start(file);
+    });
     startFile_.reset();
     return false;
   }

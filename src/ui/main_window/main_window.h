@@ -62,6 +62,8 @@ class MainWindow : public QMainWindow, public CommandSink {
   // The start once the window is shown: the remembered tape comes back (Remember Tape), then
   // the file given on the command line, if any, is loaded.
   void Start(const QString& tapeFile = {});
+  // The window's icon (and the program's), which ShowAtStart sets once the first frame is out.
+  void ShowIcon();
   // SIGTERM or SIGHUP: the program ends at once, without a question; the journal is written
   // whole and kept, so that the next start offers the tape back.
   void EndKeepingJournal();

@@ -18,6 +18,7 @@
 #include "core/settings/settings.h"
 #include "ui/main_window/calculator_session.h"
 #include "ui/main_window/status_bar.h"
+#include "ui/toolkit/modal.h"
 
 namespace quorix {
 
@@ -59,9 +60,9 @@ bool RememberTape::TakeForThisWindow() {
   }
   if (error == EAGAIN) {
     status_.ShowNotice(
-        QStringLiteral("Another Quorix window keeps the remembered tape; this window's tape is not remembered."));
+        tr("Another Quorix window keeps the remembered tape; this window's tape is not remembered."));
   } else {
-    Tell(QStringLiteral("The remembered tape could not be taken for this window (%1: %2); its tape is not remembered.")
+    Tell(tr("The remembered tape could not be taken for this window (%1: %2); its tape is not remembered.")
              .arg(QFile::decodeName(path.c_str()), QString::fromLocal8Bit(std::strerror(error))));
   }
   return false;
@@ -72,7 +73,7 @@ void RememberTape::RestoreAtStart() {
   const QString path = FilePath();
   // The remembered tape takes the place of the start-up's number-system line.
   session_.tape.Clear();
-  LoadProgressBar progress(owner_, QStringLiteral("Remember Tape"), QStringLiteral("Putting back the remembered tape..."),
+  LoadProgressBar progress(owner_, tr("Remember Tape"), tr("Putting back the remembered tape..."),
                            QStringLiteral("RestoreTapeProgress"), progressDelayMs_);
   const RememberedRead read =
       ReadRememberedTape(QFile::encodeName(path).toStdString(), session_.calculator,
@@ -81,12 +82,12 @@ void RememberTape::RestoreAtStart() {
   switch (read) {
     case RememberedRead::Restored: return;
     case RememberedRead::Missing:
-      status_.ShowNotice(QStringLiteral("No remembered tape was found; the tape starts empty."));
+      status_.ShowNotice(tr("No remembered tape was found; the tape starts empty."));
       return;
     case RememberedRead::Cancelled:
       // Left as it is, and to the next window that starts.
       lock_.reset();
-      status_.ShowNotice(QStringLiteral("The remembered tape was not put back; it is kept for the next start."));
+      status_.ShowNotice(tr("The remembered tape was not put back; it is kept for the next start."));
       return;
     case RememberedRead::Damaged: break;
   }
@@ -96,10 +97,9 @@ void RememberTape::RestoreAtStart() {
   const bool moved = QFile::rename(path, aside);
   if (moved) RemoveOldDamagedTapes(QFile::encodeName(path).toStdString());
   damagedInPlace_ = !moved;
-  Tell(moved ? QStringLiteral("The remembered tape could not be read; it was kept as %1 and the tape starts empty.")
-                   .arg(QDir::toNativeSeparators(aside))
-             : QStringLiteral("The remembered tape %1 could not be read; the tape starts empty.")
-                   .arg(QDir::toNativeSeparators(path)));
+  Tell(moved ? tr("The remembered tape could not be read, and the tape starts empty. It was kept as")
+             : tr("The remembered tape could not be read, and the tape starts empty. It stays where it is:"),
+       QDir::toNativeSeparators(moved ? aside : path));
 }
 
 RememberTape::Closing RememberTape::KeepAtClose(const std::function<bool()>& saveAsFile) {
@@ -111,15 +111,15 @@ RememberTape::Closing RememberTape::KeepAtClose(const std::function<bool()>& sav
   const int error = WriteRememberedTape(QFile::encodeName(path).toStdString(), session_.calculator, bounds_);
   if (error == 0) return Closing::Kept;
   if (error == EFBIG) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Remember Tape"),
-                    QStringLiteral("The tape is too large to be remembered (at most %1 lines and %2 MB of text are "
+    QMessageBox box(QMessageBox::Warning, tr("Remember Tape"),
+                    tr("The tape is too large to be remembered (at most %1 lines and %2 MB of text are "
                                    "kept).\nSave it as a file instead?")
                         .arg(bounds_.lines)
                         .arg(bounds_.bytes >> 20),
                     QMessageBox::NoButton, &owner_);
     box.setObjectName(QStringLiteral("RememberTapeTooLarge"));
-    QPushButton* save = box.addButton(QStringLiteral("&Save as File..."), QMessageBox::AcceptRole);
-    QPushButton* drop = box.addButton(QStringLiteral("Close &Without Keeping"), QMessageBox::DestructiveRole);
+    QPushButton* save = box.addButton(tr("&Save as File..."), QMessageBox::AcceptRole);
+    QPushButton* drop = box.addButton(tr("Close &Without Keeping"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
@@ -127,8 +127,8 @@ RememberTape::Closing RememberTape::KeepAtClose(const std::function<bool()>& sav
     if (box.clickedButton() == drop) return Closing::Close;
     return box.clickedButton() == save && saveAsFile() ? Closing::Close : Closing::Stay;
   }
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Remember Tape"),
-                  QStringLiteral("The tape could not be kept in %1:\n%2")
+  QMessageBox box(QMessageBox::Warning, tr("Remember Tape"),
+                  tr("The tape could not be kept in %1:\n%2")
                       .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error))),
                   QMessageBox::Ok, &owner_);
   box.setObjectName(QStringLiteral("RememberTapeFailed"));
@@ -136,10 +136,11 @@ RememberTape::Closing RememberTape::KeepAtClose(const std::function<bool()>& sav
   return Closing::Ask;
 }
 
-void RememberTape::Tell(const QString& text) {
+void RememberTape::Tell(const QString& text, const QString& path) {
   // Over the window, which is on the screen by now; shown without waiting for the answer, so
   // that the start goes on (a file given on the command line is loaded meanwhile).
-  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Remember Tape"), text, QMessageBox::Ok, &owner_);
+  auto* box = new QMessageBox(QMessageBox::Information, tr("Remember Tape"), text, QMessageBox::Ok, &owner_);
+  if (!path.isEmpty()) SetTextAndPath(*box, text, path);
   box->setObjectName(QStringLiteral("RememberedTapeMessage"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();

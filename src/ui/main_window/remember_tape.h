@@ -10,6 +10,7 @@
 // says so in its status bar, and at close asks about its tape as any window does.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,6 +27,8 @@ class FileLock;
 class StatusBar;
 
 class RememberTape {
+  Q_DECLARE_TR_FUNCTIONS(RememberTape)
+
  public:
   RememberTape(QWidget& owner, CalculatorSession& session, StatusBar& status);
   ~RememberTape();
@@ -67,7 +70,8 @@ class RememberTape {
  private:
   // Takes the lock; false (and said) when another window has it or it cannot be had.
   bool TakeForThisWindow();
-  void Tell(const QString& text);
+  // A message over the window; a path given stands on a line of its own.
+  void Tell(const QString& text, const QString& path = {});
 
   QWidget& owner_;
   CalculatorSession& session_;

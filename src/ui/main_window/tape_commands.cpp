@@ -1,15 +1,11 @@
 #include "ui/main_window/tape_commands.h"
 
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 
 #include "core/settings/settings.h"
@@ -18,12 +14,13 @@
 #include "ui/main_window/calculator_session.h"
 #include "ui/main_window/load_progress_bar.h"
 #include "ui/main_window/tape_printing.h"
+#include "ui/main_window/tape_view.h"
 #include "ui/toolkit/modal.h"
+#include "ui/toolkit/text_codec.h"
 
 namespace quorix {
 namespace {
 
-const QString kTapeFilter = QStringLiteral("Text files (*.txt);;All files (*.*)");
 
 // A message box over the owner, found by tests under objectName.
 int Tell(QWidget& owner, QMessageBox::Icon icon, const QString& title, const QString& text, const char* objectName) {
@@ -32,12 +29,11 @@ int Tell(QWidget& owner, QMessageBox::Icon icon, const QString& title, const QSt
   return box.exec();
 }
 
-// "The tape could not be saved to <path>:\n<the system's reason>", and the same for loading.
-void TellFailure(QWidget& owner, const QString& title, const QString& what, const QString& path,
+// "The tape could not be saved to <path>:\n<the system's reason>" (`text`), and the same for loading.
+void TellFailure(QWidget& owner, const QString& title, const QString& text, const QString& path,
                  const std::string& reason, const char* objectName) {
   Tell(owner, QMessageBox::Warning, title,
-       QStringLiteral("The tape could not be %1 %2:\n%3")
-           .arg(what, QDir::toNativeSeparators(path), QString::fromLocal8Bit(reason)),
+       text.arg(QDir::toNativeSeparators(path), QCoreApplication::translate("TapeFile", reason.c_str())),
        objectName);
 }
 
@@ -46,8 +42,8 @@ void TellFailure(QWidget& owner, const QString& title, const QString& what, cons
 enum class TapeDialog { Save, Open };
 QString AskForTapeFile(QWidget& owner, TapeDialog kind, const QString& folder) {
   const bool save = kind == TapeDialog::Save;
-  QFileDialog dialog(&owner, save ? QStringLiteral("Save File As") : QStringLiteral("Open Tape File"), folder,
-                     kTapeFilter);
+  QFileDialog dialog(&owner, save ? TapeCommands::tr("Save File As") : TapeCommands::tr("Open Tape File"), folder,
+                     TapeCommands::tr("Text files (*.txt);;All files (*.*)"));
   dialog.setObjectName(save ? QStringLiteral("SaveTapeDialog") : QStringLiteral("LoadTapeDialog"));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -55,35 +51,6 @@ QString AskForTapeFile(QWidget& owner, TapeDialog kind, const QString& folder) {
   if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
-
-// The widest the output file field is made, so that the dialog fits any screen; a longer
-// path scrolls in it.
-constexpr int kWidestFileField = 520;
-
-// The print dialog offers the choice of printer only: the page range, selection and page set
-// that Qt's dialog shows mean nothing for the one-page printout. It is made wide enough to
-// show the printer's name and the output file whole.
-void OfferPrinterChoiceOnly(QPrintDialog& dialog) {
-  if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->hide();
-  if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
-    printers->setMinimumWidth(printers->sizeHint().width());
-  }
-  if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
-    const QFontMetrics metrics = file->fontMetrics();
-    const int needed = metrics.horizontalAdvance(file->text()) + 4 * metrics.averageCharWidth();
-    file->setMinimumWidth(std::min(needed, kWidestFileField));
-  }
-}
-
-// Qt's dialog shows its page range again whenever it is shown, so it is hidden after that.
-class TapePrintDialog : public QPrintDialog {
- public:
-  using QPrintDialog::QPrintDialog;
-  void setVisible(bool visible) override {
-    QPrintDialog::setVisible(visible);
-    if (visible) OfferPrinterChoiceOnly(*this);
-  }
-};
 
 }  // namespace
 
@@ -114,13 +81,14 @@ bool TapeCommands::SaveTo(const QString& path) {
                                              calculator.DisplayText(), calculator.State().lastTotal,
                                              CurrentLocalDateTime());
   if (!result.ok) {
-    TellFailure(owner_, QStringLiteral("Save Tape"), QStringLiteral("saved to"), path, result.error, "SaveTapeFailed");
+    TellFailure(owner_, tr("Save Tape"), tr("The tape could not be saved to %1:\n%2"), path, result.error,
+                "SaveTapeFailed");
     return false;
   }
   session_.tape.MarkSaved();
   RememberFolderOf(path);
-  Tell(owner_, QMessageBox::Information, QStringLiteral("Save Tape"),
-       QStringLiteral("File was saved as: ") + QDir::toNativeSeparators(path), "TapeSaved");
+  Tell(owner_, QMessageBox::Information, tr("Save Tape"),
+       tr("File was saved as: ") + QDir::toNativeSeparators(path), "TapeSaved");
   return true;
 }
 
@@ -132,7 +100,7 @@ void TapeCommands::Load() {
 bool TapeCommands::LoadFrom(const QString& path) {
   // A progress bar only for a load that is still going after the delay (a large file or a
   // slow disk); until then the load runs without turning the event loop.
-  LoadProgressBar progress(owner_, QStringLiteral("Load Tape"), QStringLiteral("Loading the tape..."),
+  LoadProgressBar progress(owner_, tr("Load Tape"), tr("Loading the tape..."),
                         QStringLiteral("LoadTapeProgress"), progressDelayMs_);
   const TapeLoadResult result = LoadTapeFile(QFile::encodeName(path).toStdString(), session_.tape,
                                              [&](std::size_t done, std::size_t total) {
@@ -141,7 +109,7 @@ bool TapeCommands::LoadFrom(const QString& path) {
   progress.Close();
   if (result.cancelled) return false;
   if (!result.ok) {
-    TellFailure(owner_, QStringLiteral("Load Tape"), QStringLiteral("loaded from"), path, result.error,
+    TellFailure(owner_, tr("Load Tape"), tr("The tape could not be loaded from %1:\n%2"), path, result.error,
                 "LoadTapeFailed");
     return false;
   }
@@ -153,24 +121,42 @@ bool TapeCommands::LoadFrom(const QString& path) {
 }
 
 void TapeCommands::Print() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromLatin1(kPrintDocumentName));
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-    // Only printing to a file is possible: offer a file in the folder last used.
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir(StartFolder()).absoluteFilePath(QStringLiteral("Quorix tape.pdf")));
+  PrintJob job;
+  job.owner = &owner_;
+  job.documentName = QString::fromLatin1(kPrintDocumentName);
+  // Offered in the folder last used when only printing to a file is possible.
+  job.pdfFile = QDir(StartFolder()).absoluteFilePath(QStringLiteral("Quorix tape.pdf"));
+  job.fontFace = QString::fromLatin1(kPrintFontFace);
+  job.runModal = [](QDialog& dialog) { return RunModal(dialog, nullptr); };
+  job.lines = [this] {
+    std::vector<PrintedLine> lines;
+    for (const PrintLine& line : PrintoutLines(session_.tape, CurrentLocalDateTime())) {
+      lines.push_back({ToQString(line.text), TapeView::TextColour(line.colour), ToQString(line.note)});
+    }
+    return lines;
+  };
+  QString outputFile, error;
+  switch (PrintWithModule(job, outputFile, error)) {
+    case PrintResult::Printed:
+      if (!outputFile.isEmpty()) RememberFolderOf(outputFile);
+      break;
+    case PrintResult::Cancelled: break;
+    case PrintResult::NoModule: {
+      QMessageBox box(QMessageBox::Warning, QStringLiteral("Print Tape"),
+                      QStringLiteral("The tape cannot be printed: Quorix's printing module (%1) was not found or "
+                                     "could not be loaded. Reinstalling Quorix puts it back.\n\n%2")
+                          .arg(QString::fromLatin1(kPrintModuleName), error),
+                      QMessageBox::Ok, &owner_);
+      box.setObjectName(QStringLiteral("PrintModuleMissing"));
+      RunModal(box, nullptr);
+      break;
+    }
   }
-  TapePrintDialog dialog(&printer, &owner_);
-  dialog.setObjectName(QStringLiteral("PrintTapeDialog"));
-  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-  if (RunModal(dialog, nullptr) != QDialog::Accepted) return;
-  PaintPrintout(printer, PrintoutLines(session_.tape, CurrentLocalDateTime()));
-  if (!printer.outputFileName().isEmpty()) RememberFolderOf(printer.outputFileName());
 }
 
 bool TapeCommands::MayClose() {
   if (!session_.tape.HasUnsavedLines()) return true;
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), QStringLiteral("Save the tape before closing?"),
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), tr("Save the tape before closing?"),
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &owner_);
   box.setObjectName(QStringLiteral("SaveBeforeClosing"));
   box.setDefaultButton(QMessageBox::Yes);

@@ -6,6 +6,7 @@
 // can be saved or loaded without asking for its name.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "ui/main_window/load_progress_bar.h"
@@ -17,6 +18,8 @@ namespace quorix {
 struct CalculatorSession;
 
 class TapeCommands {
+  Q_DECLARE_TR_FUNCTIONS(TapeCommands)
+
  public:
   TapeCommands(QWidget& owner, CalculatorSession& session) : owner_(owner), session_(session) {}
   TapeCommands(const TapeCommands&) = delete;

@@ -12,6 +12,7 @@
 #include "ui/main_window/tape_view.h"
 #include "ui/toolkit/modal.h"
 #include "ui/toolkit/text_codec.h"
+#include "ui/toolkit/translations.h"
 #include "ui/windows/correct_entry_window.h"
 
 namespace quorix {
@@ -41,12 +42,12 @@ TapeCorrections::~TapeCorrections() = default;
 
 bool TapeCorrections::MessageShown() const { return messageTimer_->isActive(); }
 
-void TapeCorrections::MoveSelection(int step) { view_.MoveSelection(step); }
+void TapeCorrections::MoveSelection(PickStep step) { view_.MoveSelection(step); }
 
 void TapeCorrections::Correct() {
   const Tape& tape = session_.tape;
   if (tape.Count() == 0) {
-    Refuse(QStringLiteral("The tape is empty: there is no entry to correct."));
+    Refuse(tr("The tape is empty: there is no entry to correct."));
     return;
   }
   CorrectLine(view_.HasSelection() ? view_.SelectedRow() : std::min(tape.CurrentLine(), tape.Count() - 1));
@@ -57,7 +58,7 @@ void TapeCorrections::CorrectLine(std::size_t line) {
   view_.SelectRow(line);
   const Corrections::EntryInfo info = corrections.EntryAtLine(line);
   if (info.access != Corrections::EntryAccess::Correctable) {
-    Refuse(ToQString(info.reason));
+    Refuse(TranslatedText("Corrections", info.reason));
     return;
   }
   const NumberBase base = info.base;
@@ -72,12 +73,12 @@ void TapeCorrections::CorrectLine(std::size_t line) {
     case CorrectEntryWindow::Choice::Correct: {
       const std::string number = ToCp1252(window.NewNumber());
       Report(WithProgress([&](const Corrections::Progress& p) { return corrections.CorrectEntry(line, number, p); }),
-             QStringLiteral("Correction"));
+             tr("Correction"));
       return;
     }
     case CorrectEntryWindow::Choice::Remove:
       Report(WithProgress([&](const Corrections::Progress& p) { return corrections.RemoveEntry(line, p); }),
-             QStringLiteral("Entry removed"));
+             tr("Entry removed"));
       return;
   }
 }
@@ -86,7 +87,7 @@ void TapeCorrections::Undo() {
   Corrections& corrections = session_.corrections;
   if (!corrections.CanUndoCorrection()) return;
   Report(WithProgress([&](const Corrections::Progress& p) { return corrections.UndoCorrection(p); }),
-         QStringLiteral("Undone"));
+         tr("Undone"));
 }
 
 Corrections::CorrectionResult TapeCorrections::WithProgress(
@@ -96,10 +97,10 @@ Corrections::CorrectionResult TapeCorrections::WithProgress(
   clock.start();
   const auto progress = [&](std::size_t done, std::size_t total) {
     if (!dialog) {
-      dialog = std::make_unique<QProgressDialog>(QStringLiteral("Recalculating the tape..."),
-                                                 QStringLiteral("Cancel"), 0, 1000, &owner_);
+      dialog = std::make_unique<QProgressDialog>(tr("Recalculating the tape..."),
+                                                 tr("Cancel"), 0, 1000, &owner_);
       dialog->setObjectName(QStringLiteral("ReplayProgress"));
-      dialog->setWindowTitle(QStringLiteral("Correct Entry"));
+      dialog->setWindowTitle(tr("Correct Entry"));
       dialog->setWindowModality(Qt::WindowModal);
       dialog->setMinimumDuration(progressAfter_);
       dialog->setValue(0);
@@ -117,19 +118,19 @@ Corrections::CorrectionResult TapeCorrections::WithProgress(
 void TapeCorrections::Report(const Corrections::CorrectionResult& result, const QString& what) {
   if (!result.ok) {
     // A cancelled replay has no message: nothing changed, as asked.
-    if (!result.message.empty()) Refuse(ToQString(result.message));
+    if (!result.message.empty()) Refuse(TranslatedText("Corrections", result.message));
     return;
   }
   view_.SelectRow(result.firstLine);
   status_.SetPartText(kMessagePart, result.changedLines == 1
-                                        ? QStringLiteral("1 line changed")
-                                        : QStringLiteral("%1 lines changed").arg(result.changedLines));
+                                        ? tr("1 line changed")
+                                        : tr("%1 lines changed").arg(result.changedLines));
   status_.Part(kMessagePart)->setToolTip(what);
   messageTimer_->start();
 }
 
 void TapeCorrections::Refuse(const QString& text) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Correct Entry"), text, QMessageBox::Ok, &owner_);
+  QMessageBox box(QMessageBox::Information, tr("Correct Entry"), text, QMessageBox::Ok, &owner_);
   box.setObjectName(QStringLiteral("CorrectEntryRefused"));
   RunModal(box, nullptr);
 }

@@ -1,13 +1,15 @@
-// Corrections of the tape from the window: picking a line (double-click, Ctrl+Up/Down),
+// Corrections of the tape from the window: picking a line (double-click, Ctrl+Up/Down/Home/End),
 // Edit > Correct Entry... (F2) with its dialog, Edit > Undo Correction (Ctrl+Z), a progress
 // bar for a long replay, and for a few seconds the number of lines changed in the status bar.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstddef>
 #include <functional>
 
 #include "core/engine/corrections.h"
+#include "core/tape/line_picking.h"
 
 class QTimer;
 class QWidget;
@@ -19,6 +21,8 @@ class StatusBar;
 class TapeView;
 
 class TapeCorrections {
+  Q_DECLARE_TR_FUNCTIONS(TapeCorrections)
+
  public:
   // How long the number of changed lines stays in the status bar.
   static constexpr int kMessageMilliseconds = 4000;
@@ -37,7 +41,7 @@ class TapeCorrections {
   void Correct();
   void CorrectLine(std::size_t line);
   void Undo();
-  void MoveSelection(int step);
+  void MoveSelection(PickStep step);
   // Whether the status bar shows a correction's message (the date waits meanwhile).
   bool MessageShown() const;
   // How long a replay runs before its progress bar shows (tests: 0 shows it at once).

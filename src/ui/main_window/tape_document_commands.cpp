@@ -2,8 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 
 #include "core/engine/calculator.h"
@@ -13,6 +11,7 @@
 #include "ui/main_window/tape_view.h"
 #include "ui/toolkit/modal.h"
 #include "ui/toolkit/text_codec.h"
+#include "ui/windows/note_window.h"
 
 namespace quorix {
 
@@ -40,7 +39,7 @@ void TapeDocumentCommands::CopyLine() {
   const std::optional<std::size_t> line = ChosenLine();
   const std::string_view number = line ? ReadTapeLine(calculator_.GetTape().Line(*line)).number : std::string_view{};
   if (number.empty()) {
-    Refuse(QStringLiteral("Copy Line"), QStringLiteral("This line shows no number to copy."));
+    Refuse(tr("Copy Line"), tr("This line shows no number to copy."));
     return;
   }
   QGuiApplication::clipboard()->setText(ToQString(number));
@@ -50,8 +49,8 @@ void TapeDocumentCommands::CopyTape() {
   std::optional<std::string> text = TapeFileText(calculator_.GetTape(), calculator_.DisplayText(),
                                                  calculator_.State().lastTotal, CurrentLocalDateTime());
   if (!text) {
-    Refuse(QStringLiteral("Copy Tape"),
-           QStringLiteral("The tape is too large to copy (more than 4,000,000 lines or 256 MB of text)."));
+    Refuse(tr("Copy Tape"),
+           tr("The tape is too large to copy (more than 4,000,000 lines or 256 MB of text)."));
     return;
   }
   // Text on the clipboard ends its lines as the desktop's text does.
@@ -63,7 +62,7 @@ void TapeDocumentCommands::CopyTape() {
 void TapeDocumentCommands::UseNumber() {
   const std::optional<std::size_t> line = ChosenLine();
   if (!line || !calculator_.UseLineNumber(*line)) {
-    Refuse(QStringLiteral("Use Number"), QStringLiteral("This line shows no number that can be entered here."));
+    Refuse(tr("Use Number"), tr("This line shows no number that can be entered here."));
   }
 }
 
@@ -71,22 +70,12 @@ void TapeDocumentCommands::EditNote() {
   const std::optional<std::size_t> line = ChosenLine();
   Tape& tape = calculator_.GetTape();
   if (!line || !CanCarryNote(tape.Line(*line))) {
-    Refuse(QStringLiteral("Note"), QStringLiteral("Only a tape line that shows a number can carry a note."));
+    Refuse(tr("Note"), tr("Only a tape line that shows a number can carry a note."));
     return;
   }
-  // The stock text window: the line shown above the field, Ok and Cancel.
-  QInputDialog window(&owner_);
-  window.setObjectName(QStringLiteral("QUORIX_NOTE"));
-  window.setWindowTitle(QStringLiteral("Note"));
-  window.setLabelText(QStringLiteral("Note on the tape line  %1").arg(ToQString(tape.Line(*line)).trimmed()));
-  window.setTextValue(ToQString(tape.Note(*line)));
-  if (auto* field = window.findChild<QLineEdit*>()) {
-    field->setObjectName(QStringLiteral("Note"));
-    field->setMaxLength(static_cast<int>(kMostNoteBytes));
-    field->setPlaceholderText(QStringLiteral("Empty: no note"));
-  }
+  NoteWindow window(ToQString(tape.Line(*line)), ToQString(tape.Note(*line)), &owner_);
   if (RunModal(window, nullptr) != QDialog::Accepted) return;
-  tape.SetNote(*line, ToCp1252(window.textValue().trimmed()));
+  tape.SetNote(*line, ToCp1252(window.Note()));
 }
 
 void TapeDocumentCommands::Refuse(const QString& title, const QString& text) {

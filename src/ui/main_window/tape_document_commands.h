@@ -4,6 +4,7 @@
 // with the line's context menu), else on the current line.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -21,6 +22,8 @@ class FindBar;
 class TapeView;
 
 class TapeDocumentCommands : public TapeDocumentSink {
+  Q_DECLARE_TR_FUNCTIONS(TapeDocumentCommands)
+
  public:
   // `focusBack` gives the keyboard focus back to the calculator (when the find bar closes).
   TapeDocumentCommands(QWidget& owner, Calculator& calculator, TapeView& view, NumberConvention convention,

@@ -13,7 +13,7 @@ namespace quorix {
 namespace {
 
 void Tell(QWidget& owner, QMessageBox::Icon icon, const QString& text, const char* objectName) {
-  QMessageBox box(icon, QStringLiteral("Export Tape"), text, QMessageBox::Ok, &owner);
+  QMessageBox box(icon, TapeExport::tr("Export Tape"), text, QMessageBox::Ok, &owner);
   box.setObjectName(QString::fromLatin1(objectName));
   RunModal(box, nullptr);
 }
@@ -21,8 +21,8 @@ void Tell(QWidget& owner, QMessageBox::Icon icon, const QString& text, const cha
 }  // namespace
 
 bool TapeExport::Export() {
-  QFileDialog dialog(&owner_, QStringLiteral("Export Tape"), folders_.start ? folders_.start() : QDir::currentPath(),
-                     QStringLiteral("CSV files (*.csv)"));
+  QFileDialog dialog(&owner_, tr("Export Tape"), folders_.start ? folders_.start() : QDir::currentPath(),
+                     tr("CSV files (*.csv)"));
   dialog.setObjectName(QStringLiteral("ExportTapeDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -36,13 +36,13 @@ bool TapeExport::ExportTo(const QString& path) {
   const TapeFileResult result = ExportTapeCsv(QFile::encodeName(path).toStdString(), calculator_.GetTape(), systems);
   if (!result.ok) {
     Tell(owner_, QMessageBox::Warning,
-         QStringLiteral("The tape could not be exported to %1:\n%2")
+         tr("The tape could not be exported to %1:\n%2")
              .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(result.error)),
          "ExportTapeFailed");
     return false;
   }
   if (folders_.remember) folders_.remember(path);
-  Tell(owner_, QMessageBox::Information, QStringLiteral("File was saved as: ") + QDir::toNativeSeparators(path),
+  Tell(owner_, QMessageBox::Information, tr("File was saved as: ") + QDir::toNativeSeparators(path),
        "TapeExported");
   return true;
 }

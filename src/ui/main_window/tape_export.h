@@ -2,6 +2,7 @@
 // what is said about it, window-modal over the owner.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -12,6 +13,8 @@ namespace quorix {
 class Calculator;
 
 class TapeExport {
+  Q_DECLARE_TR_FUNCTIONS(TapeExport)
+
  public:
   // The folder the dialog starts in, and what to do with the folder of a file written (the
   // folders Save Tape and Load Tape use).

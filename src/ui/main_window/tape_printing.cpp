@@ -1,39 +1,47 @@
 #include "ui/main_window/tape_printing.h"
 
-#include <QFontMetrics>
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <algorithm>
-
-#include "ui/main_window/tape_view.h"
-#include "ui/toolkit/text_codec.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStringList>
 
 namespace quorix {
+namespace {
 
-void PaintPrintout(QPagedPaintDevice& device, const std::vector<PrintLine>& lines) {
-  QPainter painter;
-  if (!painter.begin(&device)) return;
-  QFont font(QString::fromLatin1(kPrintFontFace));
-  font.setStyleHint(QFont::TypeWriter);
-  font.setPointSize(10);
-  painter.setFont(font);
-  const QFontMetrics metrics(font, &device);
-  const int pageHeight = device.height();
-  const bool noted = std::any_of(lines.begin(), lines.end(), [](const PrintLine& line) { return !line.note.empty(); });
-  const int noteWidth = noted ? metrics.horizontalAdvance(QString(30, QLatin1Char('0'))) : 0;
-  const int margin = noted ? metrics.horizontalAdvance(QString(32, QLatin1Char('0'))) : 0;
-  int top = 0;
-  for (const PrintLine& line : lines) {
-    if (top + metrics.height() > pageHeight) break;
-    if (!line.note.empty()) {
-      painter.setPen(QColor(96, 96, 96));
-      painter.drawText(0, top + metrics.ascent(), metrics.elidedText(ToQString(line.note), Qt::ElideRight, noteWidth));
+QStringList ModulePlaces() {
+  const QByteArray named = qgetenv("QUORIX_PRINT_MODULE");
+  if (!named.isEmpty()) return {QFile::decodeName(named)};
+  const QDir program(QCoreApplication::applicationDirPath());
+  return {program.filePath(QString::fromLatin1(kPrintModuleName)),
+          QDir::cleanPath(program.filePath(QStringLiteral(QUORIX_PRINT_MODULE_FROM_PROGRAM "/") +
+                                           QString::fromLatin1(kPrintModuleName)))};
+}
+
+PrintTapeEntry LoadEntry(QString& error) {
+  static PrintTapeEntry entry = nullptr;
+  if (entry) return entry;
+  QStringList tried;
+  for (const QString& place : ModulePlaces()) {
+    if (!QFileInfo::exists(place)) {
+      tried << place;
+      continue;
     }
-    painter.setPen(TapeView::TextColour(line.colour));
-    painter.drawText(margin, top + metrics.ascent(), ToQString(line.text));
-    top += metrics.height();
+    QLibrary module(place);
+    entry = reinterpret_cast<PrintTapeEntry>(module.resolve(kPrintTapeEntryName));
+    if (entry) return entry;  // the library stays loaded to the end of the run
+    tried << QStringLiteral("%1 (%2)").arg(place, module.errorString());
   }
-  painter.end();
+  error = tried.join(QStringLiteral("\n"));
+  return nullptr;
+}
+
+}  // namespace
+
+PrintResult PrintWithModule(const PrintJob& job, QString& outputFile, QString& error) {
+  const PrintTapeEntry entry = LoadEntry(error);
+  if (!entry) return PrintResult::NoModule;
+  return entry(job, &outputFile) ? PrintResult::Printed : PrintResult::Cancelled;
 }
 
 }  // namespace quorix

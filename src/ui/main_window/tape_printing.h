@@ -1,18 +1,16 @@
-// Drawing the printout of the tape on a printer (or a PDF file).
+// Printing the tape through the printing module (quorix-print.so), loaded the first time it is
+// used: from $QUORIX_PRINT_MODULE when set, else beside the program (a build folder), else from
+// the program's library folder (an installed program).
 #pragma once
 
-#include <vector>
+#include <QString>
 
-#include "core/tape/tape_print.h"
-
-class QPagedPaintDevice;
+#include "ui/main_window/print_job.h"
 
 namespace quorix {
 
-// One page in "Courier New" from the top left corner of the printable area, one line per
-// font height; lines below the page are left out. Where lines carry notes, the tape moves right
-// by a margin of 32 characters and the notes stand in it (cut with "..." where they are longer),
-// in grey.
-void PaintPrintout(QPagedPaintDevice& device, const std::vector<PrintLine>& lines);
+enum class PrintResult { Printed, Cancelled, NoModule };
+// `outputFile` the file printed to, if any; `error` why the module could not be loaded.
+PrintResult PrintWithModule(const PrintJob& job, QString& outputFile, QString& error);
 
 }  // namespace quorix

@@ -25,7 +25,7 @@ namespace {
 // A scroll bar that repaints only when what it shows changes. A tape of thousands of lines
 // that grows by a line keeps the slider where it was, pixel for pixel; without this every
 // appended line would repaint the whole bar. An append changes the range and then the value,
-// so the bar looks once both are done (queued) and repaints if it must.
+// so the bar looks once both are done (queued) and repaints what it must.
 class TapeScrollBar : public QScrollBar {
  public:
   explicit TapeScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
@@ -42,7 +42,18 @@ class TapeScrollBar : public QScrollBar {
         this,
         [this] {
           checkQueued_ = false;
-          if (CurrentLook() != shown_) update();
+          const Look now = CurrentLook();
+          if (now == shown_) return;
+          // A slider that moved or changed its length repaints where it was and where it is:
+          // the whole bar is a fill taller than Qt's raster engine does in one thread, and
+          // handing it to the others and waiting cost more than the rest of a key.
+          if (now.atMinimum == shown_.atMinimum && now.atMaximum == shown_.atMaximum) {
+            // (The style draws the slider's edges a pixel outside its rectangle.)
+            const QMargins edges(2, 2, 2, 2);
+            update(QRegion(shown_.slider + edges) + (now.slider + edges));
+          } else {
+            update();
+          }
         },
         Qt::QueuedConnection);
   }
@@ -156,16 +167,33 @@ void TapeView::LinesAppended(std::size_t first, std::size_t count) {
 
 void TapeView::LinesRemoved(std::size_t count) {
   if (selected_ >= count) selected_ = SIZE_MAX;
+  if (announced_ >= count) announced_ = SIZE_MAX;
   UpdateRange();
   viewport()->update();
   NotifyAccessibility();
 }
 
-void TapeView::LinesChanged(std::size_t first, std::size_t count) { UpdateRows(first, count); }
+void TapeView::LinesChanged(std::size_t first, std::size_t count) {
+  UpdateRows(first, count);
+  if (!QAccessible::isActive()) return;
+  // A correction wrote the lines again: their words and their "corrected" change (the first
+  // few; a screen reader reads the others when it comes to them).
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+  for (std::size_t row = first; list && row < first + std::min<std::size_t>(count, 64) && row < static_cast<std::size_t>(INT_MAX);
+       ++row) {
+    if (QAccessibleInterface* child = list->child(static_cast<int>(row))) {
+      for (const auto change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent event(child, change);
+        QAccessible::updateAccessibility(&event);
+      }
+    }
+  }
+}
 
 void TapeView::Cleared() {
   shownCurrent_ = 0;
   selected_ = SIZE_MAX;
+  announced_ = SIZE_MAX;
   UpdateRange();
   verticalScrollBar()->setValue(0);
   viewport()->update();
@@ -189,17 +217,19 @@ void TapeView::AnnounceLines(std::size_t first, std::size_t count) {
   if (!QAccessible::isActive() || count == 0) return;
   QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
   if (!list) return;
-  // Each new row is announced as a new child (the last few of a bulk append), then the list's
-  // description names the newest line.
-  const std::size_t from = count > 4 ? first + count - 4 : first;
+  // Each new row is announced as a new child, in order (the last few of a bulk append); each
+  // one with text is then named by the list's description, once.
+  const std::size_t from = count > kMostAnnounced ? first + count - kMostAnnounced : first;
   for (std::size_t row = from; row < first + count && row < static_cast<std::size_t>(INT_MAX); ++row) {
     if (QAccessibleInterface* child = list->child(static_cast<int>(row))) {
       QAccessibleEvent created(child, QAccessible::ObjectCreated);
       QAccessible::updateAccessibility(&created);
     }
+    if (tape_.Line(row).empty()) continue;
+    announced_ = row;
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
   }
-  QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&described);
 }
 
 void TapeView::paintEvent(QPaintEvent* event) {
@@ -296,17 +326,8 @@ void TapeView::SelectRow(std::size_t row) {
   }
 }
 
-void TapeView::MoveSelection(int step) {
-  const std::size_t count = tape_.Count();
-  if (count == 0) return;
-  std::size_t from = HasSelection() ? selected_ : std::min(tape_.CurrentLine(), count - 1);
-  if (!HasSelection()) {
-    SelectRow(from);
-    return;
-  }
-  if (step < 0 && from > 0) --from;
-  if (step > 0 && from + 1 < count) ++from;
-  SelectRow(from);
+void TapeView::MoveSelection(PickStep step) {
+  if (const std::optional<std::size_t> line = PickedLine(tape_, selected_, step)) SelectRow(*line);
 }
 
 QRect TapeView::NoteRect(std::size_t row) const {
@@ -363,7 +384,7 @@ void TapeView::contextMenuEvent(QContextMenuEvent* event) {
   SelectRow(row);
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("TapeLineMenu"));
-  QAction* note = menu.addAction(QStringLiteral("N&ote..."));
+  QAction* note = menu.addAction(tr("N&ote..."));
   note->setEnabled(CanCarryNote(tape_.Line(row)));
   if (menu.exec(event->globalPos()) == note) emit NoteRequested(row);
   GiveFocusAway();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/tape/line_picking.h"
 #include "core/tape/tape.h"
 
 namespace quorix {
@@ -53,13 +54,18 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   QColor NoteColour() const;
   QString ShownNote(std::size_t row) const;
 
-  // The line picked for a correction (double-click, Ctrl+Up/Down) or found (Find), drawn framed
+  // The line picked for a correction (double-click, Ctrl+Up/Down/Home/End) or found (Find), drawn framed
   // and scrolled into sight; none when it is Count() or beyond.
   void SelectRow(std::size_t row);
   std::size_t SelectedRow() const { return selected_; }
   bool HasSelection() const { return selected_ < tape_.Count(); }
-  // Moves the selection by one line (from the current line when there is none).
-  void MoveSelection(int step);
+  // Moves the selection by keyboard over the lines that show a number, and brings it into sight.
+  void MoveSelection(PickStep step);
+  // The line whose appending is being announced to a screen reader (the newest line with text
+  // of the last append); Count() or beyond when none.
+  std::size_t AnnouncedRow() const { return announced_; }
+  // Of a batch appended at once, the last this many lines are announced, one by one.
+  static constexpr std::size_t kMostAnnounced = 8;
   // The width of the margin mark of a line that a correction changed.
   static constexpr int kMarkWidth = 3;
 
@@ -97,6 +103,7 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   std::size_t selected_ = SIZE_MAX;
   int rowHeight_ = 14;
   std::size_t shownCurrent_ = 0;  // the current line as last drawn
+  std::size_t announced_ = SIZE_MAX;
 };
 
 }  // namespace quorix

@@ -1,9 +1,11 @@
 #include "ui/main_window/tape_view_accessible.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <climits>
 #include <unordered_map>
 
+#include "core/tape/tape_speech.h"
 #include "ui/main_window/tape_view.h"
 #include "ui/toolkit/text_codec.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 // What a screen reader is given of one line at most.
 constexpr std::size_t kMostReadBytes = 4096;
+
+QString SpokenLine(std::string_view line) { return ToQString(SpokenTapeLine(line)); }
 
 class TapeRowAccessible : public QAccessibleInterface {
  public:
@@ -27,13 +31,24 @@ class TapeRowAccessible : public QAccessibleInterface {
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  // The name is the line in words, the value the line as shown; a line a correction wrote
+  // again says so in its description.
   QString text(QAccessible::Text t) const override {
-    if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value)) return {};
-    const std::string_view line = view_->GetTape().Line(static_cast<std::size_t>(row_));
-    const QString read = ToQString(line.substr(0, kMostReadBytes)).trimmed();
-    // A line's note is said before it: "Rent: 1,250.00 +".
-    const std::string_view note = view_->GetTape().Note(static_cast<std::size_t>(row_));
-    return note.empty() ? read : ToQString(note) + QStringLiteral(": ") + read;
+    if (!isValid()) return {};
+    const auto row = static_cast<std::size_t>(row_);
+    const std::string_view line = view_->GetTape().Line(row).substr(0, kMostReadBytes);
+    switch (t) {
+      case QAccessible::Name: {
+        // A line's note is said before it: "Rent: 1,250.00 +".
+        const std::string_view note = view_->GetTape().Note(row);
+        const QString spoken = SpokenLine(line);
+        return note.empty() ? spoken : ToQString(note) + QStringLiteral(": ") + spoken;
+      }
+      case QAccessible::Value: return ToQString(line).trimmed();
+      case QAccessible::Description:
+        return (view_->GetTape().LineFlags(row) & kLineCorrected) != 0 ? QStringLiteral("corrected") : QString();
+      default: return {};
+    }
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -91,14 +106,21 @@ class TapeViewAccessible : public QAccessibleWidget {
     return row < View()->GetTape().Count() ? child(static_cast<int>(row)) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return QStringLiteral("Tape");
+    if (t == QAccessible::Name) return QCoreApplication::translate("TapeView", "Tape");
     if (t == QAccessible::Description) {
-      // The newest written line, so that a screen reader can say what the tape just printed.
+      // The line being announced, so that a screen reader can say what the tape just printed;
+      // else the newest written line.
       const Tape& tape = View()->GetTape();
+      if (const std::size_t announced = View()->AnnouncedRow(); announced < tape.Count()) {
+        return QCoreApplication::translate("TapeView", "Newest line: %1")
+            .arg(SpokenLine(tape.Line(announced).substr(0, kMostReadBytes)));
+      }
       for (std::size_t row = tape.Count(); row > 0; --row) {
-        const QString line = ToQString(tape.Line(row - 1).substr(0, kMostReadBytes)).trimmed();
-        if (!line.isEmpty()) return QStringLiteral("Newest line: %1").arg(line);
-        if (tape.Count() - row > 64) break;  // only feeds and rules at the end
+        if (!tape.Line(row - 1).empty()) {
+          return QCoreApplication::translate("TapeView", "Newest line: %1")
+              .arg(SpokenLine(tape.Line(row - 1).substr(0, kMostReadBytes)));
+        }
+        if (tape.Count() - row > 64) break;  // only feeds at the end
       }
       return {};
     }

@@ -13,6 +13,7 @@
 #include "core/engine/journal.h"
 #include "ui/main_window/load_progress_bar.h"
 #include "ui/main_window/status_bar.h"
+#include "ui/toolkit/modal.h"
 
 namespace quorix {
 namespace {
@@ -25,7 +26,10 @@ QString Native(const std::string& path) { return QDir::toNativeSeparators(QFile:
 QString LastChange(std::int64_t seconds) {
   const QDateTime when = QDateTime::fromSecsSinceEpoch(seconds);
   QString text = when.toString(QStringLiteral("HH:mm"));
-  if (when.date() != QDate::currentDate()) text += QStringLiteral(" on ") + when.toString(QStringLiteral("MMM dd, yyyy"));
+  if (when.date() != QDate::currentDate()) {
+    text = WindowJournal::tr("%1 on %2")
+               .arg(text, when.toString(WindowJournal::tr("MMM dd, yyyy")));
+  }
   return text;
 }
 
@@ -64,10 +68,10 @@ void WindowJournal::Remove() {
 void WindowJournal::TellFailure(int error) {
   if (told_) return;
   told_ = true;
-  const QString folder = journal_.Folder().empty() ? QStringLiteral("(no home folder)") : Native(journal_.Folder());
-  const QString reason = error == EFBIG && journal_.Folder().size() > 0 ? QStringLiteral("the tape is too large to keep")
+  const QString folder = journal_.Folder().empty() ? tr("(no home folder)") : Native(journal_.Folder());
+  const QString reason = error == EFBIG && journal_.Folder().size() > 0 ? tr("the tape is too large to keep")
                                                                       : QString::fromLocal8Bit(std::strerror(error));
-  status_.ShowNotice(QStringLiteral("This window's work cannot be kept in %1 (%2); if Quorix ends unexpectedly, "
+  status_.ShowNotice(tr("This window's work cannot be kept in %1 (%2); if Quorix ends unexpectedly, "
                                     "it is lost. Save the tape to keep it.")
                          .arg(folder, reason));
 }
@@ -80,7 +84,7 @@ void WindowJournal::OfferLeftJournals() {
   for (std::size_t i = 0; i < left.size() && !kept_; ++i) {
     if (!Offer(left[i])) continue;
     if (i + 1 < left.size()) {
-      status_.ShowNotice(QStringLiteral("Another Quorix did not close properly either: its tape is offered at the next start."));
+      status_.ShowNotice(tr("Another Quorix did not close properly either: its tape is offered at the next start."));
     }
     break;
   }
@@ -95,20 +99,22 @@ bool WindowJournal::Offer(LeftJournal& left) {
   }
   if (read.outcome == JournalRead::Outcome::Unreadable) {
     const std::string aside = left.SetAside();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorix"),
-                    QStringLiteral("Quorix did not close properly, but the journal of its tape cannot be read; it %1.")
-                        .arg(aside.empty() ? QStringLiteral("stays as %1").arg(Native(left.Path()))
-                                           : QStringLiteral("is kept as %1 until the next start").arg(Native(aside))),
-                    QMessageBox::Ok, &owner_);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorix"), QString(), QMessageBox::Ok, &owner_);
+    SetTextAndPath(box,
+                   aside.empty() ? tr("Quorix did not close properly, but the journal of its tape cannot be "
+                                                  "read. It stays as")
+                                 : tr("Quorix did not close properly, but the journal of its tape cannot be "
+                                                  "read. It is kept until the next start as"),
+                   Native(aside.empty() ? left.Path() : aside));
     box.setObjectName(QStringLiteral("JournalUnreadable"));
     box.exec();
     return false;
   }
-  QString text = QStringLiteral("Quorix did not close properly. Restore the tape it had (%1, last change at %2)?")
-                     .arg(read.lines == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(read.lines),
+  QString text = tr("Quorix did not close properly. Restore the tape it had (%1, last change at %2)?")
+                     .arg(read.lines == 1 ? tr("1 line") : tr("%1 lines").arg(read.lines),
                           LastChange(left.Modified()));
   if (read.damagedTail) {
-    text += QStringLiteral("\n\nThe end of its journal is damaged: the tape comes back as it was at the last change "
+    text += tr("\n\nThe end of its journal is damaged: the tape comes back as it was at the last change "
                            "that was kept whole.");
   }
   QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), text, QMessageBox::NoButton, &owner_);
@@ -133,9 +139,9 @@ bool WindowJournal::Offer(LeftJournal& left) {
   if (PutBackRemembered(std::move(content), scratch) == false) {
     const std::string aside = left.SetAside();
     QMessageBox refused(QMessageBox::Warning, QStringLiteral("Quorix"),
-                        QStringLiteral("The tape could not be restored: its journal does not add up. It %1.")
-                            .arg(aside.empty() ? QStringLiteral("stays as %1").arg(Native(left.Path()))
-                                               : QStringLiteral("is kept as %1 until the next start").arg(Native(aside))),
+                        tr("The tape could not be restored: its journal does not add up. It %1.")
+                            .arg(aside.empty() ? tr("stays as %1").arg(Native(left.Path()))
+                                               : tr("is kept as %1 until the next start").arg(Native(aside))),
                         QMessageBox::Ok, &owner_);
     refused.setObjectName(QStringLiteral("JournalUnreadable"));
     refused.exec();
@@ -143,7 +149,7 @@ bool WindowJournal::Offer(LeftJournal& left) {
   }
   restoring_ = true;
   calc_.GetTape().Clear();
-  LoadProgressBar progress(owner_, QStringLiteral("Quorix"), QStringLiteral("Restoring the tape..."),
+  LoadProgressBar progress(owner_, QStringLiteral("Quorix"), tr("Restoring the tape..."),
                            QStringLiteral("RestoreJournalProgress"), LoadProgressBar::kDefaultDelayMs);
   RememberedContent again;
   ReadJournal(left.Text(), again);

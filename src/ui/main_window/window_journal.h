@@ -7,6 +7,7 @@
 // once and the calculator goes on.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -20,6 +21,8 @@ class Calculator;
 class StatusBar;
 
 class WindowJournal {
+  Q_DECLARE_TR_FUNCTIONS(WindowJournal)
+
  public:
   // Starts the window's journal with the calculator (and its tape) as it is.
   WindowJournal(QWidget& owner, Calculator& calc, StatusBar& status);

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 
 #include "ui/toolkit/colours.h"
+#include "ui/toolkit/program_style.h"
 #include "ui/toolkit/text_codec.h"
 
 namespace quorix {
@@ -69,17 +69,17 @@ ThemedButton::ThemedButton(CommandId id, std::string caption, QWidget* parent)
   setAccessibleName(text());
   setFocusPolicy(Qt::ClickFocus);
   setCursor(Qt::ArrowCursor);
-  themed_ = QApplication::style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
+  themed_ = DrawingStyle(QApplication::style())->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
 }
 
 void ThemedButton::SetLatchMode(bool on, Repaint when) {
   latchMode_ = on;
-  if (when == Repaint::Now) repaint();
+  if (when == Repaint::NextFrame) update();
 }
 
 void ThemedButton::SetLatched(bool on, Repaint when) {
   latched_ = on;
-  if (when == Repaint::Now) repaint();
+  if (when == Repaint::NextFrame) update();
 }
 
 void ThemedButton::SetGroupColours(const std::array<std::uint32_t, 3>& colours) {
@@ -100,31 +100,48 @@ QColor ThemedButton::CaptionColour() const {
 }
 
 QColor ThemedButton::FaceColour() const {
-  return face_.isValid() ? face_ : palette().color(QPalette::Button);
+  return face_.isValid() ? face_ : KeyPalette(palette()).color(QPalette::Button);
 }
 
+QColor ThemedButton::DarkestFaceColour() const { return darkestFace_.isValid() ? darkestFace_ : FaceColour(); }
+
+QRect ThemedButton::TabMarkRect() const { return themed_ ? rect().adjusted(2, 2, -2, -2) : rect().adjusted(3, 3, -3, -3); }
+
+QColor ThemedButton::TabMarkColour() const {
+  return MarkColourOn({FaceColour(), DarkestFaceColour(), palette().color(QPalette::Window)}, palette());
+}
+
+// The face is measured on every palette: on a dark one the captions are lightened against it,
+// and the Tab mark stands out from it on all.
 void ThemedButton::MeasureFace(const QStyleOptionButton& option, const QRect& captionRect) {
-  // Only a dark palette needs it: there the captions are lightened against the face.
-  if (!IsDarkPalette(palette())) return;
   const qint64 key = palette().cacheKey() ^ (static_cast<qint64>(option.state.toInt()) << 40) ^
                      (static_cast<qint64>(width()) << 20) ^ height();
-  if (face_.isValid() && key == faceKey_) return;
+  for (const FaceMeasure& measure : measures_) {
+    if (measure.lightest.isValid() && measure.key == key) {
+      face_ = measure.lightest;
+      darkestFace_ = measure.darkest;
+      return;
+    }
+  }
   QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(palette().color(QPalette::Button));
+  image.fill(option.palette.color(QPalette::Button));
   {
     QPainter painter(&image);
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
   }
   // The lightest face pixel down the middle of the caption is the one the caption must
   // stand out from.
-  QColor lightest = palette().color(QPalette::Button);
+  QColor lightest = option.palette.color(QPalette::Button), darkest = lightest;
   const QRect area = captionRect.intersected(image.rect().adjusted(2, 2, -2, -2));
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const QColor pixel = image.pixelColor(image.width() / 2, y);
     if (pixel.lightnessF() > lightest.lightnessF()) lightest = pixel;
+    if (pixel.lightnessF() < darkest.lightnessF()) darkest = pixel;
   }
   face_ = lightest;
-  faceKey_ = key;
+  darkestFace_ = darkest;
+  measures_[nextMeasure_] = {key, lightest, darkest};
+  nextMeasure_ = (nextMeasure_ + 1) % measures_.size();
 }
 
 ThemedButton::DrawState ThemedButton::CurrentDrawState() const {
@@ -220,6 +237,7 @@ void ThemedButton::changeEvent(QEvent* event) {
 void ThemedButton::PaintThemed(QPainter& painter, QRect& captionRect) {
   QStyleOptionButton option;
   option.initFrom(this);
+  option.palette = KeyPalette(palette());
   option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus | QStyle::State_Sunken | QStyle::State_On);
   option.features = QStyleOptionButton::None;
   switch (CurrentDrawState()) {
@@ -240,7 +258,7 @@ void ThemedButton::PaintThemed(QPainter& painter, QRect& captionRect) {
 }
 
 void ThemedButton::PaintClassic(QPainter& painter, QRect& captionRect) {
-  const QPalette& pal = palette();
+  const QPalette pal = KeyPalette(palette());
   QRect face = rect();
   captionRect = face;
   if (hasFocus() && !(latchMode_ && held_)) {
@@ -281,11 +299,14 @@ void ThemedButton::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(captionRect, flags, text());
   }
   if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = themed_ ? rect().adjusted(2, 2, -2, -2) : rect().adjusted(4, 4, -4, -4);
-    focus.backgroundColor = palette().color(QPalette::Button);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    // A solid ring, not the style's faint focus frame: keyboard users find the key by it.
+    const QRect ring = TabMarkRect();
+    const QColor mark = TabMarkColour();
+    const int w = kTabMarkWidth;
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), w), mark);
+    painter.fillRect(QRect(ring.left(), ring.bottom() - w + 1, ring.width(), w), mark);
+    painter.fillRect(QRect(ring.left(), ring.top() + w, w, ring.height() - 2 * w), mark);
+    painter.fillRect(QRect(ring.right() - w + 1, ring.top() + w, w, ring.height() - 2 * w), mark);
   }
 }
 

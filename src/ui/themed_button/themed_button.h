@@ -36,9 +36,10 @@ class ThemedButton : public QAbstractButton {
   int CommandIdValue() const { return static_cast<int>(id_); }
   const std::string& Caption() const { return caption_; }
 
-  // Whether a change is drawn at once (before the next event is handled) or with the next
-  // paint.
-  enum class Repaint : bool { Later, Now };
+  // Whether a change is left for whatever paints the button next, or marked for repaint: then
+  // it goes out in the next frame, with everything else the event being handled changes (a
+  // key's look and the display it changes in one frame).
+  enum class Repaint : bool { Later, NextFrame };
   // In latch mode the button draws pressed while it is latched.
   void SetLatchMode(bool on, Repaint when);
   void SetLatched(bool on, Repaint when);
@@ -52,9 +53,15 @@ class ThemedButton : public QAbstractButton {
   // "Group 1 Color" .. "Group 3 Color", red in the lowest byte.
   void SetGroupColours(const std::array<std::uint32_t, 3>& colours);
   QColor CaptionColour() const;
-  // The face the caption is drawn on (on a dark palette, measured from the running style's
-  // drawing; otherwise the button colour).
+  // The face the caption is drawn on, measured from the running style's drawing (the button
+  // colour until drawn): its lightest colour behind the caption, and its darkest.
   QColor FaceColour() const;
+  QColor DarkestFaceColour() const;
+  // The Tab mark: a ring of kTabMarkWidth pixels along the inside of this rectangle, in a colour
+  // that stands out from the face and the window.
+  static constexpr int kTabMarkWidth = 2;
+  QRect TabMarkRect() const;
+  QColor TabMarkColour() const;
 
   QSize sizeHint() const override { return size(); }
 
@@ -89,7 +96,15 @@ class ThemedButton : public QAbstractButton {
   bool latchMode_ = false;
   bool latched_ = false;
   QColor face_;          // measured face colour, invalid until measured
-  qint64 faceKey_ = 0;   // palette, state and size it was measured for
+  QColor darkestFace_;   // the darkest colour of the same measure
+  // The faces measured so far, by palette, state and size: a key going down and up again
+  // draws from these instead of measuring each time.
+  struct FaceMeasure {
+    qint64 key = 0;
+    QColor lightest, darkest;
+  };
+  std::array<FaceMeasure, 4> measures_{};
+  std::size_t nextMeasure_ = 0;
 };
 
 }  // namespace quorix

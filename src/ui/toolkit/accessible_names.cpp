@@ -1,5 +1,6 @@
 #include "ui/toolkit/accessible_names.h"
 
+#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -50,7 +51,8 @@ void NameFieldsFromLabels(QWidget& window) {
     if (!best || bestDistance >= 1200) continue;
     // A list beside a field of the same label chooses that field's unit.
     const bool unitList = qobject_cast<QComboBox*>(field) && f.left() > InWindow(*best, window).right() + 40;
-    field->setAccessibleName(Spoken(best->text()) + (unitList ? QStringLiteral(" unit") : QString()));
+    const QString name = Spoken(best->text());
+    field->setAccessibleName(unitList ? QCoreApplication::translate("AccessibleNames", "%1 unit").arg(name) : name);
   }
 }
 

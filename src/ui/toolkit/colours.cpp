@@ -39,6 +39,33 @@ QColor ReadableOn(const QColor& fixed, const QColor& face, const QPalette& palet
   return variant;
 }
 
+QPalette KeyPalette(const QPalette& palette) {
+  if (!IsDarkPalette(palette)) return palette;
+  const double most = Luminance(QColor(kDarkestKeyFace, kDarkestKeyFace, kDarkestKeyFace));
+  QPalette keys = palette;
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    QColor face = palette.color(group, QPalette::Button);
+    for (int factor = 105; Luminance(face) > most && factor <= 1000; factor += 5) {
+      face = palette.color(group, QPalette::Button).darker(factor);
+    }
+    keys.setColor(group, QPalette::Button, face);
+  }
+  return keys;
+}
+
+QColor MarkColourOn(std::initializer_list<QColor> faces, const QPalette& palette) {
+  QColor best;
+  double bestContrast = 0;
+  for (const auto role : {QPalette::Highlight, QPalette::WindowText, QPalette::ButtonText}) {
+    const QColor candidate = palette.color(role);
+    double least = 21;
+    for (const QColor& face : faces) least = std::min(least, ContrastRatio(candidate, face));
+    if (least >= kMarkContrast) return candidate;
+    if (least > bestContrast) bestContrast = least, best = candidate;
+  }
+  return best;
+}
+
 void SetControlColours(QWidget& widget, QPalette::ColorRole textRole, QPalette::ColorRole backgroundRole) {
   widget.setForegroundRole(textRole);
   widget.setBackgroundRole(backgroundRole);

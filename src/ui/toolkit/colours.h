@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPalette>
 #include <cstdint>
+#include <initializer_list>
 
 namespace quorix {
 
@@ -24,6 +25,20 @@ inline constexpr double kReadableContrast = 4.5;
 // one the lightest needed variant of the same hue and saturation that reaches
 // kReadableContrast against the face (a colour that already does stays itself).
 QColor ReadableOn(const QColor& fixed, const QColor& face, const QPalette& palette);
+
+// The palette the keys are drawn with: on a light palette the palette itself; on a dark one its
+// button face darkened (same hue) to no more than kDarkestKeyFace's luminance, so that the
+// coloured captions keep their colour at full contrast instead of fading to pastels.
+inline constexpr int kDarkestKeyFace = 32;  // the grey #202020
+QPalette KeyPalette(const QPalette& palette);
+
+// The least contrast of a mark (the Tab mark) against what it stands on, as for any control that
+// must be seen without reading it.
+inline constexpr double kMarkContrast = 3.0;
+// The colour of a mark drawn between `faces` (every colour it borders): the palette's highlight
+// where it reaches kMarkContrast against all of them, else its window text, else its button text;
+// the one with the most contrast when none does.
+QColor MarkColourOn(std::initializer_list<QColor> faces, const QPalette& palette);
 
 // Text on background for a widget: fixed colours or palette roles. Roles follow palette
 // changes because the widget reads them again at every paint.

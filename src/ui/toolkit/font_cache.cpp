@@ -11,6 +11,10 @@
 
 #include "core/number/number_text.h"
 
+#if QUORIX_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace quorix {
 namespace {
 
@@ -31,6 +35,45 @@ QFont::StyleHint HintFor(const QString& face) {
   return QFont::SansSerif;
 }
 
+// The family to ask Qt for. A face that is installed (or loaded by the program) is itself.
+// For a missing one, the family fontconfig matches it with under the user's and the system's
+// rules (Arial to Liberation Sans, Courier New to Liberation Mono by the metric aliases): Qt
+// given the missing name sorts every installed font to find a stand-in, and picks the same one.
+// (QFontDatabase::hasFamily asks fontconfig to match the name each time; the list of families
+// is read from the database Qt has built.)
+bool Installed(const QString& family) {
+  return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+QString InstalledFamily(const QString& face) {
+#if QUORIX_HAVE_FONTCONFIG
+  if (face.isEmpty() || Installed(face)) return face;
+  static std::map<QString, QString> resolved;
+  const auto found = resolved.find(face);
+  if (found != resolved.end()) return found->second;
+  QString family = face;
+  if (FcPattern* pattern = FcPatternCreate()) {
+    const QByteArray name = face.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+      FcChar8* matched = nullptr;
+      if (FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch && matched) {
+        const QString candidate = QString::fromUtf8(reinterpret_cast<const char*>(matched));
+        if (Installed(candidate)) family = candidate;
+      }
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+  }
+  return resolved.emplace(face, family).first->second;
+#else
+  return face;
+#endif
+}
+
 }  // namespace
 
 void InstallApplicationFonts() {
@@ -47,7 +90,7 @@ QFont ParseFontDescriptor(std::string_view descriptor, double logicalDpi) {
   const QStringList fields = QString::fromLatin1(descriptor.data(), static_cast<qsizetype>(descriptor.size()))
                                  .split(QLatin1Char(','));
   const QString face = fields.value(0).trimmed();
-  QFont font(face);
+  QFont font(InstalledFamily(face));
   font.setStyleHint(HintFor(face));
   const int height = FieldAsInt(fields, 1);
   if (height < 0) {

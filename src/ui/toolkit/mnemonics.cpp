@@ -1,5 +1,6 @@
 #include "ui/toolkit/mnemonics.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -77,8 +78,9 @@ void AddHiddenMnemonics(QWidget& window) {
     });
     const QString key = keys.toString(QKeySequence::NativeText);
     const QString description = control->accessibleDescription();
-    control->setAccessibleDescription(description.isEmpty() ? QStringLiteral("Keyboard: %1").arg(key)
-                                                            : QStringLiteral("%1. Keyboard: %2").arg(description, key));
+    control->setAccessibleDescription(
+        description.isEmpty() ? QCoreApplication::translate("Mnemonics", "Keyboard: %1").arg(key)
+                              : QCoreApplication::translate("Mnemonics", "%1. Keyboard: %2").arg(description, key));
   }
 }
 

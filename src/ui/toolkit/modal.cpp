@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -42,6 +43,12 @@ int RunModal(QDialog& dialog, QWidget* focusAfter) {
   const int result = dialog.exec();
   if (focusAfter) focusAfter->setFocus(Qt::OtherFocusReason);
   return result;
+}
+
+void SetTextAndPath(QMessageBox& box, const QString& text, const QString& path) {
+  box.setTextFormat(Qt::RichText);
+  box.setText(text.toHtmlEscaped() + QStringLiteral("<p style=\"white-space:pre\">") + path.toHtmlEscaped() +
+              QStringLiteral("</p>"));
 }
 
 }  // namespace quorix

@@ -1,7 +1,10 @@
 // Window placement and the modal pattern every secondary window follows.
 #pragma once
 
+#include <QString>
+
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace quorix {
@@ -18,5 +21,9 @@ void CascadeOnScreen(QWidget& window, int steps);
 // running), centred on the screen, and returns its result. After it returns, focusAfter
 // (normally the main window's keyboard input control) gets the keyboard focus back.
 int RunModal(QDialog& dialog, QWidget* focusAfter);
+
+// Sets a message box's text: the words, then a file's path on a line of its own that is never
+// broken (the box grows as wide as the path needs, up to what the screen allows).
+void SetTextAndPath(QMessageBox& box, const QString& text, const QString& path);
 
 }  // namespace quorix

@@ -29,7 +29,7 @@ constexpr const char* kFontNotice = "Tahoma,-11,0,0,0,400,1,0,0,0,3,2,1,34";
 constexpr const char* kFontName = "Tahoma,-24,0,0,0,400,0,0,0,0,3,2,1,34";
 constexpr const char* kFontVersion = "Tahoma,-11,0,0,0,400,0,0,0,1,0,0,0,0";
 
-constexpr const char* kNotice = "Free software under the MIT licence";
+constexpr const char* kNotice = QT_TRANSLATE_NOOP("quorix::AboutWindow", "Free software under the MIT licence");
 
 // Client size: the outer 318 x 242 less a fixed frame and caption.
 constexpr QSize kClient(312, 217);
@@ -90,7 +90,7 @@ void AboutWindow::SetWebAddress(const QString& address) { ConfiguredAddress() = 
 AboutWindow::AboutWindow(std::function<void()> openLicence, QWidget* parent)
     : QDialog(parent), openLicence_(std::move(openLicence)) {
   setObjectName(QStringLiteral("QUORIX_FORM3"));
-  setWindowTitle(QStringLiteral("About Quorix"));
+  setWindowTitle(tr("About Quorix"));
   setWindowIcon(WindowIcon("about"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -103,17 +103,17 @@ AboutWindow::AboutWindow(std::function<void()> openLicence, QWidget* parent)
   headerIcon_->setAlignment(Qt::AlignCenter);
   ShowHeaderPicture();
 
-  ok_ = new QPushButton(QStringLiteral("Ok"), this);
+  ok_ = new QPushButton(tr("Ok"), this);
   ok_->setObjectName(QStringLiteral("Ok"));
   ok_->setGeometry(228, 176, 64, 24);
   ok_->setFont(FontFromDescriptor(kFontButton));
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
-  webLabel_ = MakeLabel(new QLabel(QStringLiteral("Web:"), this), "WebLabel", {36, 76, 36, 16}, kFontWeb);
+  webLabel_ = MakeLabel(new QLabel(tr("Web:"), this), "WebLabel", {36, 76, 36, 16}, kFontWeb);
   SetControlColours(*webLabel_, QPalette::WindowText, QPalette::Window);
 
-  licenceLink_ = MakeLabel(new LinkLabel(QStringLiteral("View EULA"), [this] { if (openLicence_) openLicence_(); }, this),
+  licenceLink_ = MakeLabel(new LinkLabel(tr("View EULA"), [this] { if (openLicence_) openLicence_(); }, this),
                            "LicenceLink", {232, 104, 56, 16}, kFontLicence);
   SetFixedTextColour(*licenceLink_, QColor(0, 0, 128), QPalette::Window);
 
@@ -146,11 +146,22 @@ AboutWindow::AboutWindow(std::function<void()> openLicence, QWidget* parent)
   version_ = MakeLabel(new QLabel(this), "VersionLine", {40, 40, 120, 16}, kFontVersion);
   SetFixedTextColour(*version_, QColor(196, 0, 0), QPalette::Window);
 
-  version_->setText(ToQString(AboutVersionLine()));
-  notice_->setText(QLatin1String(kNotice));
+  version_->setText(ToQString(AboutVersionLine()).replace(QLatin1String("Version "), tr("Version ")));
+  notice_->setText(tr(kNotice));
+
+  // Without the web line the window closes up: the licence link takes its place, and what is
+  // below moves up as far, so no empty band is left.
+  if (address.isEmpty()) {
+    const int closeUp = licenceLink_->y() - webLabel_->y();
+    for (QWidget* below : {static_cast<QWidget*>(licenceLink_), static_cast<QWidget*>(separator),
+                           static_cast<QWidget*>(notice_), static_cast<QWidget*>(ok_)}) {
+      below->move(below->x(), below->y() - closeUp);
+    }
+    setFixedSize(kClient.width(), kClient.height() - closeUp);
+  }
 }
 
-QSize AboutWindow::sizeHint() const { return kClient; }
+QSize AboutWindow::sizeHint() const { return size(); }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {
   // The window has no Cancel button: Esc does nothing.

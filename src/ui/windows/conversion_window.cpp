@@ -6,12 +6,15 @@
 #include "core/tape/tape.h"
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/text_codec.h"
+#include "ui/toolkit/translations.h"
 #include "ui/toolkit/tree_lines.h"
 
 namespace quorix {
 namespace {
 
 constexpr int kTagRole = Qt::UserRole;
+// The unit's name as the tape writes it, whatever the language the tree shows it in.
+constexpr int kNameRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -42,12 +45,13 @@ ConversionWindow::ConversionWindow(Tape& tape, std::string_view displayText, QWi
   }
   tree_->setPalette(palette);
 
-  new QTreeWidgetItem(tree_, QStringList(ToQString(model_.rootText)));
+  new QTreeWidgetItem(tree_, QStringList(tr("Convert from %1").arg(ToQString(model_.fromText))));
   for (const ConversionCategoryItem& category : model_.categories) {
-    auto* categoryItem = new QTreeWidgetItem(tree_, QStringList(ToQString(category.name)));
+    auto* categoryItem = new QTreeWidgetItem(tree_, QStringList(TranslatedText("Units", category.name)));
     for (const ConversionUnitItem& unit : category.units) {
-      auto* unitItem = new QTreeWidgetItem(categoryItem, QStringList(ToQString(unit.name)));
+      auto* unitItem = new QTreeWidgetItem(categoryItem, QStringList(TranslatedText("Units", unit.name)));
       unitItem->setData(0, kTagRole, static_cast<quint32>(unit.tag));
+      unitItem->setData(0, kNameRole, ToQString(unit.name));
     }
   }
   tree_->collapseAll();
@@ -60,7 +64,7 @@ void ConversionWindow::OnCurrentItem(QTreeWidgetItem* item) {
   // Only units sit below the top level: the "Convert from" line and the categories convert nothing.
   if (!item || converted_ || !item->parent()) return;
   const auto tag = static_cast<std::uint32_t>(item->data(0, kTagRole).toUInt());
-  ConvertToAllUnits(tape_, tag, ToCp1252(item->text(0)), model_.fromText);
+  ConvertToAllUnits(tape_, tag, ToCp1252(item->data(0, kNameRole).toString()), model_.fromText);
   converted_ = true;
   armed_ = false;
   accept();

@@ -26,7 +26,7 @@ CorrectEntryWindow::CorrectEntryWindow(const QString& line, const QString& numbe
                                        Check check, QWidget* parent)
     : QDialog(parent), check_(std::move(check)) {
   setObjectName(QStringLiteral("QUORIX_CORRECT"));
-  setWindowTitle(QStringLiteral("Correct Entry"));
+  setWindowTitle(tr("Correct Entry"));
   setWindowIcon(WindowIcon("options"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(kClientWidth, kClientHeight);
@@ -40,37 +40,37 @@ CorrectEntryWindow::CorrectEntryWindow(const QString& line, const QString& numbe
   number_->setMaxLength(40);
   number_->setText(number);
 
-  remove_ = new QPushButton(QStringLiteral("Remove entry"), this);
+  remove_ = new QPushButton(tr("Remove entry"), this);
   remove_->setObjectName(QStringLiteral("RemoveEntry"));
   remove_->setGeometry(8, 110, 92, 28);
   remove_->setFont(FontFromDescriptor(kFont));
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setGeometry(224, 110, 68, 28);
   cancel_->setFont(FontFromDescriptor(kFont));
-  ok_ = new QPushButton(QStringLiteral("Ok"), this);
+  ok_ = new QPushButton(tr("Ok"), this);
   ok_->setGeometry(152, 110, 68, 28);
   ok_->setFont(FontFromDescriptor(kFont));
   ok_->setDefault(true);
 
-  Caption(QStringLiteral("Tape line"), 10, this);
+  Caption(tr("Tape line"), 10, this);
   auto* shownLine = new ResultField(this);
   shownLine->setObjectName(QStringLiteral("TapeLine"));
   shownLine->setGeometry(96, 10, 196, 20);
   shownLine->setFont(FontFromDescriptor(kFont));
   shownLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   shownLine->setText(line);
-  Caption(system.isEmpty() ? QStringLiteral("Entered as") : QStringLiteral("Entered (%1)").arg(system), 34, this);
+  Caption(system.isEmpty() ? tr("Entered as") : tr("Entered (%1)").arg(system), 34, this);
   auto* entered = new ResultField(this);
   entered->setObjectName(QStringLiteral("EnteredNumber"));
   entered->setGeometry(96, 34, 196, 20);
   entered->setFont(FontFromDescriptor(kFont));
   entered->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   entered->setText(number);
-  Caption(QStringLiteral("New number"), 58, this);
+  Caption(tr("New number"), 58, this);
 
   problem_ = new QLabel(this);
   problem_->setObjectName(QStringLiteral("Problem"));
-  problem_->setGeometry(96, 80, 196, 16);
+  problem_->setGeometry(8, 80, kClientWidth - 16, 16);  // right-aligned under the field, room to its left
   problem_->setFont(FontFromDescriptor(kFont));
   problem_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SetFixedTextColour(*problem_, QColor(196, 0, 0), QPalette::Window);
@@ -98,7 +98,7 @@ QString CorrectEntryWindow::NewNumber() const { return number_->text().trimmed()
 
 void CorrectEntryWindow::Ok() {
   if (check_ && !check_(NewNumber())) {
-    problem_->setText(QStringLiteral("Not a number that can be entered here"));
+    problem_->setText(tr("Not a number that can be entered here"));
     number_->setFocus(Qt::OtherFocusReason);
     number_->selectAll();
     return;

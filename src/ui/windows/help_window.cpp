@@ -12,6 +12,7 @@
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/text_codec.h"
+#include "ui/toolkit/translations.h"
 #include "ui/toolkit/tree_lines.h"
 #include "ui/windows/window_pictures.h"
 
@@ -67,7 +68,7 @@ QLabel* MakeLabel(const char* name, const QRect& place, const char* font, QWidge
 HelpWindow::HelpWindow(int startTopic, QWidget* owner) : QWidget(nullptr, Qt::Window), owner_(owner) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("QUORIX_FORM8"));
-  setWindowTitle(QStringLiteral("Quorix Help"));
+  setWindowTitle(tr("Quorix Help"));
   setWindowIcon(WindowIcon("help"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -109,13 +110,13 @@ HelpWindow::HelpWindow(int startTopic, QWidget* owner) : QWidget(nullptr, Qt::Wi
   SetFixedTextColour(*name, QColor(0, 0, 255), QPalette::Window);
   ShowColours();
 
-  version_->setText(ToQString(HelpVersionLine()));
+  version_->setText(ToQString(HelpVersionLine()).replace(QLatin1String("Version "), tr("Version ")));
 
   std::map<int, QTreeWidgetItem*> items;
   for (const HelpTopic& topic : HelpTopics()) {
     const auto parent = items.find(topic.parent);
     auto* item = parent != items.end() ? new QTreeWidgetItem(parent->second) : new QTreeWidgetItem(tree_);
-    item->setText(0, ToQString(topic.title));
+    item->setText(0, TranslatedText("Help", topic.title));
     item->setData(0, kTopicRole, topic.number);
     items[topic.number] = item;
   }
@@ -134,7 +135,7 @@ int HelpWindow::SelectedTopic() const {
 
 void HelpWindow::ShowTopic(QTreeWidgetItem* item) {
   const int topic = item ? item->data(0, kTopicRole).toInt() : 0;
-  QString text = ToQString(HelpTopicText(topic));
+  QString text = TranslatedText("Help", HelpTopicText(topic));
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text_->setPlainText(text);
 }

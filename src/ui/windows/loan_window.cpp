@@ -25,7 +25,7 @@ std::size_t Index(LoanField field) { return static_cast<std::size_t>(field); }
 LoanWindow::LoanWindow(IniFile& ini, Tape& tape, std::string mainDisplayText, QWidget* parent)
     : QDialog(parent), ini_(ini), tape_(tape), mainDisplayText_(std::move(mainDisplayText)) {
   setObjectName(QStringLiteral("QUORIX_FORM4"));
-  setWindowTitle(QStringLiteral("Loan Calculator"));
+  setWindowTitle(tr("Loan Calculator"));
   setWindowIcon(WindowIcon("loan"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setSizeGripEnabled(false);
@@ -36,30 +36,30 @@ LoanWindow::LoanWindow(IniFile& ini, Tape& tape, std::string mainDisplayText, QW
   AddInput(LoanField::AnnualInterest, 172, 32);
   AddInput(LoanField::Duration, 172, 56);
   AddInput(LoanField::PaymentsMade, 172, 260);
-  AddLabel("Total Number of Payments", 8, 120, 152, 16);
-  AddLabel("Yearly Principal + Interest", 8, 144, 148, 16);
-  AddLabel("Principal Amount", 8, 180, 140, 16);
-  AddLabel("Finance Charges", 8, 204, 140, 16);
-  AddLabel("Total Cost", 8, 228, 100, 16);
+  AddLabel(QT_TR_NOOP("Total Number of Payments"), 8, 120, 152, 16);
+  AddLabel(QT_TR_NOOP("Yearly Principal + Interest"), 8, 144, 148, 16);
+  AddLabel(QT_TR_NOOP("Principal Amount"), 8, 180, 140, 16);
+  AddLabel(QT_TR_NOOP("Finance Charges"), 8, 204, 140, 16);
+  AddLabel(QT_TR_NOOP("Total Cost"), 8, 228, 100, 16);
   AddResult(LoanField::MonthlyPayments, 172, 92);
   AddResult(LoanField::TotalPayments, 172, 116);
   AddResult(LoanField::YearlyPrincipalInterest, 172, 140);
   AddResult(LoanField::PrincipalAmount, 172, 176);
   AddResult(LoanField::FinanceCharges, 172, 200);
   AddResult(LoanField::TotalCost, 172, 224);
-  calculate_ = AddButton("Calculate", 304, 316);
+  calculate_ = AddButton(QT_TR_NOOP("Calculate"), 304, 316);
   calculate_->setDefault(true);
-  close_ = AddButton("Close", 228, 316);
-  clear_ = AddButton("Clear", 304, 28);
+  close_ = AddButton(QT_TR_NOOP("Close"), 228, 316);
+  clear_ = AddButton(QT_TR_NOOP("Clear"), 304, 28);
   AddResult(LoanField::PayoffBalance, 172, 284);
-  QLabel* optional = AddLabel("(optional)", 276, 264, 56, 12);
+  QLabel* optional = AddLabel(QT_TR_NOOP("(optional)"), 276, 264, 56, 12);
   optional->setFont(FontFromDescriptor(kOptionalFont));
-  AddLabel("Principal/Payoff  Balance", 8, 288, 136, 16);
-  AddLabel("Number of Payments made", 8, 264, 156, 16);
-  AddLabel("Annual Interest (e.g., 8.25)", 8, 36, 160, 16);
-  AddLabel("Amount Financed", 8, 12, 100, 16);
-  AddLabel("Monthly Payments", 8, 96, 112, 16);
-  AddLabel("Duration of Loan (in Years)", 8, 60, 156, 16);
+  AddLabel(QT_TR_NOOP("Principal/Payoff  Balance"), 8, 288, 136, 16);
+  AddLabel(QT_TR_NOOP("Number of Payments made"), 8, 264, 156, 16);
+  AddLabel(QT_TR_NOOP("Annual Interest (e.g., 8.25)"), 8, 36, 160, 16);
+  AddLabel(QT_TR_NOOP("Amount Financed"), 8, 12, 100, 16);
+  AddLabel(QT_TR_NOOP("Monthly Payments"), 8, 96, 112, 16);
+  AddLabel(QT_TR_NOOP("Duration of Loan (in Years)"), 8, 60, 156, 16);
 
   connect(calculate_, &QPushButton::clicked, this, &LoanWindow::Calculate);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
@@ -90,7 +90,7 @@ ResultField* LoanWindow::AddResult(LoanField field, int x, int y) {
 }
 
 QLabel* LoanWindow::AddLabel(const char* text, int x, int y, int width, int height) {
-  auto* label = new QLabel(QString::fromLatin1(text), this);
+  auto* label = new QLabel(tr(text), this);
   label->setGeometry(x, y, width, height);
   label->setFont(FontFromDescriptor(kFont));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -98,7 +98,7 @@ QLabel* LoanWindow::AddLabel(const char* text, int x, int y, int width, int heig
 }
 
 QPushButton* LoanWindow::AddButton(const char* text, int x, int y) {
-  auto* button = new QPushButton(QString::fromLatin1(text), this);
+  auto* button = new QPushButton(tr(text), this);
   button->setGeometry(x, y, kButtonWidth, kButtonHeight);
   button->setFont(FontFromDescriptor(kFont));
   return button;

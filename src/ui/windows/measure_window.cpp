@@ -1,6 +1,7 @@
 #include "ui/windows/measure_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/hand_exclusive_radio_button.h"
 #include "ui/toolkit/text_codec.h"
+#include "ui/toolkit/translations.h"
 #include "ui/windows/form_fields.h"
 #include "ui/windows/window_pictures.h"
 
@@ -83,10 +85,11 @@ constexpr Place kVolumePlaces[] = {
 
 QString LabelText(Item item, MeasureKind kind) {
   switch (item) {
-    case Item::LengthLabel: return QStringLiteral("Length");
-    case Item::WidthLabel: return QStringLiteral("Width");
-    case Item::DepthLabel: return QStringLiteral("Depth");
-    default: return kind == MeasureKind::Area ? QStringLiteral("Area") : QStringLiteral("Volume");
+    case Item::LengthLabel: return QCoreApplication::translate("quorix::MeasureWindow", "Length");
+    case Item::WidthLabel: return QCoreApplication::translate("quorix::MeasureWindow", "Width");
+    case Item::DepthLabel: return QCoreApplication::translate("quorix::MeasureWindow", "Depth");
+    default: return kind == MeasureKind::Area ? QCoreApplication::translate("quorix::MeasureWindow", "Area")
+                                             : QCoreApplication::translate("quorix::MeasureWindow", "Volume");
   }
 }
 
@@ -102,7 +105,7 @@ MeasureWindow::MeasureWindow(MeasureKind kind, IniFile& ini, Tape& tape, QWidget
     : QDialog(parent), form_(kind), ini_(ini), tape_(tape) {
   const bool area = kind == MeasureKind::Area;
   setObjectName(area ? QStringLiteral("QUORIX_FORM6") : QStringLiteral("QUORIX_FORM5"));
-  setWindowTitle(area ? QStringLiteral("Area Calculator") : QStringLiteral("Volume Calculator"));
+  setWindowTitle(area ? tr("Area Calculator") : tr("Volume Calculator"));
   setWindowIcon(WindowIcon(area ? "area" : "volume"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -112,7 +115,10 @@ MeasureWindow::MeasureWindow(MeasureKind kind, IniFile& ini, Tape& tape, QWidget
 
   form_.Open(ini_);
   ShowForm();
-  if (example_) example_->setText(ToQString(kVolumeExampleText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  if (example_) {
+    const QString example = TranslatedText("Measure", kVolumeExampleText);
+    example_->setText(QString(example).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  }
 }
 
 QSize MeasureWindow::sizeHint() const { return form_.HasDepth() ? kVolumeClient : kAreaClient; }
@@ -143,7 +149,7 @@ void MeasureWindow::BuildControls() {
       case Item::Metric: {
         const bool metric = place.item == Item::Metric;
         // Both buttons are tab stops; the window keeps exactly one of them checked.
-        auto* button = new HandExclusiveRadioButton(metric ? QStringLiteral("Metric") : QStringLiteral("Standard"), this);
+        auto* button = new HandExclusiveRadioButton(metric ? tr("Metric") : tr("Standard"), this);
         button->setObjectName(metric ? QStringLiteral("Metric") : QStringLiteral("Standard"));
         // A click runs the switch even on the button already checked, as it writes the system.
         connect(button, &QRadioButton::clicked, this, [this, metric] { SwitchSystem(metric); });
@@ -152,18 +158,18 @@ void MeasureWindow::BuildControls() {
         break;
       }
       case Item::Close:
-        close_ = MakeButton(QStringLiteral("Close"), "Close", this);
+        close_ = MakeButton(tr("Close"), "Close", this);
         connect(close_, &QPushButton::clicked, this, &QDialog::reject);
         control = close_;
         break;
       case Item::Calculate:
-        calculate_ = MakeButton(QStringLiteral("Calculate"), "Calculate", this);
+        calculate_ = MakeButton(tr("Calculate"), "Calculate", this);
         calculate_->setDefault(true);
         connect(calculate_, &QPushButton::clicked, this, &MeasureWindow::Calculate);
         control = calculate_;
         break;
       case Item::Clear:
-        clear_ = MakeButton(QStringLiteral("Clear"), "Clear", this);
+        clear_ = MakeButton(tr("Clear"), "Clear", this);
         connect(clear_, &QPushButton::clicked, this, &MeasureWindow::Clear);
         control = clear_;
         break;
@@ -292,7 +298,7 @@ void MeasureWindow::ShowLists() {
     const auto list = static_cast<MeasureList>(i);
     const QSignalBlocker quiet(combo);
     combo->clear();
-    for (std::string_view text : form_.ListTexts(list)) combo->addItem(ToQString(text));
+    for (std::string_view text : form_.ListTexts(list)) combo->addItem(TranslatedText("Units", text));
     combo->setCurrentIndex(form_.ListIndex(list));
   }
 }

@@ -21,7 +21,7 @@ constexpr std::string_view kSeparatorFont = "Tahoma,-11,0,0,0,400,0,0,0,1,0,0,0,
 OptionsWindow::OptionsWindow(IniFile& ini, float shownRate, QWidget* parent)
     : QDialog(parent), ini_(ini), shownRate_(shownRate) {
   setObjectName(QStringLiteral("QUORIX_FORM2"));
-  setWindowTitle(QStringLiteral("Quorix Options"));
+  setWindowTitle(tr("Quorix Options"));
   setWindowIcon(WindowIcon("options"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(kClientWidth, kClientHeight);
@@ -35,10 +35,10 @@ OptionsWindow::OptionsWindow(IniFile& ini, float shownRate, QWidget* parent)
   // frame's inner margin so digits are not cut.
   rate_->setTextMargins(0, -2, 0, -2);
 
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setGeometry(260, 88, 68, 28);
   cancel_->setFont(FontFromDescriptor(kFont));
-  ok_ = new QPushButton(QStringLiteral("Ok"), this);
+  ok_ = new QPushButton(tr("Ok"), this);
   ok_->setGeometry(188, 88, 68, 28);
   ok_->setFont(FontFromDescriptor(kFont));
   ok_->setDefault(true);
@@ -54,7 +54,7 @@ OptionsWindow::OptionsWindow(IniFile& ini, float shownRate, QWidget* parent)
   }
   separator->setPalette(grey);
 
-  auto* label = new QLabel(QStringLiteral("Tax Rate (%)"), this);
+  auto* label = new QLabel(tr("Tax Rate (%)"), this);
   label->setGeometry(8, 20, 80, 16);
   label->setFont(FontFromDescriptor(kFont));
 
