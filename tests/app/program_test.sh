@@ -34,6 +34,17 @@ window_named() {
   return 1
 }
 
+# main_window: the id of the first main window ("Quorix", or "<tape file> - Quorix"), waiting up to 20 s.
+main_window() {
+  for _ in $(seq 200); do
+    local id
+    id=$(xwininfo -root -tree | grep -E '"([^"]* - )?Quorix": \(' | awk '{print $1; exit}')
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # start FOLDER [ARGS...]: starts Quorix in FOLDER (as the user nobody when RUN_AS is set) and
 # waits for its main window. Sets $started to its process id.
 start() {
@@ -42,13 +53,14 @@ start() {
   (cd "$folder" && exec ${RUN_AS:-} "$quorix" "$@") &
   started=$!
   pids+=("$started")
-  window_named Quorix >/dev/null || { fail "no main window from $folder"; return 1; }
+  # Its title is "Quorix", or names the tape file it loaded ("monday.txt - Quorix").
+  main_window >/dev/null || { fail "no main window from $folder"; return 1; }
 }
 # Ends the copy started last, and waits until its windows are gone.
 stop() {
   kill "$started" 2>/dev/null || true
   wait "$started" 2>/dev/null || true
-  for _ in $(seq 100); do xwininfo -root -tree | grep -qF '"Quorix": (' || break; sleep 0.1; done
+  for _ in $(seq 100); do xwininfo -root -tree | grep -qE '"([^"]* - )?Quorix": \(' || break; sleep 0.1; done
 }
 
 # --- the window icon and class, as the window manager reads them
@@ -76,6 +88,7 @@ for case in "good.txt:none" "missing.txt:Load Tape" "a folder.txt:Load Tape"; do
   sleep 1
   if [ "$want" = none ]; then
     xwininfo -root -tree | grep -q '"Load Tape":' && fail "$file: a message was shown" || pass "$file: loaded without a message"
+    window_named "$file - Quorix" >/dev/null && pass "$file: the title names it" || fail "$file: the title does not name it"
   else
     window_named "$want" >/dev/null && pass "$file: \"$want\" message" || fail "$file: no \"$want\" message"
   fi

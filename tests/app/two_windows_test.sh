@@ -18,8 +18,9 @@ cd "$top/work"
 printf '[Main Settings]\r\nRemember Tape=1\r\n' >Quorix.ini
 printf '%s\r\n' "Dec 21, 2026  10:00:00" "" "                           12 " "" "** 12" "*** 0" >good.txt
 
-# The mapped windows titled "Quorix" (main windows and the question at close), one id a line.
-quorix_windows() { xdotool search --onlyvisible --name '^Quorix$' 2>/dev/null | sort || true; }
+# The mapped windows titled "Quorix" (main windows, which may name their tape file, "good.txt -
+# Quorix", and the question at close), one id a line.
+quorix_windows() { xdotool search --onlyvisible --name '^(.* - )?Quorix$' 2>/dev/null | sort || true; }
 # new_window BEFORE: waits for a "Quorix" window that is not among BEFORE and prints its id.
 new_window() {
   local id

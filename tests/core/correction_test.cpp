@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calculator_script.h"
@@ -235,24 +236,88 @@ std::vector<std::size_t> CorrectableLines(Rig& rig) {
 
 constexpr int kScripts = 3000;
 
+// The property tests keep a checkpoint every few steps, so that their scripts cross several and
+// a correction replays from one of them.
+std::size_t CheckpointInterval(int script) { return 2 + static_cast<std::size_t>(script % 5); }
+
+void ExpectSameCheckpoints(const RecordCheckpoints& got, const RecordCheckpoints& want) {
+  ASSERT_EQ(got.Count(), want.Count());
+  for (std::size_t i = 0; i < got.Count(); ++i) {
+    SCOPED_TRACE("checkpoint " + std::to_string(i));
+    EXPECT_EQ(got.At(i).step, want.At(i).step);
+    EXPECT_EQ(got.At(i).line, want.At(i).line);
+    EXPECT_EQ(got.At(i).latestCopy, want.At(i).latestCopy);
+    EXPECT_TRUE(Identical(got.At(i).state, want.At(i).state));
+  }
+}
+
+// Every checkpoint a calculator holds is what a replay of its record from the start stands at
+// there: a replay on a calculator of the test's own, with a checkpoint at every step.
+void ExpectCheckpointsHold(const Calculator& calc) {
+  const EntryRecord& record = calc.Record();
+  Tape tape;
+  Calculator audit(tape);
+  Calculator::Face replay(audit);
+  RecordCheckpoints everyStep;
+  everyStep.SetInterval(1);
+  replay.StartReplayOf(record, everyStep);
+  for (std::size_t i = 0; i < record.Size(); ++i) replay.ApplyStep(record.At(i).kind, record.At(i).arg, record.Text(i));
+  const RecordCheckpoints& held = calc.Checkpoints();
+  const RecordCheckpoints& truth = audit.Checkpoints();
+  ASSERT_LT(record.Size(), RecordCheckpoints::kMost);
+  for (std::size_t i = 0; i < held.Count(); ++i) {
+    const RecordCheckpoint& c = held.At(i);
+    SCOPED_TRACE("checkpoint at step " + std::to_string(c.step));
+    ASSERT_GT(c.step, 0u);
+    ASSERT_LE(c.step, record.Size());
+    // One at the record's end holds the state its next step will start from.
+    const RecordCheckpoint end{record.Size(), tape.Count(), audit.Snapshot(), audit.Record().LatestCopy()};
+    const RecordCheckpoint& t = c.step == record.Size() ? end : truth.At(c.step - 1);
+    ASSERT_EQ(t.step, c.step);
+    EXPECT_EQ(c.line, t.line);
+    EXPECT_EQ(c.latestCopy, t.latestCopy);
+    EXPECT_TRUE(Identical(c.state, t.state));
+  }
+}
+
+// Two records step for step: what each step ran with and read.
+void ExpectSameRecord(const EntryRecord& got, const EntryRecord& want) {
+  ASSERT_EQ(got.Size(), want.Size());
+  for (std::size_t i = 0; i < got.Size(); ++i) {
+    const EntryRecord::Step a = got.At(i), b = want.At(i);
+    const auto fields = [](const EntryRecord::Step& s) {
+      return std::make_tuple(s.firstLine, s.kind, s.arg, s.displayState, s.decimalSetting, s.flags, s.taxRate);
+    };
+    EXPECT_EQ(fields(a), fields(b)) << "step " << i;
+    EXPECT_EQ(got.Text(i), want.Text(i)) << "step " << i;
+  }
+}
+
 TEST(Record, ReplayGivesTheSameTapeAndStateByteForByte) {
   Generator g(20261221);
-  int steps = 0;
+  int steps = 0, crossing = 0;
   for (int n = 0; n < kScripts; ++n) {
     const Start start = RandomStart(g);
     const auto tokens = g.Script(StartBase(start));
     SCOPED_TRACE(Joined(tokens));
     Rig rig(start);
+    rig.calc.SetCheckpointInterval(CheckpointInterval(n));
     TypeScript(rig, tokens);
     const Outcome before = OutcomeOf(rig);
+    const RecordCheckpoints checkpoints = rig.calc.Checkpoints();
+    const EntryRecord record = rig.calc.Record();
     steps += static_cast<int>(rig.calc.Record().Size());
+    crossing += checkpoints.Count() >= 3;
     const auto replayed = rig.corrections.Replay();
     ASSERT_TRUE(replayed.ok) << replayed.message;
     EXPECT_EQ(replayed.changedLines, 0u);
     ExpectSame(OutcomeOf(rig), before);
+    ExpectSameCheckpoints(rig.calc.Checkpoints(), checkpoints);
+    ExpectSameRecord(rig.calc.Record(), record);
     if (HasFailure()) return;
   }
   EXPECT_GT(steps, kScripts * 20);
+  EXPECT_GT(crossing, kScripts / 2);
 }
 
 TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
@@ -262,10 +327,14 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
   // calculation still open at the end, and each number system.
   int beforeChg = 0, afterCT = 0, midCalculation = 0, copyPasted = 0, copyAfterEntry = 0, longer = 0;
   int inSystem[4] = {};
+  // Corrections that replayed from a checkpoint after the record's start, and that stopped
+  // replaying where they came to stand as the record stood.
+  int fromCheckpoint = 0, rejoined = 0;
   for (int n = 0; n < kScripts; ++n) {
     const Start start = RandomStart(g);
     const auto tokens = g.Script(StartBase(start));
     Rig rig(start);
+    rig.calc.SetCheckpointInterval(CheckpointInterval(n));
     const Typed typed = TypeScript(rig, tokens);
     const auto lines = CorrectableLines(rig);
     if (lines.empty()) continue;
@@ -288,6 +357,7 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
     restarts += RunTokens(fresh, typed.afresh, at, tokens.size());
 
     const Outcome before = OutcomeOf(rig);
+    const EntryRecord record = rig.calc.Record();
     const auto result = rig.corrections.CorrectEntry(line, typedNumber);
     if (restarts != std::count(typed.restarts.begin(), typed.restarts.end(), true)) {
       // A paste of what Copy copied would paste text that is no number, which cannot be replayed.
@@ -298,6 +368,7 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
     }
     ASSERT_TRUE(result.ok) << result.message;
     ExpectSame(OutcomeOf(rig), OutcomeOf(fresh));
+    ExpectCheckpointsHold(rig.calc);
     // The marked lines are the ones whose text changed, from the first line of the keys after
     // the new number (a Copy of it) on. Where a total took one line more (a result became a
     // typed entry) the lines after it moved down, and a line with a text that was not on the
@@ -314,10 +385,14 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
       }
     }
     longer += !sameLength;
-    // Undo puts everything back.
+    fromCheckpoint += result.replayedFrom > 0;
+    rejoined += result.replayedFrom + result.replayedSteps < rig.calc.Record().Size();
+    // Undo puts everything back, the checkpoints too.
     ASSERT_TRUE(rig.corrections.CanUndoCorrection());
     ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
     ExpectSame(OutcomeOf(rig), before);
+    ExpectSameRecord(rig.calc.Record(), record);
+    ExpectCheckpointsHold(rig.calc);
     for (std::size_t i = 0; i < rig.tape.Count(); ++i) EXPECT_EQ(rig.tape.LineFlags(i), 0) << "line " << i;
     if (HasFailure()) return;
     ++corrected;
@@ -337,16 +412,19 @@ TEST(Record, CorrectingAnEntryEqualsTypingItSo) {
   EXPECT_GT(copyPasted, 50);
   EXPECT_GT(copyAfterEntry, 50);
   EXPECT_GT(longer, 5);
+  EXPECT_GT(fromCheckpoint, kScripts / 4);
+  EXPECT_GT(rejoined, kScripts / 20);
   for (int count : inSystem) EXPECT_GT(count, 50);
 }
 
 TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
   Generator g(99);
-  int removed = 0, carried = 0, throughView = 0;
+  int removed = 0, carried = 0, throughView = 0, fromCheckpoint = 0, rejoined = 0;
   for (int n = 0; n < kScripts; ++n) {
     const Start start = RandomStart(g);
     auto tokens = g.Script(StartBase(start));
     Rig rig(start);
+    rig.calc.SetCheckpointInterval(CheckpointInterval(n));
     const Typed typed = TypeScript(rig, tokens);
     const auto lines = CorrectableLines(rig);
     if (lines.empty()) continue;
@@ -381,6 +459,7 @@ TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
     const int restarts = RunTokens(fresh, without, 0, without.size());
 
     const Outcome before = OutcomeOf(rig);
+    const EntryRecord record = rig.calc.Record();
     const auto result = rig.corrections.RemoveEntry(line);
     if (restarts != std::count(typed.restarts.begin(), typed.restarts.end(), true)) {
       EXPECT_FALSE(result.ok);  // a paste of what Copy copied would paste no number
@@ -391,8 +470,13 @@ TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
       continue;
     }
     ExpectSame(OutcomeOf(rig), OutcomeOf(fresh));
+    ExpectCheckpointsHold(rig.calc);
+    fromCheckpoint += result.replayedFrom > 0;
+    rejoined += result.replayedFrom + result.replayedSteps < rig.calc.Record().Size();
     ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
     ExpectSame(OutcomeOf(rig), before);
+    ExpectSameRecord(rig.calc.Record(), record);
+    ExpectCheckpointsHold(rig.calc);
     if (HasFailure()) return;
     ++removed;
     carried += group.carried && group.begin > 0;
@@ -400,6 +484,8 @@ TEST(Record, RemovingAnEntryEqualsNotTypingIt) {
                                tokens.begin() + static_cast<std::ptrdiff_t>(*t), IsViewToken);
   }
   EXPECT_GT(removed, kScripts / 2);
+  EXPECT_GT(fromCheckpoint, kScripts / 4);
+  EXPECT_GT(rejoined, kScripts / 20);
   EXPECT_GT(carried, 50);
   EXPECT_GT(throughView, 50);
 }
@@ -828,6 +914,69 @@ TEST(Record, GivesBackEveryStepAsAppended) {
     kept.resize(cut);
     line = cut == 0 ? 0 : kept.back().first.firstLine;
   }
+}
+
+TEST(Record, ACorrectionReplaysFromTheLastCheckpointBeforeItsEntry) {
+  // A long tape: a correction near its end replays the steps from the checkpoint before the
+  // entry on, not the whole record; its first line's correction, and the undo of it, replay
+  // it all (one calculation runs through it). Each comes out as typing it so.
+  constexpr int kEntries = 20000;
+  const auto type = [](Rig& rig, int last) {
+    for (int i = 0; i < kEntries; ++i) rig.Run(i + 1 == kEntries ? std::to_string(last) + " +" : "1 +");
+    rig.Run("=");
+  };
+  Rig rig;
+  type(rig, 1);
+  const std::size_t steps = rig.calc.Record().Size();
+  EXPECT_EQ(rig.calc.Checkpoints().Count(), steps / RecordCheckpoints::kInterval);
+  const auto before = OutcomeOf(rig);
+  const std::size_t lastEntry = rig.tape.Count() - 4;
+  ASSERT_EQ(rig.tape.Line(lastEntry), "1 +");
+  auto result = rig.corrections.CorrectEntry(lastEntry, "7");
+  ASSERT_TRUE(result.ok);
+  EXPECT_GT(result.replayedFrom, 0u);
+  EXPECT_LE(result.replayedSteps, RecordCheckpoints::kInterval + 3);
+  Rig typed;
+  type(typed, 7);
+  ExpectSame(OutcomeOf(rig), OutcomeOf(typed));
+  result = rig.corrections.UndoCorrection();
+  ASSERT_TRUE(result.ok);
+  EXPECT_LE(result.replayedSteps, RecordCheckpoints::kInterval + 3);
+  ExpectSame(OutcomeOf(rig), before);
+
+  result = rig.corrections.CorrectEntry(0, "2");
+  ASSERT_TRUE(result.ok);
+  EXPECT_GE(result.replayedSteps, steps);
+  EXPECT_EQ(rig.tape.Line(rig.tape.Count() - 2), "20001 =");
+  ASSERT_TRUE(rig.corrections.UndoCorrection().ok);
+  ExpectSame(OutcomeOf(rig), before);
+
+  // A tape of many totals: the replay of a correction of its first line stops at the first
+  // checkpoint where it stands as the record stood (the second total ended what the first
+  // changed), and the rest is taken as it was.
+  Rig totals;
+  Rig totalsTyped;
+  for (int i = 0; i < 4000; ++i) {
+    totals.Run("1 + 2 + 3 =");
+    totalsTyped.Run(i == 0 ? "5 + 2 + 3 =" : "1 + 2 + 3 =");
+  }
+  result = totals.corrections.CorrectEntry(0, "5");
+  ASSERT_TRUE(result.ok);
+  EXPECT_LE(result.replayedSteps, RecordCheckpoints::kInterval + 3);
+  ExpectSame(OutcomeOf(totals), OutcomeOf(totalsTyped));
+  EXPECT_EQ(result.changedLines, 2u);
+
+  // However long the record, the checkpoints stay within their bound: beyond it every other
+  // one goes, and corrections still replay from the last one before their entry.
+  Rig dense;
+  dense.calc.SetCheckpointInterval(1);
+  type(dense, 1);
+  EXPECT_LE(dense.calc.Checkpoints().Count(), RecordCheckpoints::kMost);
+  EXPECT_GT(dense.calc.Checkpoints().Interval(), 1u);
+  result = dense.corrections.CorrectEntry(lastEntry, "7");
+  ASSERT_TRUE(result.ok);
+  EXPECT_LE(result.replayedSteps, dense.calc.Checkpoints().Interval() + 3);
+  ExpectSame(OutcomeOf(dense), OutcomeOf(typed));
 }
 
 TEST(Record, ProgressIsReportedAndCancelLeavesAllAsItWas) {

@@ -256,3 +256,61 @@ TEST(AutoDecimalDisplay, PlacesThePoint) {
 
 }  // namespace
 }  // namespace quorix
+
+namespace quorix {
+namespace {
+
+TEST(LocalNumberText, NumbersInTheLocalesSeparatorsAndBack) {
+  const NumberSeparators de{",", "."}, fr{",", "\xA0"}, own;
+  struct Row {
+    const char* text;  // the program's own form
+    const char* german;
+    const char* french;
+  } rows[] = {
+      {"1,234.56 +", "1.234,56 +", "1\xA0" "234,56 +"},
+      {"-1,234,567.5", "-1.234.567,5", "-1\xA0" "234\xA0" "567,5"},
+      {"Copy (12.50)", "Copy (12,50)", "Copy (12,50)"},
+      {"8.25% Tx", "8,25% Tx", "8,25% Tx"},
+      {"5.", "5,", "5,"},
+      {".", ",", ","},
+      {".5", ",5", ",5"},
+      {"1.5E-12", "1,5E-12", "1,5E-12"},
+      {"(Hex) 1F +", "(Hex) 1F +", "(Hex) 1F +"},
+      {"Loan Payment ...", "Loan Payment ...", "Loan Payment ..."},
+      {"1, 2", "1, 2", "1, 2"},
+      {"", "", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(LocalNumberText(r.text, de), r.german);
+    EXPECT_EQ(LocalNumberText(r.text, fr), r.french);
+    EXPECT_EQ(LocalNumberText(r.text, own), r.text);
+  }
+  // Read back: a number in the local form, in the program's own; other texts are none of it.
+  struct Back {
+    const char* text;
+    const NumberSeparators* local;
+    const char* own;  // nullptr: not a number of that form
+  } back[] = {
+      {"1.234,56", &de, "1,234.56"},   {"-0,5", &de, "-0.5"},          {" 7,25 ", &de, "7.25"},
+      {"1.234", &de, "1,234"},         {"1.234.567", &de, "1,234,567"},  {"12", &de, "12"},
+      {"1.5", &de, nullptr},          {"1,234.56", &de, nullptr},     {"1.23.456", &de, nullptr},
+      {"1234.567,8", &de, nullptr},   {",", &de, nullptr},            {"abc", &de, nullptr},
+      {"1\xA0" "234,5", &fr, "1,234.5"}, {"1,234.56", &own, nullptr},  {"5,", &de, "5."},
+  };
+  for (const Back& b : back) {
+    SCOPED_TRACE(b.text);
+    const auto got = FromLocalNumberText(b.text, *b.local);
+    EXPECT_EQ(got.has_value(), b.own != nullptr);
+    if (got && b.own) {
+      EXPECT_EQ(*got, b.own);
+    }
+  }
+  // Every shown text reads back as the number it shows.
+  for (const char* own : {"1,234.56", "-0.5", "1,234,567", "12"}) {
+    EXPECT_EQ(FromLocalNumberText(LocalNumberText(own, de), de), own);
+  }
+}
+
+}  // namespace
+}  // namespace quorix

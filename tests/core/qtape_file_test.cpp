@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculator_script.h"
+#include "core/engine/journal.h"
 #include "temp_folder.h"
 
 namespace quorix {
@@ -18,13 +19,14 @@ using script::Rig;
 
 class QuorixTapeFile : public test::TempFolderTest {};
 
-// What a correction may reach: lines and marks, and the state. (Undo Correction's list is not
+// What a correction may reach: lines, marks and notes, and the state. (Undo Correction's list is not
 // kept in the file: it starts empty, as after Remember Tape.)
 void ExpectSame(const Rig& got, const Rig& want, std::size_t offset = 0) {
   ASSERT_EQ(got.tape.Count(), want.tape.Count() + offset);
   for (std::size_t i = 0; i < want.tape.Count(); ++i) {
     EXPECT_EQ(got.tape.Line(offset + i), want.tape.Line(i)) << "line " << i;
     EXPECT_EQ(got.tape.LineFlags(offset + i), want.tape.LineFlags(i)) << "marks of line " << i;
+    EXPECT_EQ(got.tape.Note(offset + i), want.tape.Note(i)) << "note of line " << i;
   }
   EXPECT_TRUE(Identical(got.calc.Snapshot(), want.calc.Snapshot()));
 }
@@ -51,6 +53,7 @@ TEST_F(QuorixTapeFile, ALoadedTapeCorrectsAsIfNeverClosed) {
     Rig kept({.grouping = 1, .taxRate = 8.25f});
     kept.Run(kWork);
     ASSERT_TRUE(kept.corrections.CorrectEntry(0, "11").ok);  // a mark to keep
+    ASSERT_TRUE(kept.tape.SetNote(1, "Rent"));                // and a note
     const std::string path = InDir("monday.qtape");
     ASSERT_TRUE(SaveQuorixTape(path, kept.calc).ok);
 
@@ -77,14 +80,23 @@ TEST_F(QuorixTapeFile, ALoadedTapeCorrectsAsIfNeverClosed) {
 TEST_F(QuorixTapeFile, ALoadedTapeIsAppendedAndOnlyItsLinesCorrect) {
   Rig saved;
   saved.Run("10 + 20 + 30 =");
+  ASSERT_TRUE(saved.tape.SetNote(4, "Invoice 4411"));
   const std::string path = InDir("tape.txt");  // the name does not matter, the content does
   ASSERT_TRUE(SaveQuorixTape(path, saved.calc).ok);
 
   Rig rig;
   rig.Run("5 + 6 =");
+  JournalWriter journal;
+  std::string written = journal.Start(rig.calc);
   const std::size_t before = rig.tape.Count();
   ASSERT_TRUE(LoadAnyTapeFile(path, rig.calc).ok);
   ExpectSame(rig, saved, before);
+  // The session journal keeps the load as it keeps any key: a crash now loses nothing of it.
+  written += journal.Next(rig.calc);
+  Rig restored;
+  ASSERT_EQ(RestoreJournal(written, restored.calc).outcome, JournalRead::Outcome::Restored);
+  ExpectSame(restored, saved, before);
+  EXPECT_EQ(restored.corrections.EntryAtLine(before).access, Corrections::EntryAccess::Correctable);
   EXPECT_EQ(rig.corrections.EntryAtLine(0).access, Corrections::EntryAccess::NotRecorded);
   EXPECT_EQ(rig.corrections.EntryAtLine(before).access, Corrections::EntryAccess::Correctable);
 

@@ -513,7 +513,9 @@ class MainWindowTest : public MainWindowFixture {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       QVERIFY(dialog);
       QCOMPARE(dialog->windowTitle(), QStringLiteral("Save File As"));
-      QCOMPARE(dialog->nameFilters(), (QStringList{"Text files (*.txt)", "All files (*.*)"}));
+      QCOMPARE(dialog->nameFilters(),
+               (QStringList{"Text files (*.txt)", "Quorix tapes (*.qtape)", "All files (*.*)"}));
+      QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Text files (*.txt)"));
       QCOMPARE(dialog->defaultSuffix(), QStringLiteral("txt"));
       QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir::current().canonicalPath());
       dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("monday"));

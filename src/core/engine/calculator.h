@@ -12,6 +12,7 @@
 #include "core/engine/calc_state.h"
 #include "core/engine/command_id.h"
 #include "core/engine/entry_record.h"
+#include "core/engine/record_checkpoints.h"
 #include "core/number/decimal_comma.h"
 #include "core/number/display_state.h"
 #include "core/number/number_base.h"
@@ -127,6 +128,11 @@ class Calculator {
   // key would start it.
   EntryRecord::Changes TakeRecordChanges();
   const EngineSnapshot& Snapshot() const { return now_; }
+  // The checkpoints kept beside the record, so that a correction replays from the last one
+  // before its entry (record_checkpoints.h).
+  const RecordCheckpoints& Checkpoints() const { return checkpoints_; }
+  // Steps between two checkpoints (tests use a few, so that short scripts cross several).
+  void SetCheckpointInterval(std::size_t steps) { checkpoints_.SetInterval(steps); }
   std::size_t LoadedLines() const { return loadedLines_; }
   // How many operations the record does not replay have run (settings applied, CT, a tape
   // loaded, a correction): while it stays the same, the state follows from the record's steps.
@@ -189,6 +195,7 @@ class Calculator {
   void SyncRecord();  // starts the record again when the tape changed behind its back
   void RestartRecord(RecordStart why);
   void RestoreSnapshot(const EngineSnapshot& snapshot);
+  void KeepCheckpoint(std::size_t step);  // before step `step` of the record
   void EnterNumber(std::string_view text);
   // Paste of a text, `copied` when it is what the record's latest Copy copied.
   void Paste(std::string_view clipboardText, bool copied);
@@ -211,6 +218,15 @@ class Calculator {
   int depth_ = 0;  // nesting of operations, so the observer hears once per outer operation
   NumberConvention convention_;       // how the desktop writes numbers, for paste
   EntryRecord record_;
+  RecordCheckpoints checkpoints_;
+  // A replay that starts at a checkpoint (Face::StartReplayOf): where its record starts in the
+  // record it replays, and what the last Copy before that copied.
+  struct ReplayStart {
+    std::size_t step = 0, line = 0;
+    std::optional<std::size_t> copy;
+    std::string copied;
+  };
+  ReplayStart replayStart_;
   std::size_t recordEnd_ = 0;    // the tape's line count after the last recorded step
   std::size_t loadedLines_ = 0;  // lines at the top of the tape that came from a file
   std::uint64_t recordStarts_ = 0;  // how often the record started again (or was put back)
@@ -248,14 +264,33 @@ class Calculator::Face {
   // Counts each start of the record (what was made on an earlier one no longer applies).
   std::uint64_t RecordStarts() const { return calc_.recordStarts_; }
 
-  // A fresh calculator, about to replay `record`: the state the record starts from, and an
-  // empty record of the same start at its first line.
-  void StartReplayOf(const EntryRecord& record);
+  const RecordCheckpoints& Checkpoints() const { return calc_.checkpoints_; }
+  RecordCheckpoints TakeCheckpoints() { return std::move(calc_.checkpoints_); }
+
+  // A fresh calculator, about to replay `record` from checkpoint `from` of it (from its start
+  // when none): the state the replay starts from, an empty record of the same start, and
+  // checkpoints kept as `checkpoints` keeps them. Its tape is to hold the lines from there on.
+  void StartReplayOf(const EntryRecord& record, const RecordCheckpoints& checkpoints,
+                     const RecordCheckpoint* from = nullptr);
+  // Whether this replay of `record` stands where checkpoint `at` of it stood: the same state,
+  // and the same text for a paste of what the latest Copy copied. What follows then comes out
+  // as before.
+  bool StandsAt(const EntryRecord& record, const RecordCheckpoint& at) const;
+  // Where StandsAt holds: the rest of `record` is taken as it was, its steps from `at` on, its
+  // checkpoints after `at`, and its lines up to `recordEnd` from `tape` (which holds the
+  // record's first line at `base`), each moved to where this replay stands; the state becomes
+  // `end`, the state the record ended in.
+  void GoOnAsBefore(const EntryRecord& record, const RecordCheckpoints& checkpoints, const RecordCheckpoint& at,
+                    const Tape& tape, std::size_t base, std::size_t recordEnd, const EngineSnapshot& end);
   // The state and the record that `replay` (a replay of this calculator's record) ended with;
   // the tape has been written again from it, and the record's first line stays `baseLine`.
+  // The record and the checkpoints before the replay's start stay as they are.
   void TakeOver(Face& replay, std::size_t baseLine);
-  // Remember Tape: the record kept with the tape, which has just been put back; the record
-  // starts there, after `loadedLines` lines from a file.
+  // Remember Tape: the record kept with the tape, which has just been put back, and the
+  // checkpoints of its replay; the record starts there, after `loadedLines` lines from a file.
+  void PutBackRecord(EntryRecord record, std::size_t loadedLines, RecordCheckpoints checkpoints);
+  // The same for a record whose steps are still to be replayed onto it: its checkpoints are
+  // kept afresh as the steps come.
   void PutBackRecord(EntryRecord record, std::size_t loadedLines);
 
   // The session journal's reader: the record written as it was kept (each change followed by

@@ -99,6 +99,8 @@ enum class CommandId : std::uint16_t {
   MenuCopyTape = 6068,
   MenuUseNumber = 6069,
   MenuNote = 6070,
+  // The numbers shown in the locale's separators.
+  MenuLocalNumberFormat = 6071,
 };
 
 // The digit key of a value 0..15 (0-9, A-F), and the value of a digit key (-1 for others).

@@ -1,5 +1,5 @@
-// Corrections: replay the record from its start with one entry changed, then write the tape
-// again from the first line that came out different.
+// Corrections: replay the record with one entry changed, from the last checkpoint before it,
+// then write the tape again from the first line that came out different.
 #include "core/engine/corrections.h"
 
 #include <algorithm>
@@ -36,18 +36,24 @@ struct LinePairs {
   std::size_t gone = 0;              // old lines that stand in no place, besides the removed entry's
 };
 
-struct Replayed {
+// A tape and the record that made it, lines counted from the record's first line. A replay
+// from a checkpoint holds the steps from `firstStep` on, and the lines from `shift` on.
+struct RecordLines {
   const Tape& tape;
   const EntryRecord& record;
-  std::size_t base;  // the record's first line on the tape
-  std::size_t End() const { return tape.Count() - base; }
-  std::size_t LineOf(std::size_t step) const { return step < record.Size() ? record.At(step).firstLine : End(); }
-  std::string_view Line(std::size_t line) const { return tape.Line(base + line); }
+  std::size_t base;           // the tape line that holds line `shift`
+  std::size_t shift = 0;      // the lines made before the tape's
+  std::size_t firstStep = 0;  // the steps replayed before the record's
+  std::size_t End() const { return tape.Count() - base + shift; }
+  std::size_t LineOf(std::size_t step) const {
+    return step - firstStep < record.Size() ? record.At(step - firstStep).firstLine + shift : End();
+  }
+  std::string_view Line(std::size_t line) const { return tape.Line(base + line - shift); }
 };
 
 class LinePairing {
  public:
-  LinePairing(const Replayed& before, const Replayed& after, std::size_t goneFrom, std::size_t goneTo)
+  LinePairing(const RecordLines& before, const RecordLines& after, std::size_t goneFrom, std::size_t goneTo)
       : before_(before), after_(after), goneFrom_(goneFrom), goneTo_(goneTo) {}
 
   // Pairs a step's new lines [n, nEnd) with its old lines [o, oEnd).
@@ -112,14 +118,14 @@ class LinePairing {
     pairs_.gone += a - next;
   }
 
-  const Replayed& before_;
-  const Replayed& after_;
+  const RecordLines& before_;
+  const RecordLines& after_;
   std::size_t goneFrom_, goneTo_;
   LinePairs pairs_;
 };
 
 // Steps [from, to) of `before` became steps [from, spliced) of `after`.
-LinePairs PairLines(const Replayed& before, const Replayed& after, std::size_t from, std::size_t to,
+LinePairs PairLines(const RecordLines& before, const RecordLines& after, std::size_t from, std::size_t to,
                     std::size_t spliced, std::size_t goneFrom, std::size_t goneTo) {
   LinePairing pairing(before, after, goneFrom, goneTo);
   pairing.Reserve(after.End() - after.LineOf(from));
@@ -138,14 +144,27 @@ LinePairs PairLines(const Replayed& before, const Replayed& after, std::size_t f
 
 class Corrections::Rerun {
  public:
-  // `record` made the lines of `tape` from its first line up to `recordEnd`.
-  Rerun(const Tape& tape, const EntryRecord& record, std::size_t recordEnd, const Splice& splice)
+  // `record` made the lines of `tape` from its first line up to `recordEnd`; the replay
+  // starts at checkpoint `from` (at or before the splice; the record's start when none) and
+  // keeps checkpoints as `checkpoints` does.
+  // The record's own checkpoints, and the state it ended in: a replay stops at the first of
+  // those checkpoints after the splice where it stands as the record stood, and takes the
+  // rest as it was.
+  struct Rejoin {
+    const RecordCheckpoints& checkpoints;
+    const EngineSnapshot& end;
+  };
+  Rerun(const Tape& tape, const EntryRecord& record, std::size_t recordEnd, const Splice& splice,
+        const RecordCheckpoints& checkpoints, const RecordCheckpoint* from, std::optional<Rejoin> rejoin)
       : tape_(tape),
         record_(record),
         recordEnd_(recordEnd),
         splice_(splice),
-        total_(splice.from + splice.steps.Size() + (record.Size() - splice.to)) {
-    replay_.StartReplayOf(record);
+        rejoin_(rejoin),
+        startStep_(from ? from->step : 0),
+        startLine_(from ? from->line : 0),
+        total_(splice.from - startStep_ + splice.steps.Size() + (record.Size() - splice.to)) {
+    replay_.StartReplayOf(record, checkpoints, from);
   }
 
   // Replays the record from its start with the splice in place; false when the replay does
@@ -162,10 +181,13 @@ class Corrections::Rerun {
 
   std::size_t FirstLine() const { return first_; }      // the first line to write again
   std::size_t ChangedLines() const { return changed_; }  // lines whose text changed, appeared or went
+  std::size_t StartStep() const { return startStep_; }
+  std::size_t ReplayedSteps() const { return replayed_; }
+  // The lines the replayed record made, counted from its first line.
+  std::size_t LinesMade() const { return startLine_ + replayTape_.Count(); }
   TapeLines TakeLines() { return std::move(lines_); }    // the lines from FirstLine() on
   // The notes of those lines, by line.
   std::vector<std::pair<std::size_t, std::string>> TakeNotes() { return std::move(notes_); }
-  const Tape& ReplayedTape() const { return replayTape_; }
   Calculator::Face& Replayed() { return replay_; }
 
  private:
@@ -173,7 +195,11 @@ class Corrections::Rerun {
   const EntryRecord& record_;
   std::size_t recordEnd_;
   const Splice& splice_;
-  std::size_t total_;  // steps to replay
+  std::optional<Rejoin> rejoin_;
+  std::size_t startStep_;  // the steps before the checkpoint the replay starts from ...
+  std::size_t startLine_;  // ... and the lines they made
+  std::size_t total_;      // steps to replay
+  std::size_t replayed_ = 0;  // steps replayed
   Tape replayTape_;
   Calculator replayCalc_{replayTape_};
   Calculator::Face replay_{replayCalc_};
@@ -189,10 +215,10 @@ bool Corrections::Rerun::Play(const Progress& progress, std::string& message) {
     ++done;
     return !progress || done % kProgressEvery != 0 || progress(done, total_);
   };
-  for (std::size_t i = 0; i < splice_.from; ++i) {
+  for (std::size_t i = startStep_; i < splice_.from; ++i) {
     const EntryRecord::Step& step = record_.At(i);
     // Up to the change, the replay must read what the record says was read.
-    const bool same = step.firstLine == replayTape_.Count() && step.displayState == replay_.State().displayState &&
+    const bool same = step.firstLine == LinesMade() && step.displayState == replay_.State().displayState &&
                       ((step.flags & EntryRecord::kEntryLine) == 0 || record_.Text(i) == replay_.DisplayText());
     if (!same) {
       message = kNotTheSame;
@@ -205,10 +231,21 @@ bool Corrections::Rerun::Play(const Progress& progress, std::string& message) {
     replay_.ApplyStep(splice_.steps.At(i).kind, splice_.steps.At(i).arg, splice_.steps.Text(i));
     if (!advance()) return false;
   }
+  const RecordCheckpoint* ahead = rejoin_ ? rejoin_->checkpoints.FirstAtOrAfter(splice_.to) : nullptr;
   for (std::size_t i = splice_.to; i < record_.Size(); ++i) {
+    if (ahead && ahead->step == i) {
+      if (replay_.StandsAt(record_, *ahead)) {
+        // From here on the replay would write what the record wrote.
+        replay_.GoOnAsBefore(record_, rejoin_->checkpoints, *ahead, tape_, record_.BaseLine(), recordEnd_,
+                             rejoin_->end);
+        break;
+      }
+      ahead = rejoin_->checkpoints.FirstAtOrAfter(i + 1);
+    }
     replay_.ApplyStep(record_.At(i).kind, record_.At(i).arg, record_.Text(i));
     if (!advance()) return false;
   }
+  replayed_ = done;
   if (replay_.Record().Size() != total_) {
     // The replay's record started again: a paste of what Copy copied now pastes no number.
     message = replay_.Record().Why() == RecordStart::Paste ? kPasteOfNoNumber : kNotTheSame;
@@ -224,17 +261,18 @@ bool Corrections::Rerun::Compare(const Mark& mark, const NoteOf& noteOf, std::st
   const EntryRecord& replayed = replay_.Record();
   const std::size_t base = record_.BaseLine();
   const std::size_t from = splice_.from;
-  const std::size_t newCount = base + replayTape_.Count();
+  const std::size_t start = base + startLine_;  // the tape line the replay's first line stands for
+  const std::size_t newCount = start + replayTape_.Count();
   const std::size_t changeLine = base + (from < record_.Size() ? record_.At(from).firstLine : recordEnd_ - base);
-  const std::size_t replayedChange = from < replayed.Size() ? replayed.At(from).firstLine : replayTape_.Count();
-  bool alike = base + replayedChange == changeLine;
-  for (std::size_t i = base; alike && i < changeLine; ++i) alike = replayTape_.Line(i - base) == tape_.Line(i);
+  const RecordLines after{replayTape_, replayed, 0, startLine_, startStep_};
+  bool alike = base + after.LineOf(from) == changeLine;
+  for (std::size_t i = start; alike && i < changeLine; ++i) alike = replayTape_.Line(i - start) == tape_.Line(i);
   if (!alike) {
     message = kNotTheSame;
     return false;
   }
-  const LinePairs pairs = PairLines({tape_, record_, base}, {replayTape_, replayed, 0}, from, splice_.to,
-                                    from + splice_.steps.Size(), splice_.goneFrom, splice_.goneTo);
+  const LinePairs pairs = PairLines({tape_, record_, base}, after, from, splice_.to, from + splice_.steps.Size(),
+                                    splice_.goneFrom, splice_.goneTo);
   const auto oldOf = [&](std::size_t i) -> std::optional<std::size_t> {
     const std::uint32_t o = pairs.oldOf[i - changeLine];
     if (o == kNewLine) return std::nullopt;
@@ -242,7 +280,7 @@ bool Corrections::Rerun::Compare(const Mark& mark, const NoteOf& noteOf, std::st
   };
   const auto same = [&](std::size_t i) {
     const std::optional<std::size_t> o = oldOf(i);
-    return o && replayTape_.Line(i - base) == tape_.Line(*o);
+    return o && replayTape_.Line(i - start) == tape_.Line(*o);
   };
   std::size_t first = changeLine;
   while (first < newCount && oldOf(first) == first && same(first)) ++first;
@@ -251,7 +289,7 @@ bool Corrections::Rerun::Compare(const Mark& mark, const NoteOf& noteOf, std::st
     const bool differs = !same(i);
     if (differs) ++changed;
     const std::optional<std::size_t> o = oldOf(i);
-    lines_.Append(replayTape_.Line(i - base), mark(i, differs, o ? tape_.LineFlags(*o) : std::uint8_t{0}));
+    lines_.Append(replayTape_.Line(i - start), mark(i, differs, o ? tape_.LineFlags(*o) : std::uint8_t{0}));
     if (const std::string_view note = noteOf(i, o, differs); !note.empty()) notes_.emplace_back(i, note);
   }
   first_ = first;
@@ -469,7 +507,9 @@ Corrections::CorrectionResult Corrections::UndoCorrection(const Progress& progre
   // Off the list first, so that what the window shows when the replay ends is up to date.
   UndoStep undo = std::move(undo_.back());
   undo_.pop_back();
-  Rerun rerun(engine_.GetTape(), engine_.Record(), engine_.RecordEnd(), undo.splice);
+  Rerun rerun(engine_.GetTape(), engine_.Record(), engine_.RecordEnd(), undo.splice, engine_.Checkpoints(),
+              engine_.Checkpoints().LastAtOrBefore(undo.splice.from),
+              Rerun::Rejoin{engine_.Checkpoints(), engine_.Snapshot()});
   // Lines put back wear the marks they had before the correction.
   const auto marksBefore = [&undo](std::size_t line, bool differs, std::uint8_t inPlace) -> std::uint8_t {
     const std::size_t k = line - undo.firstLine;
@@ -503,7 +543,8 @@ Corrections::CorrectionResult Corrections::Change(Splice splice, const Progress&
   CorrectionResult result;
   Tape& tape = engine_.GetTape();
   const EntryRecord& record = engine_.Record();
-  Rerun rerun(tape, record, engine_.RecordEnd(), splice);
+  Rerun rerun(tape, record, engine_.RecordEnd(), splice, engine_.Checkpoints(),
+              engine_.Checkpoints().LastAtOrBefore(splice.from), Rerun::Rejoin{engine_.Checkpoints(), engine_.Snapshot()});
   const auto corrected = [](std::size_t, bool differs, std::uint8_t inPlace) -> std::uint8_t {
     return differs ? std::uint8_t{kLineCorrected} : inPlace;
   };
@@ -542,12 +583,15 @@ Corrections::CorrectionResult Corrections::Write(Rerun& rerun) {
   tape.TruncateTo(rerun.FirstLine());
   tape.AppendLines(rerun.TakeLines());
   for (const auto& [line, note] : rerun.TakeNotes()) tape.SetNote(line, note);
-  if (rerun.ReplayedTape().Count() != 0) tape.SetCurrentLine(base + rerun.ReplayedTape().CurrentLine());
+  // The current line is the last line the record made, as after typing.
+  if (rerun.LinesMade() != 0) tape.SetCurrentLine(base + rerun.LinesMade() - 1);
   engine_.TakeOver(rerun.Replayed(), base);
   CorrectionResult result;
   result.ok = true;
   result.firstLine = rerun.FirstLine();
   result.changedLines = rerun.ChangedLines();
+  result.replayedFrom = rerun.StartStep();
+  result.replayedSteps = rerun.ReplayedSteps();
   return result;
 }
 
@@ -559,7 +603,7 @@ bool Corrections::RestoreRemembered(Calculator& calc, const EngineSnapshot& stat
   // The record must give exactly the tape and the state that were kept with it.
   Splice none;
   none.from = none.to = record.Size();
-  Rerun rerun(engine.GetTape(), record, engine.GetTape().Count(), none);
+  Rerun rerun(engine.GetTape(), record, engine.GetTape().Count(), none, engine.Checkpoints(), nullptr, std::nullopt);
   std::string refused;
   const auto asBefore = [](std::size_t, bool, std::uint8_t inPlace) { return inPlace; };
   const auto noNotes = [](std::size_t, std::optional<std::size_t>, bool) { return std::string_view{}; };
@@ -568,7 +612,7 @@ bool Corrections::RestoreRemembered(Calculator& calc, const EngineSnapshot& stat
     return false;
   }
   engine.Restore(state);
-  engine.PutBackRecord(std::move(record), loadedLines);
+  engine.PutBackRecord(std::move(record), loadedLines, rerun.Replayed().TakeCheckpoints());
   return true;
 }
 

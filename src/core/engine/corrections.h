@@ -1,8 +1,9 @@
 // Corrections of the tape: the entry on a line changed or removed, and Undo Correction. The
-// calculator keeps the record of its keys beside the tape; a correction replays that record
-// from its start with the change in place, on a calculator of its own, then writes the tape
-// again from the first line that came out different and gives the calculator the state and
-// the record the replay ended with. It works on the calculator only through Calculator::Face.
+// calculator keeps the record of its keys beside the tape, with checkpoints of its state every
+// few thousand steps; a correction replays that record from the last checkpoint before the
+// change, with the change in place, on a calculator of its own, then writes the tape again from
+// the first line that came out different and gives the calculator the state, the record and
+// the checkpoints the replay ended with. It works on the calculator only through Calculator::Face.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +37,10 @@ class Corrections {
     std::string message;           // why it was refused, when it was
     std::size_t firstLine = 0;     // the first line written again
     std::size_t changedLines = 0;  // lines whose text changed, appeared or went
+    // The replay: the record's step it started from (a checkpoint before the change), and the
+    // steps it ran before it stood where the record stood (the rest was taken as it was).
+    std::size_t replayedFrom = 0;
+    std::size_t replayedSteps = 0;
   };
   // How far back Undo Correction goes: the newest corrections, no more of them than
   // `corrections` and no more than `bytes` held for them.

@@ -88,6 +88,7 @@ void Dispatch(CommandId id, Calculator& calc, CommandSink& sink) {
     case CommandId::MenuKeyboardEquivalents: sink.OpenHelp(HelpStart::KeyboardEquivalents); break;
     case CommandId::MenuAbout: sink.OpenAbout(); break;
     case CommandId::MenuRememberTape: sink.ToggleRememberTape(); break;
+    case CommandId::MenuLocalNumberFormat: sink.ToggleLocalNumberFormat(); break;
     case CommandId::MenuCorrectEntry: sink.CorrectEntry(); break;
     case CommandId::MenuUndoCorrection: sink.UndoCorrection(); break;
     default: DispatchToDocument(id, sink.TapeDocument()); break;

@@ -47,6 +47,8 @@ class CommandSink {
   virtual void CorrectEntry() {}
   virtual void UndoCorrection() {}
   virtual void ToggleRememberTape() {}
+  // View > Local Number Format: what is shown, not what is kept.
+  virtual void ToggleLocalNumberFormat() {}
   // The tape's document commands; none where the windows do not offer them.
   virtual TapeDocumentSink* TapeDocument() { return nullptr; }
 };

@@ -107,6 +107,7 @@ bool AppendRemembered(RememberedContent content, Calculator& calc, const Correct
     tape.TruncateTo(before);
     return false;
   }
+  for (const auto& [line, note] : content.notes) tape.SetNote(before + line, note);
   return true;
 }
 
@@ -129,6 +130,7 @@ class StreamedRestore {
         original_(calc.Snapshot()),
         originalRecord_(calc.Record()),
         originalLoaded_(calc.LoadedLines()),
+        originalCheckpoints_(calc.Checkpoints()),
         observer_(face_.SwapObserver({})) {}
   ~StreamedRestore() {
     if (!done_) Undo();
@@ -322,7 +324,7 @@ class StreamedRestore {
   void Undo() {
     calc_.GetTape().Clear();
     face_.Restore(original_);
-    face_.PutBackRecord(std::move(originalRecord_), originalLoaded_);
+    face_.PutBackRecord(std::move(originalRecord_), originalLoaded_, std::move(originalCheckpoints_));
   }
 
   Calculator& calc_;
@@ -332,6 +334,7 @@ class StreamedRestore {
   EngineSnapshot original_;
   EntryRecord originalRecord_;
   std::size_t originalLoaded_;
+  RecordCheckpoints originalCheckpoints_;
   Calculator::Observer observer_;
   Phase phase_ = Phase::Header;
   bool ok_ = true, done_ = false, stopped_ = false;

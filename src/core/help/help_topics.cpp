@@ -64,10 +64,22 @@ constexpr std::string_view kTopic210 = QUORIX_UI_TEXT(
     "Help",
     "Save Tape\r\n"
     "Saves the tape to a text file.  This file can be loaded back into Quorix later for "
-    "continuation.\r\n"
+    "continuation.  The dialog suggests the name \"Tape\" and today's date, in the folder last used.  "
+    "Choose the file type \"Quorix tapes (*.qtape)\" to keep everything with the tape (the display, "
+    "the calculation still open, the memory banks, the notes and the marks of corrected lines, and what "
+    "is needed to correct its entries): a Quorix tape loaded later can be corrected as if it had never "
+    "been closed.\r\n"
     "\r\n"
     "Load Tape\r\n"
-    "Loads a previously saved tape file.  You may now continue where you previously left off.\r\n"
+    "Loads a previously saved tape file.  You may now continue where you previously left off.  Both "
+    "kinds of file are read, told apart by what they hold; the loaded lines go after the lines on the "
+    "tape.  The entries of a Quorix tape can be corrected, the lines before it cannot.  A tape file "
+    "dropped on the window is loaded the same way, and the window's title names the tape file last "
+    "saved or loaded.\r\n"
+    "\r\n"
+    "Recent Tapes\r\n"
+    "Lists the last eight tape files loaded or saved; choose one to load it.  A file that is no "
+    "longer there is taken off the list.\r\n"
     "\r\n"
     "Export Tape...\r\n"
     "Writes the tape to a CSV file for a spreadsheet: one row a line (rules and empty lines are left "
@@ -162,7 +174,13 @@ constexpr std::string_view kTopic230 = QUORIX_UI_TEXT(
     "Here you select Floating Point results (the number of decimal places varies or \"floats\" based "
     "on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, "
     "or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal "
-    "character with the specified number of decimal places).");
+    "character with the specified number of decimal places).\r\n"
+    "\r\n"
+    "Local Number Format\r\n"
+    "Shows the numbers on the display and the tape with the separators of your country (in Germany "
+    "1.234,56 instead of 1,234.56).  Copy puts the number on the Clipboard as it is shown, and Paste "
+    "takes both forms.  Saved tapes and the other files keep the program's own form, so a tape saved "
+    "with this setting loads anywhere.");
 
 constexpr std::string_view kTopic240 = QUORIX_UI_TEXT(
     "Help",

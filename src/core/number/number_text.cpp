@@ -482,4 +482,74 @@ std::string AutoDecimalDisplay(std::string_view display, int displayState) {
   return FormatDisplay(t, displayState);
 }
 
+// ---------------------------------------------------------------------------------------
+// Numbers in a locale's separators
+
+namespace {
+
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string LocalNumberText(std::string_view text, const NumberSeparators& local) {
+  if (local.IsOwn()) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 4);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool digitBefore = i > 0 && IsDigitChar(text[i - 1]);
+    const bool digitAfter = i + 1 < text.size() && IsDigitChar(text[i + 1]);
+    if (c == ',' && digitBefore && digitAfter) {
+      out += local.group;
+    } else if (c == '.' && (digitBefore || digitAfter || text == "." || text == "-.")) {
+      out += local.decimal;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> FromLocalNumberText(std::string_view text, const NumberSeparators& local) {
+  if (local.IsOwn() || local.decimal.empty()) return std::nullopt;
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  std::string out;
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    if (text[i] == '-') out += '-';
+    ++i;
+  }
+  // The whole part: digits, or groups of three after a first of one to three.
+  std::size_t digits = 0, run = 0;
+  bool grouped = false;
+  while (i < text.size()) {
+    if (IsDigitChar(text[i])) {
+      out += text[i++];
+      ++digits;
+      ++run;
+    } else if (!local.group.empty() && text.substr(i).starts_with(local.group) && run > 0 &&
+               (grouped ? run == 3 : run <= 3) && i + local.group.size() < text.size() &&
+               IsDigitChar(text[i + local.group.size()])) {
+      i += local.group.size();
+      out += ',';
+      grouped = true;
+      run = 0;
+    } else {
+      break;
+    }
+  }
+  if (grouped && run != 3) return std::nullopt;
+  if (i < text.size() && text.substr(i).starts_with(local.decimal)) {
+    i += local.decimal.size();
+    out += '.';
+    while (i < text.size() && IsDigitChar(text[i])) {
+      out += text[i++];
+      ++digits;
+    }
+  }
+  if (i != text.size() || digits == 0) return std::nullopt;
+  return out;
+}
+
 }  // namespace quorix

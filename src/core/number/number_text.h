@@ -3,6 +3,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,5 +73,24 @@ std::string AutoDecimalDisplay(std::string_view display, int displayState);
 
 // The display mask of a decimal mode, empty for modes without one.
 std::string_view DisplayMask(int displayState);
+
+// The separators a locale writes numbers with, as Windows-1252 bytes; by default the
+// program's own ("1,234.56"), which every file keeps.
+struct NumberSeparators {
+  std::string decimal = ".";
+  std::string group = ",";
+  bool IsOwn() const { return decimal == "." && group == ","; }
+};
+// A display text or a tape line, written in the program's own form, with the numbers in it
+// written with `local`'s separators ("1,234.56 +" as "1.234,56 +"): a comma between two digits
+// is a group separator, a point next to a digit (or a point alone) the decimal one. The rest
+// of the text stays as it is.
+std::string LocalNumberText(std::string_view text, const NumberSeparators& local);
+// The program's own form ("1,234.56", grouped as it was) of a text that reads as a number
+// written with `local`'s separators ("1.234,56", "-0,5", "1.234" for 1234 where the point
+// groups thousands): an
+// optional sign, digits grouped in threes or not grouped, and a decimal part. Blanks around it
+// are ignored. None for any other text, and for every text when `local` is the program's own.
+std::optional<std::string> FromLocalNumberText(std::string_view text, const NumberSeparators& local);
 
 }  // namespace quorix

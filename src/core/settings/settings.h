@@ -31,6 +31,8 @@ inline constexpr std::string_view kLastFolderKey = "Last Folder";
 // File > Remember Tape: "1" keeps the tape from one run to the next. Written only when the
 // menu item is used, so files that never used it lack it (and it is off).
 inline constexpr std::string_view kRememberTapeKey = "Remember Tape";
+// "1" when the display and the tape show numbers in the locale's separators.
+inline constexpr std::string_view kLocalNumberFormatKey = "Local Number Format";
 
 // The process's working directory as the system reports it (empty when it cannot be read).
 std::string CurrentWorkingDirectory();

@@ -19,6 +19,21 @@ NumberConvention ConventionOf(const QLocale& locale) {
   return convention;
 }
 
+NumberSeparators SeparatorsOf(const QLocale& locale) {
+  // The narrow and thin spaces of many locales are written as the no-break space and the space.
+  const auto bytes = [](QString text) {
+    text.replace(QChar(0x202F), QChar(0x00A0)).replace(QChar(0x2009), QLatin1Char(' '));
+    return text.size() == 1 ? ToCp1252(text) : std::string();
+  };
+  NumberSeparators local;
+  local.decimal = bytes(locale.decimalPoint());
+  local.group = bytes(locale.groupSeparator());
+  if (local.decimal.empty() || local.decimal == "?" || local.group == "?" || local.decimal == local.group) {
+    return NumberSeparators();
+  }
+  return local;
+}
+
 QString StatusDate(const QLocale& locale, const QDate& date) {
   if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
     return locale.toString(date, QStringLiteral("MMM dd, yyyy"));

@@ -61,6 +61,8 @@ const MenuItem kMenu[] = {
     {CommandId::MenuDecimal4, QT_TRANSLATE_NOOP("MainMenu", "&4 Decimal"), 2, true},
     {CommandId::None, nullptr, 2},
     {CommandId::MenuAutoDecimal, QT_TRANSLATE_NOOP("MainMenu", "&Auto Decimal"), 2, true},
+    {CommandId::None, nullptr, 1},
+    {CommandId::MenuLocalNumberFormat, QT_TRANSLATE_NOOP("MainMenu", "&Local Number Format"), 1, true},
     {CommandId::MenuHelp, QT_TRANSLATE_NOOP("MainMenu", "&Help"), 0},
     {CommandId::MenuHelpTopics, QT_TRANSLATE_NOOP("MainMenu", "&Help Topics"),
      1, false, QKeySequence::UnknownKey, "F1"},

@@ -5,6 +5,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -31,6 +34,7 @@
 #include "ui/main_window/locale_rules.h"
 #include "ui/main_window/main_menu.h"
 #include "ui/main_window/num_lock.h"
+#include "ui/main_window/recent_tapes_menu.h"
 #include "ui/main_window/remember_tape.h"
 #include "ui/main_window/status_bar.h"
 #include "ui/main_window/tab_mark.h"
@@ -104,8 +108,7 @@ constexpr CommandId kOptionIds[] = {CommandId::OptionDec, CommandId::OptionHex, 
 
 // A status bar part as the engine words it, its item count in the user's language
 // ("12 Items"; the memory banks keep their names, which the tape shows too).
-QString StatusText(const Calculator& calculator, int part) {
-  const std::string& text = calculator.StatusText(part);
+QString StatusText(const std::string& text, int part) {
   for (const char* count : {" Items", " Item"}) {
     if (part == 2 && text.ends_with(count)) {
       return ToQString(std::string_view(text).substr(0, text.size() - std::strlen(count))) +
@@ -154,6 +157,13 @@ MainWindow::MainWindow(CalculatorSession& session, QWidget* parent)
     connect(move, &QAction::triggered, this, [this, step = step] { corrections_->MoveSelection(step); });
     addAction(move);
   }
+  recent_ = std::make_unique<RecentTapesMenu>(*this, *MenuAction(CommandId::MenuFile)->menu(), session_.ini,
+                                              [this](const QString& path) { LoadTapeFile(path); });
+  tapeCommands_->SetFileUsed([this](const QString& path) {
+    recent_->Used(path);
+    NameTapeFile(path);
+  });
+  setAcceptDrops(true);
   ConnectEngine();
   clock_ = new QTimer(this);
   clock_->setInterval(1000);
@@ -331,7 +341,8 @@ void MainWindow::LoadSettings() {
   session_.calculator.ApplySettings(CalculatorSettings{settings.digitGrouping, settings.decimalSetting1,
                                                        settings.decimalSetting2, settings.autoDecimal,
                                                        settings.taxRate});
-  ShowCalculator();
+  localNumbers_ = session_.ini.ReadValue(kMainSection, kLocalNumberFormatKey, "0") == "1";
+  ShowSeparators();
 }
 
 ThemedButton* MainWindow::Key(CommandId id) const {
@@ -396,15 +407,46 @@ void MainWindow::GiveFocusBack() {
   tabMark_->GiveFocus();
 }
 
+void MainWindow::NameTapeFile(const QString& path) {
+  setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - Quorix"));
+}
+
+namespace {
+// The first local file among a drag's URLs, or an empty path.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Loaded once the drop is over, so the program that dragged is not held up by a message.
+  QTimer::singleShot(0, this, [this, path] { LoadTapeFile(path); });
+}
+
 void MainWindow::ShowCalculator() {
   ++refreshes_;
   if (journal_) journal_->Note();
   const Calculator& calculator = session_.calculator;
   const std::string& shown = calculator.DisplayText();
-  const QString text =
-      ToQString(shown.size() > kMostShownBytes ? std::string_view(shown).substr(0, kMostShownBytes) : shown);
+  const std::string_view kept = shown.size() > kMostShownBytes ? std::string_view(shown).substr(0, kMostShownBytes) : shown;
+  const bool own = shownSeparators_.IsOwn();
+  const QString text = own ? ToQString(kept) : ToQString(LocalNumberText(kept, shownSeparators_));
   if (display_->text() != text) display_->setText(text);
-  for (int part = 0; part < 3; ++part) statusBar_->SetPartText(part, StatusText(calculator, part));
+  for (int part = 0; part < 3; ++part) {
+    const std::string& status = calculator.StatusText(part);
+    statusBar_->SetPartText(part, StatusText(own ? status : LocalNumberText(status, shownSeparators_), part));
+  }
   for (auto& [id, key] : keyButtons_) key->setEnabled(calculator.KeyEnabled(id));
   ThemedButton* second = Key(CommandId::KeySecond);
   if (second->Latched() != calculator.Mem2Visible()) second->SetLatched(calculator.Mem2Visible(), Repaint::NextFrame);
@@ -420,6 +462,7 @@ void MainWindow::ShowCalculator() {
     }
   }
   menu_->ShowChecks([&](CommandId id) {
+    if (id == CommandId::MenuLocalNumberFormat) return localNumbers_;
     return id == CommandId::MenuRememberTape ? remember_->On() : calculator.MenuChecked(id);
   });
   if (QAction* undo = MenuAction(CommandId::MenuUndoCorrection)) {
@@ -483,7 +526,8 @@ void MainWindow::PrintTape() { tapeCommands_->Print(); }
 void MainWindow::Exit() { close(); }
 
 void MainWindow::PutClipboardText(const std::string& text) {
-  QGuiApplication::clipboard()->setText(ToQString(text));
+  // The text as the display shows it.
+  QGuiApplication::clipboard()->setText(ToQString(LocalNumberText(text, shownSeparators_)));
 }
 
 std::string MainWindow::ClipboardText() {
@@ -496,6 +540,8 @@ std::string MainWindow::ClipboardText() {
   std::string text = ToCp1252(unicode);
   // Plain text ends at its first zero byte.
   if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
+  // A number as the display shows it reads as well as one in the program's own form.
+  if (std::optional<std::string> own = FromLocalNumberText(text, shownSeparators_)) return *own;
   return text;
 }
 
@@ -509,6 +555,18 @@ void MainWindow::OpenAbout() { windows_->OpenAbout(); }
 void MainWindow::CorrectEntry() { corrections_->Correct(); }
 void MainWindow::UndoCorrection() { corrections_->Undo(); }
 void MainWindow::ToggleRememberTape() { remember_->Toggle(); }
+
+void MainWindow::ToggleLocalNumberFormat() {
+  localNumbers_ = !localNumbers_;
+  session_.ini.WriteValue(kMainSection, kLocalNumberFormatKey, localNumbers_ ? "1" : "0");
+  ShowSeparators();
+}
+
+void MainWindow::ShowSeparators() {
+  shownSeparators_ = localNumbers_ ? SeparatorsOf(QLocale()) : NumberSeparators();
+  tapeView_->SetNumberSeparators(shownSeparators_);
+  ShowCalculator();
+}
 TapeDocumentSink* MainWindow::TapeDocument() { return document_.get(); }
 
 }  // namespace quorix

@@ -25,6 +25,7 @@ class FileLock;
 class KeyboardInput;
 class KeyPresses;
 class MainMenu;
+class RecentTapesMenu;
 class RememberTape;
 class StatusBar;
 class TabMark;
@@ -75,6 +76,7 @@ class MainWindow : public QMainWindow, public CommandSink {
   TapeCommands& TapeFiles() { return *tapeCommands_; }
   TapeCorrections& Corrections() { return *corrections_; }
   RememberTape& Remembered() { return *remember_; }
+  RecentTapesMenu& RecentTapes() { return *recent_; }
   TapeDocumentCommands& Document() { return *document_; }
   WindowJournal& Journal() { return *journal_; }
   QLineEdit* Display() const { return display_; }
@@ -105,11 +107,15 @@ class MainWindow : public QMainWindow, public CommandSink {
   void CorrectEntry() override;
   void UndoCorrection() override;
   void ToggleRememberTape() override;
+  void ToggleLocalNumberFormat() override;
   TapeDocumentSink* TapeDocument() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A tape file dropped on the window is loaded as Load Tape loads it.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildControls();
@@ -120,6 +126,8 @@ class MainWindow : public QMainWindow, public CommandSink {
   void ShowDate();
   void ShowNumLock(std::optional<bool> on);
   void GiveFocusBack();
+  // The title names the tape file last saved or loaded: "monday.txt - Quorix".
+  void NameTapeFile(const QString& path);
 
   CalculatorSession& session_;
   std::unique_ptr<WindowCommands> windows_;
@@ -131,7 +139,13 @@ class MainWindow : public QMainWindow, public CommandSink {
   std::unique_ptr<FileLock> place_;   // the place among the running windows, held while this one runs
   std::optional<QString> startFile_;  // until the window is first exposed: the start's file to load
   int refreshes_ = 0;
+  // View > Local Number Format: the separators numbers are shown, copied and pasted with
+  // (the program's own when off); what is kept in files never changes.
+  bool localNumbers_ = false;
+  NumberSeparators shownSeparators_;
+  void ShowSeparators();
   std::unique_ptr<MainMenu> menu_;
+  std::unique_ptr<RecentTapesMenu> recent_;
   std::unique_ptr<TabMark> tabMark_;
   std::unique_ptr<KeyPresses> keyPresses_;
   StatusBar* statusBar_ = nullptr;

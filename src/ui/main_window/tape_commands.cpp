@@ -1,13 +1,16 @@
 #include "ui/main_window/tape_commands.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <algorithm>
 
+#include "core/engine/qtape_file.h"
 #include "core/settings/settings.h"
 #include "core/tape/tape_file.h"
 #include "core/tape/tape_print.h"
@@ -21,6 +24,10 @@
 namespace quorix {
 namespace {
 
+// The file types of the tape's dialogs.
+QString TextFilter() { return TapeCommands::tr("Text files (*.txt)"); }
+QString QuorixTapeFilter() { return TapeCommands::tr("Quorix tapes (*.qtape)"); }
+QString AllFilter() { return TapeCommands::tr("All files (*.*)"); }
 
 // A message box over the owner, found by tests under objectName.
 int Tell(QWidget& owner, QMessageBox::Icon icon, const QString& title, const QString& text, const char* objectName) {
@@ -37,19 +44,48 @@ void TellFailure(QWidget& owner, const QString& title, const QString& text, cons
        objectName);
 }
 
-// The tape's file dialog, for saving (any name, "txt" added) or opening (an existing file).
-// The chosen file, empty when none was chosen.
+// The file Save Tape writes, and in which form.
+struct ChosenFile {
+  QString path;
+  TapeFileKind kind = TapeFileKind::Text;
+};
+
+// The tape's file dialog, for saving (any name, "txt" or "qtape" added as the file type says)
+// or opening (an existing file of either kind). Saving suggests "Tape YYYY-MM-DD.txt". The
+// chosen file, an empty path when none was chosen.
 enum class TapeDialog { Save, Open };
-QString AskForTapeFile(QWidget& owner, TapeDialog kind, const QString& folder) {
+ChosenFile AskForTapeFile(QWidget& owner, TapeDialog kind, const QString& folder) {
   const bool save = kind == TapeDialog::Save;
-  QFileDialog dialog(&owner, save ? TapeCommands::tr("Save File As") : TapeCommands::tr("Open Tape File"), folder,
-                     TapeCommands::tr("Text files (*.txt);;All files (*.*)"));
+  QFileDialog dialog(&owner, save ? TapeCommands::tr("Save File As") : TapeCommands::tr("Open Tape File"), folder);
+  dialog.setNameFilters({TextFilter(), QuorixTapeFilter(), AllFilter()});
   dialog.setObjectName(save ? QStringLiteral("SaveTapeDialog") : QStringLiteral("LoadTapeDialog"));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
+  if (save) {
+    dialog.selectFile(SuggestedTapeName(QDate::currentDate()));
+    // The file type chosen gives the suffix added, and the suggested name follows it.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+      const bool quorix = filter == QuorixTapeFilter();
+      dialog.setDefaultSuffix(quorix ? QStringLiteral("qtape") : QStringLiteral("txt"));
+      if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        QString text = name->text();
+        const QString from = quorix ? QStringLiteral(".txt") : QStringLiteral(".qtape");
+        if (text.endsWith(from)) {
+          text.chop(from.size());
+          name->setText(text + (quorix ? QStringLiteral(".qtape") : QStringLiteral(".txt")));
+        }
+      }
+    });
+  }
   if (RunModal(dialog, nullptr) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().constFirst();
+  ChosenFile chosen;
+  chosen.path = dialog.selectedFiles().constFirst();
+  // A name that says .qtape is saved as one whatever type is chosen, as is any name under that type.
+  if (dialog.selectedNameFilter() == QuorixTapeFilter() || chosen.path.endsWith(QStringLiteral(".qtape"))) {
+    chosen.kind = TapeFileKind::QuorixTape;
+  }
+  return chosen;
 }
 
 }  // namespace
@@ -70,16 +106,23 @@ void TapeCommands::RememberFolderOf(const QString& path) {
   }
 }
 
-bool TapeCommands::Save() {
-  const QString path = AskForTapeFile(owner_, TapeDialog::Save, StartFolder());
-  return !path.isEmpty() && SaveTo(path);
+QString SuggestedTapeName(const QDate& today) {
+  return QStringLiteral("Tape %1.txt").arg(today.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-bool TapeCommands::SaveTo(const QString& path) {
-  const Calculator& calculator = session_.calculator;
-  const TapeFileResult result = SaveTapeFile(QFile::encodeName(path).toStdString(), session_.tape,
-                                             calculator.DisplayText(), calculator.State().lastTotal,
-                                             CurrentLocalDateTime());
+bool TapeCommands::Save() {
+  const ChosenFile chosen = AskForTapeFile(owner_, TapeDialog::Save, StartFolder());
+  return !chosen.path.isEmpty() && SaveTo(chosen.path, chosen.kind);
+}
+
+bool TapeCommands::SaveTo(const QString& path, TapeFileKind kind) {
+  Calculator& calculator = session_.calculator;
+  const std::string name = QFile::encodeName(path).toStdString();
+  const TapeFileResult result =
+      kind == TapeFileKind::QuorixTape
+          ? SaveQuorixTape(name, calculator)
+          : SaveTapeFile(name, session_.tape, calculator.DisplayText(), calculator.State().lastTotal,
+                         CurrentLocalDateTime());
   if (!result.ok) {
     TellFailure(owner_, tr("Save Tape"), tr("The tape could not be saved to %1:\n%2"), path, result.error,
                 "SaveTapeFailed");
@@ -87,14 +130,15 @@ bool TapeCommands::SaveTo(const QString& path) {
   }
   session_.tape.MarkSaved();
   RememberFolderOf(path);
+  if (fileUsed_) fileUsed_(path);
   Tell(owner_, QMessageBox::Information, tr("Save Tape"),
        tr("File was saved as: ") + QDir::toNativeSeparators(path), "TapeSaved");
   return true;
 }
 
 void TapeCommands::Load() {
-  const QString path = AskForTapeFile(owner_, TapeDialog::Open, StartFolder());
-  if (!path.isEmpty()) LoadFrom(path);
+  const ChosenFile chosen = AskForTapeFile(owner_, TapeDialog::Open, StartFolder());
+  if (!chosen.path.isEmpty()) LoadFrom(chosen.path);
 }
 
 bool TapeCommands::LoadFrom(const QString& path) {
@@ -102,10 +146,11 @@ bool TapeCommands::LoadFrom(const QString& path) {
   // slow disk); until then the load runs without turning the event loop.
   LoadProgressBar progress(owner_, tr("Load Tape"), tr("Loading the tape..."),
                         QStringLiteral("LoadTapeProgress"), progressDelayMs_);
-  const TapeLoadResult result = LoadTapeFile(QFile::encodeName(path).toStdString(), session_.tape,
-                                             [&](std::size_t done, std::size_t total) {
-                                               return progress.Report(done, total);
-                                             });
+  // A tape text file or a Quorix tape, told apart by what it holds.
+  const TapeReadResult result = LoadAnyTapeFile(QFile::encodeName(path).toStdString(), session_.calculator,
+                                                [&](std::size_t done, std::size_t total) {
+                                                  return progress.Report(done, total);
+                                                });
   progress.Close();
   if (result.cancelled) return false;
   if (!result.ok) {
@@ -114,9 +159,9 @@ bool TapeCommands::LoadFrom(const QString& path) {
     return false;
   }
   // The loaded lines count as saved; lines the tape had and never saved still do not
-  // (LoadTapeFile keeps that), so closing still asks about them.
+  // (LoadAnyTapeFile keeps that), so closing still asks about them.
   RememberFolderOf(path);
-  session_.calculator.RestoreFromTape(result.display, result.lastTotal);
+  if (fileUsed_) fileUsed_(path);
   return true;
 }
 

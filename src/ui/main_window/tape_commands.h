@@ -8,14 +8,21 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <functional>
+
+#include "core/engine/qtape_file.h"
 
 #include "ui/main_window/load_progress_bar.h"
 
+class QDate;
 class QWidget;
 
 namespace quorix {
 
 struct CalculatorSession;
+
+// The name Save Tape suggests: "Tape YYYY-MM-DD.txt".
+QString SuggestedTapeName(const QDate& today);
 
 class TapeCommands {
   Q_DECLARE_TR_FUNCTIONS(TapeCommands)
@@ -25,14 +32,15 @@ class TapeCommands {
   TapeCommands(const TapeCommands&) = delete;
   TapeCommands& operator=(const TapeCommands&) = delete;
 
-  // File > Save Tape: asks for a file name, then saves. True when the tape was written.
+  // File > Save Tape: asks for a file name and type (a tape text file, or a Quorix tape, which
+  // stays correctable), then saves. True when the tape was written.
   bool Save();
   // Writes the tape to path and says so, or says why not. True when the tape was written.
-  bool SaveTo(const QString& path);
+  bool SaveTo(const QString& path, TapeFileKind kind = TapeFileKind::Text);
   // File > Load Tape: asks for a file, then loads it.
   void Load();
-  // Reads the tape from path into the calculator, or says why not (the tape in memory stays
-  // as it was). True when the file was loaded. A load that takes longer than the progress
+  // Reads the tape from path into the calculator (a tape text file or a Quorix tape, by its
+  // content), or says why not (the tape in memory stays as it was). True when the file was loaded. A load that takes longer than the progress
   // delay shows a progress bar with Cancel; a cancelled load changes nothing.
   bool LoadFrom(const QString& path);
   static constexpr int kDefaultProgressDelayMs = LoadProgressBar::kDefaultDelayMs;
@@ -49,12 +57,15 @@ class TapeCommands {
   QString StartFolder() const;
   // Keeps the folder of a file written or read as the one to start in next time.
   void RememberFolderOf(const QString& path);
+  // Hears the path of every tape file saved or loaded (the window's title, Recent Tapes).
+  void SetFileUsed(std::function<void(const QString& path)> heard) { fileUsed_ = std::move(heard); }
 
  private:
 
   QWidget& owner_;
   CalculatorSession& session_;
   int progressDelayMs_ = kDefaultProgressDelayMs;
+  std::function<void(const QString& path)> fileUsed_;
 };
 
 }  // namespace quorix

@@ -42,7 +42,7 @@ void TapeDocumentCommands::CopyLine() {
     Refuse(tr("Copy Line"), tr("This line shows no number to copy."));
     return;
   }
-  QGuiApplication::clipboard()->setText(ToQString(number));
+  QGuiApplication::clipboard()->setText(ToQString(view_.Shown(number)));  // as the line shows it
 }
 
 void TapeDocumentCommands::CopyTape() {

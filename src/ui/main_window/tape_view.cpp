@@ -263,7 +263,8 @@ void TapeView::paintEvent(QPaintEvent* event) {
     }
     painter.setPen(ShownColour(LineColour(line)));
     painter.drawText(QRect(kTextRight - wide, rowRect.top() + kTextTop, wide, rowHeight_ + kTextTop),
-                     Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, ToQString(shown));
+                     Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                     separators_.IsOwn() ? ToQString(shown) : ToQString(Shown(shown)));
     QRect room;
     if (noted) {
       if (const QString note = NoteToDraw(row, room); !note.isEmpty()) {
@@ -334,7 +335,8 @@ QRect TapeView::NoteRect(std::size_t row) const {
   if (row >= tape_.Count()) return {};
   const std::string_view line = tape_.Line(row);
   const std::string_view shown = line.size() > kMostDrawnBytes ? line.substr(line.size() - kMostDrawnBytes) : line;
-  const int textLeft = kTextRight - fontMetrics().horizontalAdvance(ToQString(shown));
+  const int textLeft =
+      kTextRight - fontMetrics().horizontalAdvance(separators_.IsOwn() ? ToQString(shown) : ToQString(Shown(shown)));
   const int left = kMarkWidth + 3;
   const int right = textLeft - fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2;
   if (right - left < fontMetrics().averageCharWidth() * 2) return {};
@@ -419,6 +421,11 @@ void TapeView::changeEvent(QEvent* event) {
     viewport()->update();
   }
   QAbstractScrollArea::changeEvent(event);
+}
+
+void TapeView::SetNumberSeparators(const NumberSeparators& separators) {
+  separators_ = separators;
+  viewport()->update();
 }
 
 }  // namespace quorix

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/number/number_text.h"
 #include "core/tape/line_picking.h"
 #include "core/tape/tape.h"
 
@@ -59,6 +60,11 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   void SelectRow(std::size_t row);
   std::size_t SelectedRow() const { return selected_; }
   bool HasSelection() const { return selected_ < tape_.Count(); }
+  // The separators the numbers of the lines are shown with (View > Local Number Format); the
+  // lines themselves keep the program's own.
+  void SetNumberSeparators(const NumberSeparators& separators);
+  // A line's text, or a part of it, as the view shows it.
+  std::string Shown(std::string_view text) const { return LocalNumberText(text, separators_); }
   // Moves the selection by keyboard over the lines that show a number, and brings it into sight.
   void MoveSelection(PickStep step);
   // The line whose appending is being announced to a screen reader (the newest line with text
@@ -99,6 +105,7 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   QString NoteToDraw(std::size_t row, QRect& room) const;
 
   Tape& tape_;
+  NumberSeparators separators_;
   QPointer<QWidget> focusTarget_;
   std::size_t selected_ = SIZE_MAX;
   int rowHeight_ = 14;
