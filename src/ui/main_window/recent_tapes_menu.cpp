@@ -1,7 +1,6 @@
 #include "ui/main_window/recent_tapes_menu.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,13 +11,10 @@
 #include "core/settings/recent_tapes.h"
 
 namespace quorix {
-namespace {
-QString Text(const char* text) { return QCoreApplication::translate("RecentTapesMenu", text); }
-}  // namespace
 
 RecentTapesMenu::RecentTapesMenu(QWidget& owner, QMenu& file, IniFile& ini, Loader load)
     : owner_(owner), ini_(ini), load_(std::move(load)) {
-  menu_ = new QMenu(Text(QT_TRANSLATE_NOOP("RecentTapesMenu", "Recent &Tapes")), &file);
+  menu_ = new QMenu(tr("Recent &Tapes"), &file);
   menu_->setObjectName(QStringLiteral("RecentTapesMenu"));
   // The item after Load Tape (known by its command, its caption is translated); the list is
   // read only when the menu opens.
@@ -46,7 +42,7 @@ void RecentTapesMenu::Fill() {
     item->setData(path);
     QObject::connect(item, &QAction::triggered, menu_, [this, path] { Open(path); });
   }
-  if (list.empty()) menu_->addAction(Text(QT_TRANSLATE_NOOP("RecentTapesMenu", "(none)")))->setEnabled(false);
+  if (list.empty()) menu_->addAction(tr("(none)"))->setEnabled(false);
 }
 
 void RecentTapesMenu::Used(const QString& path) {
@@ -56,9 +52,8 @@ void RecentTapesMenu::Used(const QString& path) {
 void RecentTapesMenu::Open(const QString& path) {
   if (!QFileInfo::exists(path)) {
     RemoveRecentTape(ini_, QFile::encodeName(path).toStdString());
-    QMessageBox box(QMessageBox::Warning, Text(QT_TRANSLATE_NOOP("RecentTapesMenu", "Recent Tapes")),
-                    Text(QT_TRANSLATE_NOOP("RecentTapesMenu",
-                                           "The tape file is no longer there:\n%1\n\nIt has been taken off the list."))
+    QMessageBox box(QMessageBox::Warning, tr("Recent Tapes"),
+                    tr("The tape file is no longer there:\n%1\n\nIt has been taken off the list.")
                         .arg(QDir::toNativeSeparators(path)),
                     QMessageBox::Ok, &owner_);
     box.setObjectName(QStringLiteral("RecentTapeMissing"));
