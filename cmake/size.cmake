@@ -76,7 +76,10 @@ function(quorix_cold_code_for_size)
     # which is asked again for no unwinding tables.
     target_link_options(quorix PRIVATE $<$<NOT:$<CONFIG:Debug>>:-flto=auto -flto-partition=one -fno-asynchronous-unwind-tables>)
   endif()
-  # The tape's printout runs once per command; the tape file keeps its speed (a million lines).
-  set_source_files_properties(${PROJECT_SOURCE_DIR}/src/core/tape/tape_print.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/src/core
-                              PROPERTIES COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-Os>)
+  # The tape's printout, its CSV, its spoken lines and the keyboard's line picking run once per
+  # command; the tape's storage, its file and Find keep their speed (a million lines).
+  foreach(source tape_print tape_csv tape_speech line_picking)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/src/core/tape/${source}.cpp DIRECTORY ${PROJECT_SOURCE_DIR}/src/core
+                                PROPERTIES COMPILE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-Os>)
+  endforeach()
 endfunction()
