@@ -35,7 +35,8 @@ def find_display():
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name and "quorix" in app.name.lower():
-                found = pyatspi.findDescendant(app, lambda n: n.name == "Display")
+                # The German user interface names it in German.
+                found = pyatspi.findDescendant(app, lambda n: n.name == "Anzeige")
                 if found is not None:
                     return found
         time.sleep(0.2)
