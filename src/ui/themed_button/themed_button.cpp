@@ -224,25 +224,26 @@ std::uint64_t ThemedButton::FaceKey() const {
   const qreal ratio = devicePixelRatioF();
   const QBrush behind = BackgroundBehind(*this);
   if (behind.style() != Qt::SolidPattern || ratio != std::floor(ratio)) return 0;
-  std::uint64_t h = Versions();
-  const auto add = [&h](const auto& value) { h = Hash(h, &value, sizeof value); };
-  const QByteArray texts = (text() + QLatin1Char('\n') + font().key() + QLatin1Char('\n') + style()->name()).toUtf8();
-  h = Hash(h, texts.constData(), static_cast<std::size_t>(texts.size()));
+  const QString texts = text() + QChar() + font().key() + QChar() + style()->name();
+  std::uint64_t h = Versions() ^ Checksum({reinterpret_cast<const char*>(texts.constData()),
+                                           static_cast<std::size_t>(texts.size()) * sizeof(QChar)});
+  // Whether the window is active counts where it changes the colours: a window manager may make
+  // it active between the first frame and the writing of the file.
+  const QPalette& pal = palette();
+  const bool active = isActiveWindow() && !pal.isEqual(QPalette::Active, QPalette::Inactive);
   const std::uint32_t flags = (isEnabled() << 0) | (held_ << 1) | (hot_ << 2) | (hasFocus() << 3) |
                               (latchMode_ << 4) | (latched_ << 5) | (themed_ << 6) | (underMouse() << 7) |
-                              (isActiveWindow() << 8) | (static_cast<std::uint32_t>(layoutDirection()) << 9);
-  add(flags);
-  add(width());
-  add(height());
-  add(ratio);
-  add(groupColours_);
-  add(behind.color().rgba());
-  const QPalette& pal = palette();
+                              (active << 8) | (static_cast<std::uint32_t>(layoutDirection()) << 9);
+  std::array<QRgb, int{QPalette::NColorGroups} * int{QPalette::NColorRoles} + 8> values{
+      flags, QRgb(width()), QRgb(height()), QRgb(ratio), groupColours_[0], groupColours_[1], groupColours_[2],
+      behind.color().rgba()};
+  std::size_t at = 8;
   for (int group = 0; group < QPalette::NColorGroups; ++group) {
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
-      add(pal.color(static_cast<QPalette::ColorGroup>(group), static_cast<QPalette::ColorRole>(role)).rgba());
+      values[at++] = pal.color(static_cast<QPalette::ColorGroup>(group), static_cast<QPalette::ColorRole>(role)).rgba();
     }
   }
+  h = (h ^ Checksum({reinterpret_cast<const char*>(values.data()), sizeof values})) * 0x100000001b3ULL;
   return h | 1;  // never 0
 }
 
