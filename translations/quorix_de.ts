@@ -193,64 +193,6 @@ Einige Funktionen von Quorix...<byte value="xd"/>
         <translation>Öffnen Sie einen Eintrag und klicken Sie darauf, um die Anleitung zu sehen.</translation>
     </message>
     <message>
-        <source>Save Tape<byte value="xd"/>
-Saves the tape to a text file.  This file can be loaded back into Quorix later for continuation.<byte value="xd"/>
-<byte value="xd"/>
-Load Tape<byte value="xd"/>
-Loads a previously saved tape file.  You may now continue where you previously left off.<byte value="xd"/>
-<byte value="xd"/>
-Export Tape...<byte value="xd"/>
-Writes the tape to a CSV file for a spreadsheet: one row a line (rules and empty lines are left out) with the line&apos;s place on the tape, the line as shown, its number written plainly (a point for the decimals, no grouping; a hexadecimal, binary or octal number in decimal), the key or mark beside it (+, -, =, Tx, MS, ...), a note column, and &quot;yes&quot; where a correction changed the line.<byte value="xd"/>
-<byte value="xd"/>
-Print Tape<byte value="xd"/>
-Prints the current tape to any installed printer.<byte value="xd"/>
-<byte value="xd"/>
-Remember Tape<byte value="xd"/>
-When checked, closing Quorix keeps the tape, the display and what is needed to correct its entries, and the next start puts them back; closing then does not ask whether to save the tape.  One Quorix window at a time keeps the remembered tape: a window started while another keeps it starts without it, says so in its status bar, and asks at close as usual.  A tape too large to be kept (more than 4,000,000 lines or 256 MB of text) is not remembered: closing offers to save it as a file instead.<byte value="xd"/>
-<byte value="xd"/>
-If Quorix does not close properly (a crash, a power cut, a logout), nothing you typed is lost: while it runs, each window keeps a journal of its work, and the next start offers the tape back as it was at the last key.  Closing Quorix removes the journal.<byte value="xd"/>
-<byte value="xd"/>
-Options<byte value="xd"/>
-Brings up the Options screen.  This allows you to change the current tax rate.  In future versions this will include color options, etc. <byte value="xd"/>
-<byte value="xd"/>
-Exit<byte value="xd"/>
-Exits the program.  Quorix can also be closed with the close button on the top right corner of the window.</source>
-        <translation>Streifen speichern<byte value="xd"/>
-Speichert den Streifen in einer Textdatei.  Diese Datei kann später wieder in Quorix geladen werden, um weiterzurechnen.<byte value="xd"/>
-<byte value="xd"/>
-Streifen laden<byte value="xd"/>
-Lädt eine früher gespeicherte Streifendatei.  Sie können dort weitermachen, wo Sie aufgehört haben.<byte value="xd"/>
-<byte value="xd"/>
-Streifen exportieren...<byte value="xd"/>
-Schreibt den Streifen für eine Tabellenkalkulation in eine CSV-Datei: eine Zeile pro Streifenzeile (Trennlinien und leere Zeilen werden ausgelassen) mit der Position der Zeile auf dem Streifen, der Zeile wie angezeigt, ihrer Zahl in schlichter Form (ein Punkt vor den Dezimalstellen, keine Gruppierung; eine hexadezimale, binäre oder oktale Zahl dezimal), der Taste oder Markierung daneben (+, -, =, Tx, MS, ...), einer Spalte für Notizen und &quot;yes&quot;, wo eine Korrektur die Zeile geändert hat.<byte value="xd"/>
-<byte value="xd"/>
-Streifen drucken<byte value="xd"/>
-Druckt den aktuellen Streifen auf einem beliebigen installierten Drucker.<byte value="xd"/>
-<byte value="xd"/>
-Streifen merken<byte value="xd"/>
-Wenn aktiviert, behält Quorix beim Schließen den Streifen, die Anzeige und alles, was zum Korrigieren der Eingaben nötig ist, und stellt sie beim nächsten Start wieder her; beim Schließen wird dann nicht gefragt, ob der Streifen gespeichert werden soll.  Immer nur ein Quorix-Fenster behält den gemerkten Streifen: Ein Fenster, das gestartet wird, während ein anderes ihn hält, startet ohne ihn, meldet das in seiner Statusleiste und fragt beim Schließen wie gewohnt.  Ein Streifen, der zu groß zum Aufbewahren ist (mehr als 4.000.000 Zeilen oder 256 MB Text), wird nicht gemerkt: Beim Schließen wird stattdessen angeboten, ihn als Datei zu speichern.<byte value="xd"/>
-<byte value="xd"/>
-Wird Quorix nicht richtig beendet (ein Absturz, ein Stromausfall, eine Abmeldung), geht nichts verloren, was Sie eingegeben haben: Während es läuft, führt jedes Fenster ein Journal seiner Arbeit, und der nächste Start bietet den Streifen so an, wie er bei der letzten Taste war.  Beim Schließen von Quorix wird das Journal entfernt.<byte value="xd"/>
-<byte value="xd"/>
-Optionen<byte value="xd"/>
-Öffnet das Fenster Optionen.  Dort können Sie den aktuellen Steuersatz ändern.  In künftigen Versionen kommen Farboptionen usw. hinzu. <byte value="xd"/>
-<byte value="xd"/>
-Beenden<byte value="xd"/>
-Beendet das Programm.  Quorix lässt sich auch mit der Schließen-Schaltfläche oben rechts im Fenster schließen.</translation>
-    </message>
-    <message>
-        <source>Digit Grouping<byte value="xd"/>
-Toggles the digit grouping comma (sometimes called the thousands separator) on and off.  If you are trying to copy a calculation result and paste it into another application, the target application may require the Clipboard data to be free of the digit grouping character. If this is the case, you may want to temporarily turn off Digit Grouping while you copy a calculation result.<byte value="xd"/>
-<byte value="xd"/>
-Decimals<byte value="xd"/>
-Here you select Floating Point results (the number of decimal places varies or &quot;floats&quot; based on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal character with the specified number of decimal places).</source>
-        <translation>Zifferngruppierung<byte value="xd"/>
-Schaltet das Gruppierungszeichen (das Tausendertrennzeichen) ein und aus.  Wenn Sie ein Ergebnis kopieren und in eine andere Anwendung einfügen möchten, verlangt diese unter Umständen Daten ohne Gruppierungszeichen.  Schalten Sie die Zifferngruppierung dann beim Kopieren vorübergehend aus.<byte value="xd"/>
-<byte value="xd"/>
-Dezimalstellen<byte value="xd"/>
-Hier wählen Sie Gleitkomma-Ergebnisse (die Zahl der Dezimalstellen richtet sich nach dem Ergebnis), feste Dezimalstellen (immer 0, 1, 2, 3 oder 4 Stellen) und ob Sie das automatische Komma möchten (es setzt das Dezimaltrennzeichen selbst, mit der eingestellten Zahl von Dezimalstellen).</translation>
-    </message>
-    <message>
         <source>Help Topics<byte value="xd"/>
 This Help screen.  Click on categories on left panel (tree) for instructions within that category.<byte value="xd"/>
 <byte value="xd"/>
@@ -642,6 +584,76 @@ Notiz...	Strg+Umschalt+N<byte value="xd"/>
 <byte value="xd"/>
 Tab und Umschalt+Tab bewegen eine Markierung über die Zahlensysteme und die Tasten; Leertaste oder Eingabe drückt die markierte Taste, Esc nimmt die Markierung weg.  Wo das Komma das Dezimaltrennzeichen ist, tippt die Kommataste den Dezimalpunkt.</translation>
     </message>
+    <message>
+        <source>Save Tape<byte value="xd"/>
+Saves the tape to a text file.  This file can be loaded back into Quorix later for continuation.  The dialog suggests the name &quot;Tape&quot; and today&apos;s date, in the folder last used.  Choose the file type &quot;Quorix tapes (*.qtape)&quot; to keep everything with the tape (the display, the calculation still open, the memory banks, the notes and the marks of corrected lines, and what is needed to correct its entries): a Quorix tape loaded later can be corrected as if it had never been closed.<byte value="xd"/>
+<byte value="xd"/>
+Load Tape<byte value="xd"/>
+Loads a previously saved tape file.  You may now continue where you previously left off.  Both kinds of file are read, told apart by what they hold; the loaded lines go after the lines on the tape.  The entries of a Quorix tape can be corrected, the lines before it cannot.  A tape file dropped on the window is loaded the same way, and the window&apos;s title names the tape file last saved or loaded.<byte value="xd"/>
+<byte value="xd"/>
+Recent Tapes<byte value="xd"/>
+Lists the last eight tape files loaded or saved; choose one to load it.  A file that is no longer there is taken off the list.<byte value="xd"/>
+<byte value="xd"/>
+Export Tape...<byte value="xd"/>
+Writes the tape to a CSV file for a spreadsheet: one row a line (rules and empty lines are left out) with the line&apos;s place on the tape, the line as shown, its number written plainly (a point for the decimals, no grouping; a hexadecimal, binary or octal number in decimal), the key or mark beside it (+, -, =, Tx, MS, ...), a note column, and &quot;yes&quot; where a correction changed the line.<byte value="xd"/>
+<byte value="xd"/>
+Print Tape<byte value="xd"/>
+Prints the current tape to any installed printer.<byte value="xd"/>
+<byte value="xd"/>
+Remember Tape<byte value="xd"/>
+When checked, closing Quorix keeps the tape, the display and what is needed to correct its entries, and the next start puts them back; closing then does not ask whether to save the tape.  One Quorix window at a time keeps the remembered tape: a window started while another keeps it starts without it, says so in its status bar, and asks at close as usual.  A tape too large to be kept (more than 4,000,000 lines or 256 MB of text) is not remembered: closing offers to save it as a file instead.<byte value="xd"/>
+<byte value="xd"/>
+If Quorix does not close properly (a crash, a power cut, a logout), nothing you typed is lost: while it runs, each window keeps a journal of its work, and the next start offers the tape back as it was at the last key.  Closing Quorix removes the journal.<byte value="xd"/>
+<byte value="xd"/>
+Options<byte value="xd"/>
+Brings up the Options screen.  This allows you to change the current tax rate.  In future versions this will include color options, etc. <byte value="xd"/>
+<byte value="xd"/>
+Exit<byte value="xd"/>
+Exits the program.  Quorix can also be closed with the close button on the top right corner of the window.</source>
+        <translation>Streifen speichern<byte value="xd"/>
+Speichert den Streifen in einer Textdatei.  Diese Datei kann später wieder in Quorix geladen werden, um weiterzurechnen.  Der Dialog schlägt den Namen &quot;Tape&quot; mit dem heutigen Datum im zuletzt verwendeten Ordner vor.  Wählen Sie den Dateityp &quot;Quorix-Streifen (*.qtape)&quot;, um alles mit dem Streifen aufzubewahren (die Anzeige, die noch offene Rechnung, die Speicher, die Notizen und die Markierungen korrigierter Zeilen sowie alles, was zum Korrigieren der Eingaben nötig ist): Ein später geladener Quorix-Streifen lässt sich korrigieren, als wäre er nie geschlossen worden.<byte value="xd"/>
+<byte value="xd"/>
+Streifen laden<byte value="xd"/>
+Lädt eine früher gespeicherte Streifendatei.  Sie können dort weitermachen, wo Sie aufgehört haben.  Beide Dateiarten werden gelesen und an ihrem Inhalt erkannt; die geladenen Zeilen kommen hinter die Zeilen auf dem Streifen.  Die Eingaben eines Quorix-Streifens lassen sich korrigieren, die Zeilen davor nicht.  Eine auf das Fenster gezogene Streifendatei wird ebenso geladen, und der Titel des Fensters nennt die zuletzt gespeicherte oder geladene Streifendatei.<byte value="xd"/>
+<byte value="xd"/>
+Zuletzt verwendete Streifen<byte value="xd"/>
+Zeigt die letzten acht geladenen oder gespeicherten Streifendateien; wählen Sie eine aus, um sie zu laden.  Eine Datei, die nicht mehr vorhanden ist, wird aus der Liste entfernt.<byte value="xd"/>
+<byte value="xd"/>
+Streifen exportieren...<byte value="xd"/>
+Schreibt den Streifen für eine Tabellenkalkulation in eine CSV-Datei: eine Zeile pro Streifenzeile (Trennlinien und leere Zeilen werden ausgelassen) mit der Position der Zeile auf dem Streifen, der Zeile wie angezeigt, ihrer Zahl in schlichter Form (ein Punkt vor den Dezimalstellen, keine Gruppierung; eine hexadezimale, binäre oder oktale Zahl dezimal), der Taste oder Markierung daneben (+, -, =, Tx, MS, ...), einer Spalte für Notizen und &quot;yes&quot;, wo eine Korrektur die Zeile geändert hat.<byte value="xd"/>
+<byte value="xd"/>
+Streifen drucken<byte value="xd"/>
+Druckt den aktuellen Streifen auf einem beliebigen installierten Drucker.<byte value="xd"/>
+<byte value="xd"/>
+Streifen merken<byte value="xd"/>
+Wenn aktiviert, behält Quorix beim Schließen den Streifen, die Anzeige und alles, was zum Korrigieren der Eingaben nötig ist, und stellt sie beim nächsten Start wieder her; beim Schließen wird dann nicht gefragt, ob der Streifen gespeichert werden soll.  Immer nur ein Quorix-Fenster behält den gemerkten Streifen: Ein Fenster, das gestartet wird, während ein anderes ihn hält, startet ohne ihn, meldet das in seiner Statusleiste und fragt beim Schließen wie gewohnt.  Ein Streifen, der zu groß zum Aufbewahren ist (mehr als 4.000.000 Zeilen oder 256 MB Text), wird nicht gemerkt: Beim Schließen wird stattdessen angeboten, ihn als Datei zu speichern.<byte value="xd"/>
+<byte value="xd"/>
+Wird Quorix nicht richtig beendet (ein Absturz, ein Stromausfall, eine Abmeldung), geht nichts verloren, was Sie eingegeben haben: Während es läuft, führt jedes Fenster ein Journal seiner Arbeit, und der nächste Start bietet den Streifen so an, wie er bei der letzten Taste war.  Beim Schließen von Quorix wird das Journal entfernt.<byte value="xd"/>
+<byte value="xd"/>
+Optionen<byte value="xd"/>
+Öffnet das Fenster Optionen.  Dort können Sie den aktuellen Steuersatz ändern.  In künftigen Versionen kommen Farboptionen usw. hinzu. <byte value="xd"/>
+<byte value="xd"/>
+Beenden<byte value="xd"/>
+Beendet das Programm.  Quorix lässt sich auch mit der Schließen-Schaltfläche oben rechts im Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Digit Grouping<byte value="xd"/>
+Toggles the digit grouping comma (sometimes called the thousands separator) on and off.  If you are trying to copy a calculation result and paste it into another application, the target application may require the Clipboard data to be free of the digit grouping character. If this is the case, you may want to temporarily turn off Digit Grouping while you copy a calculation result.<byte value="xd"/>
+<byte value="xd"/>
+Decimals<byte value="xd"/>
+Here you select Floating Point results (the number of decimal places varies or &quot;floats&quot; based on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal character with the specified number of decimal places).<byte value="xd"/>
+<byte value="xd"/>
+Local Number Format<byte value="xd"/>
+Shows the numbers on the display and the tape with the separators of your country (in Germany 1.234,56 instead of 1,234.56).  Copy puts the number on the Clipboard as it is shown, and Paste takes both forms.  Saved tapes and the other files keep the program&apos;s own form, so a tape saved with this setting loads anywhere.</source>
+        <translation>Zifferngruppierung<byte value="xd"/>
+Schaltet das Gruppierungszeichen (das Tausendertrennzeichen) ein und aus.  Wenn Sie ein Ergebnis kopieren und in eine andere Anwendung einfügen möchten, verlangt diese unter Umständen Daten ohne Gruppierungszeichen.  Schalten Sie die Zifferngruppierung dann beim Kopieren vorübergehend aus.<byte value="xd"/>
+<byte value="xd"/>
+Dezimalstellen<byte value="xd"/>
+Hier wählen Sie Gleitkomma-Ergebnisse (die Zahl der Dezimalstellen richtet sich nach dem Ergebnis), feste Dezimalstellen (immer 0, 1, 2, 3 oder 4 Stellen) und ob Sie das automatische Komma möchten (es setzt das Dezimaltrennzeichen selbst, mit der eingestellten Zahl von Dezimalstellen).<byte value="xd"/>
+<byte value="xd"/>
+Landesübliches Zahlenformat<byte value="xd"/>
+Zeigt die Zahlen in der Anzeige und auf dem Streifen mit den Trennzeichen Ihres Landes (in Deutschland 1.234,56 statt 1,234.56).  Kopieren legt die Zahl so in die Zwischenablage, wie sie angezeigt wird, und Einfügen nimmt beide Formen an.  Gespeicherte Streifen und die anderen Dateien behalten die programmeigene Form, sodass sich ein mit dieser Einstellung gespeicherter Streifen überall laden lässt.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -947,6 +959,10 @@ Tab und Umschalt+Tab bewegen eine Markierung über die Zahlensysteme und die Tas
         <source>N&amp;ote...</source>
         <translation>&amp;Notiz...</translation>
     </message>
+    <message>
+        <source>&amp;Local Number Format</source>
+        <translation>&amp;Landesübliches Zahlenformat</translation>
+    </message>
 </context>
 <context>
     <name>Measure</name>
@@ -966,6 +982,31 @@ Für 3 m x 3 m x 10 cm braucht man 0,9 Kubikmeter Beton.</translation>
     <message>
         <source>%1. Keyboard: %2</source>
         <translation>%1. Tastatur: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecentTapesMenu</name>
+    <message>
+        <source>Recent &amp;Tapes</source>
+        <translation>&amp;Zuletzt verwendete Streifen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Recent Tapes</source>
+        <translation>Zuletzt verwendete Streifen</translation>
+    </message>
+    <message>
+        <source>The tape file is no longer there:
+%1
+
+It has been taken off the list.</source>
+        <translation>Die Streifendatei ist nicht mehr vorhanden:
+%1
+
+Sie wurde aus der Liste entfernt.</translation>
     </message>
 </context>
 <context>
@@ -1034,10 +1075,6 @@ Stattdessen als Datei speichern?</translation>
         <translation>Streifendatei öffnen</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Textdateien (*.txt);;Alle Dateien (*.*)</translation>
-    </message>
-    <message>
         <source>Save Tape</source>
         <translation>Streifen speichern</translation>
     </message>
@@ -1068,6 +1105,30 @@ Stattdessen als Datei speichern?</translation>
     <message>
         <source>Save the tape before closing?</source>
         <translation>Streifen vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Quorix tapes (*.qtape)</source>
+        <translation>Quorix-Streifen (*.qtape)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Print Tape</source>
+        <translation>Streifen drucken</translation>
+    </message>
+    <message>
+        <source>The tape cannot be printed: Quorix&apos;s printing module (%1) was not found or could not be loaded. Reinstalling Quorix puts it back.
+
+%2</source>
+        <translation>Der Streifen kann nicht gedruckt werden: Das Druckmodul von Quorix (%1) wurde nicht gefunden oder konnte nicht geladen werden. Eine Neuinstallation von Quorix stellt es wieder her.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1186,6 +1247,133 @@ Stattdessen als Datei speichern?</translation>
     <message>
         <source>It is a Quorix tape of a newer version than this Quorix reads.</source>
         <translation>Es ist ein Quorix-Streifen einer neueren Version, als dieses Quorix lesen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeSpeech</name>
+    <message>
+        <source>%1 plus</source>
+        <translation>%1 plus</translation>
+    </message>
+    <message>
+        <source>%1 minus</source>
+        <translation>%1 minus</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 mal</translation>
+    </message>
+    <message>
+        <source>%1 divided by</source>
+        <translation>%1 geteilt durch</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 Prozent</translation>
+    </message>
+    <message>
+        <source>%1 percent plus</source>
+        <translation>%1 Prozent plus</translation>
+    </message>
+    <message>
+        <source>%1 percent minus</source>
+        <translation>%1 Prozent minus</translation>
+    </message>
+    <message>
+        <source>%1 percent times</source>
+        <translation>%1 Prozent mal</translation>
+    </message>
+    <message>
+        <source>%1 percent divided by</source>
+        <translation>%1 Prozent geteilt durch</translation>
+    </message>
+    <message>
+        <source>%1 tax</source>
+        <translation>%1 Steuer</translation>
+    </message>
+    <message>
+        <source>%1 memory store</source>
+        <translation>%1 in den Speicher</translation>
+    </message>
+    <message>
+        <source>%1 memory add</source>
+        <translation>%1 zum Speicher addiert</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 kopiert</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hexadezimal</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>binär</translation>
+    </message>
+    <message>
+        <source>octal</source>
+        <translation>oktal</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>dezimal</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation>Summe %1</translation>
+    </message>
+    <message>
+        <source>total hex %1</source>
+        <translation>Summe hexadezimal %1</translation>
+    </message>
+    <message>
+        <source>total binary %1</source>
+        <translation>Summe binär %1</translation>
+    </message>
+    <message>
+        <source>total octal %1</source>
+        <translation>Summe oktal %1</translation>
+    </message>
+    <message>
+        <source>total decimal %1</source>
+        <translation>Summe dezimal %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>change %1</source>
+        <translation>Wechselgeld %1</translation>
+    </message>
+    <message>
+        <source>%1 tendered, less %2</source>
+        <translation>%1 gegeben, abzüglich %2</translation>
+    </message>
+    <message>
+        <source>copied %1</source>
+        <translation>kopiert %1</translation>
+    </message>
+    <message>
+        <source>memory %1 clear</source>
+        <translation>Speicher %1 gelöscht</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>kein Wechselgeld</translation>
+    </message>
+    <message>
+        <source>corrected</source>
+        <translation>korrigiert</translation>
     </message>
 </context>
 <context>
@@ -1568,6 +1756,14 @@ Das Ende seines Journals ist beschädigt: Der Streifen kommt so zurück, wie er 
         <source>Quorix did not close properly, but the journal of its tape cannot be read. It is kept until the next start as</source>
         <translation>Quorix wurde nicht richtig beendet, aber das Journal seines Streifens kann nicht gelesen werden. Es wird bis zum nächsten Start aufbewahrt als</translation>
     </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
 </context>
 <context>
     <name>quorix::AboutWindow</name>
@@ -1795,6 +1991,10 @@ Das Ende seines Journals ist beschädigt: Der Streifen kommt so zurück, wie er 
     <message>
         <source>Number system. Keyboard: %1</source>
         <translation>Zahlensystem. Tastatur: %1</translation>
+    </message>
+    <message>
+        <source>%1 - Quorix</source>
+        <translation>%1 - Quorix</translation>
     </message>
 </context>
 <context>

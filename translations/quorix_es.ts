@@ -194,64 +194,6 @@ Algunas funciones de Quorix...<byte value="xd"/>
         <translation>Despliegue una sección y haga clic en un elemento para ver las instrucciones.</translation>
     </message>
     <message>
-        <source>Save Tape<byte value="xd"/>
-Saves the tape to a text file.  This file can be loaded back into Quorix later for continuation.<byte value="xd"/>
-<byte value="xd"/>
-Load Tape<byte value="xd"/>
-Loads a previously saved tape file.  You may now continue where you previously left off.<byte value="xd"/>
-<byte value="xd"/>
-Export Tape...<byte value="xd"/>
-Writes the tape to a CSV file for a spreadsheet: one row a line (rules and empty lines are left out) with the line&apos;s place on the tape, the line as shown, its number written plainly (a point for the decimals, no grouping; a hexadecimal, binary or octal number in decimal), the key or mark beside it (+, -, =, Tx, MS, ...), a note column, and &quot;yes&quot; where a correction changed the line.<byte value="xd"/>
-<byte value="xd"/>
-Print Tape<byte value="xd"/>
-Prints the current tape to any installed printer.<byte value="xd"/>
-<byte value="xd"/>
-Remember Tape<byte value="xd"/>
-When checked, closing Quorix keeps the tape, the display and what is needed to correct its entries, and the next start puts them back; closing then does not ask whether to save the tape.  One Quorix window at a time keeps the remembered tape: a window started while another keeps it starts without it, says so in its status bar, and asks at close as usual.  A tape too large to be kept (more than 4,000,000 lines or 256 MB of text) is not remembered: closing offers to save it as a file instead.<byte value="xd"/>
-<byte value="xd"/>
-If Quorix does not close properly (a crash, a power cut, a logout), nothing you typed is lost: while it runs, each window keeps a journal of its work, and the next start offers the tape back as it was at the last key.  Closing Quorix removes the journal.<byte value="xd"/>
-<byte value="xd"/>
-Options<byte value="xd"/>
-Brings up the Options screen.  This allows you to change the current tax rate.  In future versions this will include color options, etc. <byte value="xd"/>
-<byte value="xd"/>
-Exit<byte value="xd"/>
-Exits the program.  Quorix can also be closed with the close button on the top right corner of the window.</source>
-        <translation>Guardar cinta<byte value="xd"/>
-Guarda la cinta en un archivo de texto.  Este archivo se puede volver a cargar en Quorix más adelante para seguir calculando.<byte value="xd"/>
-<byte value="xd"/>
-Cargar cinta<byte value="xd"/>
-Carga un archivo de cinta guardado antes.  Puede seguir donde lo dejó.<byte value="xd"/>
-<byte value="xd"/>
-Exportar cinta...<byte value="xd"/>
-Escribe la cinta en un archivo CSV para una hoja de cálculo: una fila por línea (se omiten las rayas y las líneas vacías) con la posición de la línea en la cinta, la línea tal como se ve, su número escrito de forma sencilla (un punto antes de los decimales, sin separador de miles; un número hexadecimal, binario u octal, en decimal), la tecla o marca que lo acompaña (+, -, =, Tx, MS, ...), una columna de notas y &quot;yes&quot; donde una corrección cambió la línea.<byte value="xd"/>
-<byte value="xd"/>
-Imprimir cinta<byte value="xd"/>
-Imprime la cinta actual en cualquier impresora instalada.<byte value="xd"/>
-<byte value="xd"/>
-Recordar cinta<byte value="xd"/>
-Si está marcada, al cerrar Quorix se guardan la cinta, la pantalla y todo lo necesario para corregir sus entradas, y el siguiente inicio los restaura; al cerrar ya no se pregunta si hay que guardar la cinta.  Solo una ventana de Quorix a la vez guarda la cinta recordada: una ventana que se abre mientras otra la tiene empieza sin ella, lo indica en su barra de estado y al cerrar pregunta como siempre.  Una cinta demasiado grande para guardarla (más de 4.000.000 de líneas o 256 MB de texto) no se recuerda: al cerrar se ofrece guardarla en un archivo.<byte value="xd"/>
-<byte value="xd"/>
-Si Quorix no se cierra correctamente (un fallo, un corte de luz, un cierre de sesión), no se pierde nada de lo que escribió: mientras funciona, cada ventana lleva un diario de su trabajo, y el siguiente inicio ofrece recuperar la cinta tal como estaba en la última tecla.  Al cerrar Quorix se elimina el diario.<byte value="xd"/>
-<byte value="xd"/>
-Opciones<byte value="xd"/>
-Abre la ventana Opciones.  En ella puede cambiar el tipo de impuesto actual.  Las versiones futuras incluirán opciones de color, etc. <byte value="xd"/>
-<byte value="xd"/>
-Salir<byte value="xd"/>
-Cierra el programa.  Quorix también se puede cerrar con el botón de cierre de la esquina superior derecha de la ventana.</translation>
-    </message>
-    <message>
-        <source>Digit Grouping<byte value="xd"/>
-Toggles the digit grouping comma (sometimes called the thousands separator) on and off.  If you are trying to copy a calculation result and paste it into another application, the target application may require the Clipboard data to be free of the digit grouping character. If this is the case, you may want to temporarily turn off Digit Grouping while you copy a calculation result.<byte value="xd"/>
-<byte value="xd"/>
-Decimals<byte value="xd"/>
-Here you select Floating Point results (the number of decimal places varies or &quot;floats&quot; based on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal character with the specified number of decimal places).</source>
-        <translation>Agrupar dígitos<byte value="xd"/>
-Activa o desactiva el separador de grupos de dígitos (el separador de miles).  Si copia un resultado para pegarlo en otra aplicación, puede que esta necesite los datos sin separador.  En ese caso, desactive temporalmente la agrupación de dígitos mientras copia.<byte value="xd"/>
-<byte value="xd"/>
-Decimales<byte value="xd"/>
-Aquí elige resultados de coma flotante (el número de decimales varía según el resultado), decimales fijos (siempre 0, 1, 2, 3 o 4 decimales) y si quiere el decimal automático (coloca solo el separador decimal con el número de decimales elegido).</translation>
-    </message>
-    <message>
         <source>Help Topics<byte value="xd"/>
 This Help screen.  Click on categories on left panel (tree) for instructions within that category.<byte value="xd"/>
 <byte value="xd"/>
@@ -643,6 +585,76 @@ Nota...	Ctrl+Mayús+N<byte value="xd"/>
 <byte value="xd"/>
 Tab y Mayús+Tab mueven una marca por los sistemas de numeración y las teclas; Espacio o Intro pulsa la tecla marcada, y Esc quita la marca.  Donde la coma es el separador decimal, la tecla de coma escribe el punto.</translation>
     </message>
+    <message>
+        <source>Save Tape<byte value="xd"/>
+Saves the tape to a text file.  This file can be loaded back into Quorix later for continuation.  The dialog suggests the name &quot;Tape&quot; and today&apos;s date, in the folder last used.  Choose the file type &quot;Quorix tapes (*.qtape)&quot; to keep everything with the tape (the display, the calculation still open, the memory banks, the notes and the marks of corrected lines, and what is needed to correct its entries): a Quorix tape loaded later can be corrected as if it had never been closed.<byte value="xd"/>
+<byte value="xd"/>
+Load Tape<byte value="xd"/>
+Loads a previously saved tape file.  You may now continue where you previously left off.  Both kinds of file are read, told apart by what they hold; the loaded lines go after the lines on the tape.  The entries of a Quorix tape can be corrected, the lines before it cannot.  A tape file dropped on the window is loaded the same way, and the window&apos;s title names the tape file last saved or loaded.<byte value="xd"/>
+<byte value="xd"/>
+Recent Tapes<byte value="xd"/>
+Lists the last eight tape files loaded or saved; choose one to load it.  A file that is no longer there is taken off the list.<byte value="xd"/>
+<byte value="xd"/>
+Export Tape...<byte value="xd"/>
+Writes the tape to a CSV file for a spreadsheet: one row a line (rules and empty lines are left out) with the line&apos;s place on the tape, the line as shown, its number written plainly (a point for the decimals, no grouping; a hexadecimal, binary or octal number in decimal), the key or mark beside it (+, -, =, Tx, MS, ...), a note column, and &quot;yes&quot; where a correction changed the line.<byte value="xd"/>
+<byte value="xd"/>
+Print Tape<byte value="xd"/>
+Prints the current tape to any installed printer.<byte value="xd"/>
+<byte value="xd"/>
+Remember Tape<byte value="xd"/>
+When checked, closing Quorix keeps the tape, the display and what is needed to correct its entries, and the next start puts them back; closing then does not ask whether to save the tape.  One Quorix window at a time keeps the remembered tape: a window started while another keeps it starts without it, says so in its status bar, and asks at close as usual.  A tape too large to be kept (more than 4,000,000 lines or 256 MB of text) is not remembered: closing offers to save it as a file instead.<byte value="xd"/>
+<byte value="xd"/>
+If Quorix does not close properly (a crash, a power cut, a logout), nothing you typed is lost: while it runs, each window keeps a journal of its work, and the next start offers the tape back as it was at the last key.  Closing Quorix removes the journal.<byte value="xd"/>
+<byte value="xd"/>
+Options<byte value="xd"/>
+Brings up the Options screen.  This allows you to change the current tax rate.  In future versions this will include color options, etc. <byte value="xd"/>
+<byte value="xd"/>
+Exit<byte value="xd"/>
+Exits the program.  Quorix can also be closed with the close button on the top right corner of the window.</source>
+        <translation>Guardar cinta<byte value="xd"/>
+Guarda la cinta en un archivo de texto.  Este archivo se puede volver a cargar en Quorix más adelante para seguir calculando.  El cuadro de diálogo propone el nombre &quot;Tape&quot; con la fecha de hoy, en la última carpeta usada.  Elija el tipo de archivo &quot;Cintas de Quorix (*.qtape)&quot; para guardarlo todo con la cinta (la pantalla, el cálculo aún abierto, las memorias, las notas y las marcas de las líneas corregidas, y todo lo necesario para corregir sus entradas): una cinta de Quorix cargada más tarde se puede corregir como si nunca se hubiera cerrado.<byte value="xd"/>
+<byte value="xd"/>
+Cargar cinta<byte value="xd"/>
+Carga un archivo de cinta guardado antes.  Puede seguir donde lo dejó.  Se leen los dos tipos de archivo, que se distinguen por su contenido; las líneas cargadas van después de las líneas de la cinta.  Las entradas de una cinta de Quorix se pueden corregir; las líneas anteriores, no.  Un archivo de cinta que se suelta sobre la ventana se carga del mismo modo, y el título de la ventana indica el último archivo de cinta guardado o cargado.<byte value="xd"/>
+<byte value="xd"/>
+Cintas recientes<byte value="xd"/>
+Muestra los ocho últimos archivos de cinta cargados o guardados; elija uno para cargarlo.  Un archivo que ya no existe se quita de la lista.<byte value="xd"/>
+<byte value="xd"/>
+Exportar cinta...<byte value="xd"/>
+Escribe la cinta en un archivo CSV para una hoja de cálculo: una fila por línea (se omiten las rayas y las líneas vacías) con la posición de la línea en la cinta, la línea tal como se ve, su número escrito de forma sencilla (un punto antes de los decimales, sin separador de miles; un número hexadecimal, binario u octal, en decimal), la tecla o marca que lo acompaña (+, -, =, Tx, MS, ...), una columna de notas y &quot;yes&quot; donde una corrección cambió la línea.<byte value="xd"/>
+<byte value="xd"/>
+Imprimir cinta<byte value="xd"/>
+Imprime la cinta actual en cualquier impresora instalada.<byte value="xd"/>
+<byte value="xd"/>
+Recordar cinta<byte value="xd"/>
+Si está marcada, al cerrar Quorix se guardan la cinta, la pantalla y todo lo necesario para corregir sus entradas, y el siguiente inicio los restaura; al cerrar ya no se pregunta si hay que guardar la cinta.  Solo una ventana de Quorix a la vez guarda la cinta recordada: una ventana que se abre mientras otra la tiene empieza sin ella, lo indica en su barra de estado y al cerrar pregunta como siempre.  Una cinta demasiado grande para guardarla (más de 4.000.000 de líneas o 256 MB de texto) no se recuerda: al cerrar se ofrece guardarla en un archivo.<byte value="xd"/>
+<byte value="xd"/>
+Si Quorix no se cierra correctamente (un fallo, un corte de luz, un cierre de sesión), no se pierde nada de lo que escribió: mientras funciona, cada ventana lleva un diario de su trabajo, y el siguiente inicio ofrece recuperar la cinta tal como estaba en la última tecla.  Al cerrar Quorix se elimina el diario.<byte value="xd"/>
+<byte value="xd"/>
+Opciones<byte value="xd"/>
+Abre la ventana Opciones.  En ella puede cambiar el tipo de impuesto actual.  Las versiones futuras incluirán opciones de color, etc. <byte value="xd"/>
+<byte value="xd"/>
+Salir<byte value="xd"/>
+Cierra el programa.  Quorix también se puede cerrar con el botón de cierre de la esquina superior derecha de la ventana.</translation>
+    </message>
+    <message>
+        <source>Digit Grouping<byte value="xd"/>
+Toggles the digit grouping comma (sometimes called the thousands separator) on and off.  If you are trying to copy a calculation result and paste it into another application, the target application may require the Clipboard data to be free of the digit grouping character. If this is the case, you may want to temporarily turn off Digit Grouping while you copy a calculation result.<byte value="xd"/>
+<byte value="xd"/>
+Decimals<byte value="xd"/>
+Here you select Floating Point results (the number of decimal places varies or &quot;floats&quot; based on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal character with the specified number of decimal places).<byte value="xd"/>
+<byte value="xd"/>
+Local Number Format<byte value="xd"/>
+Shows the numbers on the display and the tape with the separators of your country (in Germany 1.234,56 instead of 1,234.56).  Copy puts the number on the Clipboard as it is shown, and Paste takes both forms.  Saved tapes and the other files keep the program&apos;s own form, so a tape saved with this setting loads anywhere.</source>
+        <translation>Agrupar dígitos<byte value="xd"/>
+Activa o desactiva el separador de grupos de dígitos (el separador de miles).  Si copia un resultado para pegarlo en otra aplicación, puede que esta necesite los datos sin separador.  En ese caso, desactive temporalmente la agrupación de dígitos mientras copia.<byte value="xd"/>
+<byte value="xd"/>
+Decimales<byte value="xd"/>
+Aquí elige resultados de coma flotante (el número de decimales varía según el resultado), decimales fijos (siempre 0, 1, 2, 3 o 4 decimales) y si quiere el decimal automático (coloca solo el separador decimal con el número de decimales elegido).<byte value="xd"/>
+<byte value="xd"/>
+Formato numérico local<byte value="xd"/>
+Muestra los números en la pantalla y en la cinta con los separadores de su país (en España 1.234,56 en lugar de 1,234.56).  Copiar pone el número en el Portapapeles tal como se ve, y Pegar acepta las dos formas.  Las cintas guardadas y los demás archivos conservan la forma propia del programa, así que una cinta guardada con este ajuste se carga en cualquier parte.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -948,6 +960,10 @@ Tab y Mayús+Tab mueven una marca por los sistemas de numeración y las teclas; 
         <source>N&amp;ote...</source>
         <translation>N&amp;ota...</translation>
     </message>
+    <message>
+        <source>&amp;Local Number Format</source>
+        <translation>Formato numérico &amp;local</translation>
+    </message>
 </context>
 <context>
     <name>Measure</name>
@@ -967,6 +983,31 @@ Para 3 m x 3 m x 10 cm hacen falta 0,9 metros cúbicos de hormigón.</translatio
     <message>
         <source>%1. Keyboard: %2</source>
         <translation>%1. Teclado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecentTapesMenu</name>
+    <message>
+        <source>Recent &amp;Tapes</source>
+        <translation>Cintas recien&amp;tes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Recent Tapes</source>
+        <translation>Cintas recientes</translation>
+    </message>
+    <message>
+        <source>The tape file is no longer there:
+%1
+
+It has been taken off the list.</source>
+        <translation>El archivo de cinta ya no existe:
+%1
+
+Se ha quitado de la lista.</translation>
     </message>
 </context>
 <context>
@@ -1035,10 +1076,6 @@ Save it as a file instead?</source>
         <translation>Abrir archivo de cinta</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Archivos de texto (*.txt);;Todos los archivos (*.*)</translation>
-    </message>
-    <message>
         <source>Save Tape</source>
         <translation>Guardar cinta</translation>
     </message>
@@ -1069,6 +1106,30 @@ Save it as a file instead?</source>
     <message>
         <source>Save the tape before closing?</source>
         <translation>¿Guardar la cinta antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>Quorix tapes (*.qtape)</source>
+        <translation>Cintas de Quorix (*.qtape)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Print Tape</source>
+        <translation>Imprimir cinta</translation>
+    </message>
+    <message>
+        <source>The tape cannot be printed: Quorix&apos;s printing module (%1) was not found or could not be loaded. Reinstalling Quorix puts it back.
+
+%2</source>
+        <translation>No se puede imprimir la cinta: no se encontró o no se pudo cargar el módulo de impresión de Quorix (%1). Al reinstalar Quorix se recupera.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1248,133 @@ Save it as a file instead?</source>
     <message>
         <source>It is a Quorix tape of a newer version than this Quorix reads.</source>
         <translation>Es una cinta de Quorix de una versión más reciente de la que este Quorix puede leer.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeSpeech</name>
+    <message>
+        <source>%1 plus</source>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>%1 minus</source>
+        <translation>%1 menos</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 por</translation>
+    </message>
+    <message>
+        <source>%1 divided by</source>
+        <translation>%1 entre</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 por ciento</translation>
+    </message>
+    <message>
+        <source>%1 percent plus</source>
+        <translation>%1 por ciento más</translation>
+    </message>
+    <message>
+        <source>%1 percent minus</source>
+        <translation>%1 por ciento menos</translation>
+    </message>
+    <message>
+        <source>%1 percent times</source>
+        <translation>%1 por ciento por</translation>
+    </message>
+    <message>
+        <source>%1 percent divided by</source>
+        <translation>%1 por ciento entre</translation>
+    </message>
+    <message>
+        <source>%1 tax</source>
+        <translation>%1 impuesto</translation>
+    </message>
+    <message>
+        <source>%1 memory store</source>
+        <translation>%1 a la memoria</translation>
+    </message>
+    <message>
+        <source>%1 memory add</source>
+        <translation>%1 sumado a la memoria</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 copiado</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hexadecimal</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>binario</translation>
+    </message>
+    <message>
+        <source>octal</source>
+        <translation>octal</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>decimal</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation>total %1</translation>
+    </message>
+    <message>
+        <source>total hex %1</source>
+        <translation>total hexadecimal %1</translation>
+    </message>
+    <message>
+        <source>total binary %1</source>
+        <translation>total binario %1</translation>
+    </message>
+    <message>
+        <source>total octal %1</source>
+        <translation>total octal %1</translation>
+    </message>
+    <message>
+        <source>total decimal %1</source>
+        <translation>total decimal %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>raya</translation>
+    </message>
+    <message>
+        <source>change %1</source>
+        <translation>cambio %1</translation>
+    </message>
+    <message>
+        <source>%1 tendered, less %2</source>
+        <translation>%1 entregado, menos %2</translation>
+    </message>
+    <message>
+        <source>copied %1</source>
+        <translation>copiado %1</translation>
+    </message>
+    <message>
+        <source>memory %1 clear</source>
+        <translation>memoria %1 borrada</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>borrado</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>sin cambio</translation>
+    </message>
+    <message>
+        <source>corrected</source>
+        <translation>corregida</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1757,14 @@ El final de su diario está dañado: la cinta vuelve tal como estaba en el últi
         <source>Quorix did not close properly, but the journal of its tape cannot be read. It is kept until the next start as</source>
         <translation>Quorix no se cerró correctamente, pero el diario de su cinta no se puede leer. Se guarda hasta el próximo inicio como</translation>
     </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
 </context>
 <context>
     <name>quorix::AboutWindow</name>
@@ -1796,6 +1992,10 @@ El final de su diario está dañado: la cinta vuelve tal como estaba en el últi
     <message>
         <source>Number system. Keyboard: %1</source>
         <translation>Sistema de numeración. Teclado: %1</translation>
+    </message>
+    <message>
+        <source>%1 - Quorix</source>
+        <translation>%1 - Quorix</translation>
     </message>
 </context>
 <context>

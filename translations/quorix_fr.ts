@@ -194,64 +194,6 @@ Quelques fonctions de Quorix...<byte value="xd"/>
         <translation>Dépliez une rubrique et cliquez sur un élément pour en lire le mode d&apos;emploi.</translation>
     </message>
     <message>
-        <source>Save Tape<byte value="xd"/>
-Saves the tape to a text file.  This file can be loaded back into Quorix later for continuation.<byte value="xd"/>
-<byte value="xd"/>
-Load Tape<byte value="xd"/>
-Loads a previously saved tape file.  You may now continue where you previously left off.<byte value="xd"/>
-<byte value="xd"/>
-Export Tape...<byte value="xd"/>
-Writes the tape to a CSV file for a spreadsheet: one row a line (rules and empty lines are left out) with the line&apos;s place on the tape, the line as shown, its number written plainly (a point for the decimals, no grouping; a hexadecimal, binary or octal number in decimal), the key or mark beside it (+, -, =, Tx, MS, ...), a note column, and &quot;yes&quot; where a correction changed the line.<byte value="xd"/>
-<byte value="xd"/>
-Print Tape<byte value="xd"/>
-Prints the current tape to any installed printer.<byte value="xd"/>
-<byte value="xd"/>
-Remember Tape<byte value="xd"/>
-When checked, closing Quorix keeps the tape, the display and what is needed to correct its entries, and the next start puts them back; closing then does not ask whether to save the tape.  One Quorix window at a time keeps the remembered tape: a window started while another keeps it starts without it, says so in its status bar, and asks at close as usual.  A tape too large to be kept (more than 4,000,000 lines or 256 MB of text) is not remembered: closing offers to save it as a file instead.<byte value="xd"/>
-<byte value="xd"/>
-If Quorix does not close properly (a crash, a power cut, a logout), nothing you typed is lost: while it runs, each window keeps a journal of its work, and the next start offers the tape back as it was at the last key.  Closing Quorix removes the journal.<byte value="xd"/>
-<byte value="xd"/>
-Options<byte value="xd"/>
-Brings up the Options screen.  This allows you to change the current tax rate.  In future versions this will include color options, etc. <byte value="xd"/>
-<byte value="xd"/>
-Exit<byte value="xd"/>
-Exits the program.  Quorix can also be closed with the close button on the top right corner of the window.</source>
-        <translation>Enregistrer la bande<byte value="xd"/>
-Enregistre la bande dans un fichier texte.  Ce fichier peut être rechargé plus tard dans Quorix pour reprendre le calcul.<byte value="xd"/>
-<byte value="xd"/>
-Charger une bande<byte value="xd"/>
-Charge un fichier de bande enregistré auparavant.  Vous pouvez reprendre là où vous vous étiez arrêté.<byte value="xd"/>
-<byte value="xd"/>
-Exporter la bande...<byte value="xd"/>
-Écrit la bande dans un fichier CSV pour un tableur : une rangée par ligne (les filets et les lignes vides sont omis) avec la place de la ligne sur la bande, la ligne telle qu&apos;elle s&apos;affiche, son nombre écrit simplement (un point avant les décimales, sans séparateur de milliers ; un nombre hexadécimal, binaire ou octal en décimal), la touche ou la marque à côté (+, -, =, Tx, MS, ...), une colonne de notes et « yes » là où une correction a modifié la ligne.<byte value="xd"/>
-<byte value="xd"/>
-Imprimer la bande<byte value="xd"/>
-Imprime la bande actuelle sur n&apos;importe quelle imprimante installée.<byte value="xd"/>
-<byte value="xd"/>
-Mémoriser la bande<byte value="xd"/>
-Si cette option est cochée, Quorix garde à la fermeture la bande, l&apos;affichage et tout ce qu&apos;il faut pour corriger les entrées, et les restaure au démarrage suivant ; la fermeture ne demande alors plus s&apos;il faut enregistrer la bande.  Une seule fenêtre de Quorix à la fois garde la bande mémorisée : une fenêtre lancée pendant qu&apos;une autre la garde démarre sans elle, l&apos;indique dans sa barre d&apos;état et pose la question habituelle à la fermeture.  Une bande trop grande pour être gardée (plus de 4 000 000 de lignes ou 256 Mo de texte) n&apos;est pas mémorisée : la fermeture propose plutôt de l&apos;enregistrer dans un fichier.<byte value="xd"/>
-<byte value="xd"/>
-Si Quorix ne se ferme pas correctement (un plantage, une coupure de courant, une déconnexion), rien de ce que vous avez tapé n&apos;est perdu : pendant qu&apos;il tourne, chaque fenêtre tient un journal de son travail, et le démarrage suivant propose de rendre la bande telle qu&apos;elle était à la dernière touche.  La fermeture de Quorix supprime le journal.<byte value="xd"/>
-<byte value="xd"/>
-Options<byte value="xd"/>
-Ouvre la fenêtre Options.  Elle permet de modifier le taux de taxe actuel.  Les versions futures y ajouteront des options de couleur, etc. <byte value="xd"/>
-<byte value="xd"/>
-Quitter<byte value="xd"/>
-Quitte le programme.  Quorix peut aussi être fermé avec le bouton de fermeture en haut à droite de la fenêtre.</translation>
-    </message>
-    <message>
-        <source>Digit Grouping<byte value="xd"/>
-Toggles the digit grouping comma (sometimes called the thousands separator) on and off.  If you are trying to copy a calculation result and paste it into another application, the target application may require the Clipboard data to be free of the digit grouping character. If this is the case, you may want to temporarily turn off Digit Grouping while you copy a calculation result.<byte value="xd"/>
-<byte value="xd"/>
-Decimals<byte value="xd"/>
-Here you select Floating Point results (the number of decimal places varies or &quot;floats&quot; based on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal character with the specified number of decimal places).</source>
-        <translation>Groupement des chiffres<byte value="xd"/>
-Active ou désactive le séparateur de groupes de chiffres (le séparateur des milliers).  Si vous copiez un résultat pour le coller dans une autre application, celle-ci peut exiger des données sans séparateur.  Dans ce cas, désactivez temporairement le groupement des chiffres le temps de la copie.<byte value="xd"/>
-<byte value="xd"/>
-Décimales<byte value="xd"/>
-Vous choisissez ici les résultats en virgule flottante (le nombre de décimales varie selon le résultat), les décimales fixes (toujours 0, 1, 2, 3 ou 4 chiffres après la virgule) et la virgule automatique (elle place d&apos;elle-même le séparateur décimal avec le nombre de décimales choisi).</translation>
-    </message>
-    <message>
         <source>Help Topics<byte value="xd"/>
 This Help screen.  Click on categories on left panel (tree) for instructions within that category.<byte value="xd"/>
 <byte value="xd"/>
@@ -643,6 +585,76 @@ Note...	Ctrl+Maj+N<byte value="xd"/>
 <byte value="xd"/>
 Tab et Maj+Tab déplacent une marque sur les systèmes de numération et les touches ; Espace ou Entrée appuie sur la touche marquée, et Échap retire la marque.  Là où la virgule est le séparateur décimal, la touche virgule tape le point.</translation>
     </message>
+    <message>
+        <source>Save Tape<byte value="xd"/>
+Saves the tape to a text file.  This file can be loaded back into Quorix later for continuation.  The dialog suggests the name &quot;Tape&quot; and today&apos;s date, in the folder last used.  Choose the file type &quot;Quorix tapes (*.qtape)&quot; to keep everything with the tape (the display, the calculation still open, the memory banks, the notes and the marks of corrected lines, and what is needed to correct its entries): a Quorix tape loaded later can be corrected as if it had never been closed.<byte value="xd"/>
+<byte value="xd"/>
+Load Tape<byte value="xd"/>
+Loads a previously saved tape file.  You may now continue where you previously left off.  Both kinds of file are read, told apart by what they hold; the loaded lines go after the lines on the tape.  The entries of a Quorix tape can be corrected, the lines before it cannot.  A tape file dropped on the window is loaded the same way, and the window&apos;s title names the tape file last saved or loaded.<byte value="xd"/>
+<byte value="xd"/>
+Recent Tapes<byte value="xd"/>
+Lists the last eight tape files loaded or saved; choose one to load it.  A file that is no longer there is taken off the list.<byte value="xd"/>
+<byte value="xd"/>
+Export Tape...<byte value="xd"/>
+Writes the tape to a CSV file for a spreadsheet: one row a line (rules and empty lines are left out) with the line&apos;s place on the tape, the line as shown, its number written plainly (a point for the decimals, no grouping; a hexadecimal, binary or octal number in decimal), the key or mark beside it (+, -, =, Tx, MS, ...), a note column, and &quot;yes&quot; where a correction changed the line.<byte value="xd"/>
+<byte value="xd"/>
+Print Tape<byte value="xd"/>
+Prints the current tape to any installed printer.<byte value="xd"/>
+<byte value="xd"/>
+Remember Tape<byte value="xd"/>
+When checked, closing Quorix keeps the tape, the display and what is needed to correct its entries, and the next start puts them back; closing then does not ask whether to save the tape.  One Quorix window at a time keeps the remembered tape: a window started while another keeps it starts without it, says so in its status bar, and asks at close as usual.  A tape too large to be kept (more than 4,000,000 lines or 256 MB of text) is not remembered: closing offers to save it as a file instead.<byte value="xd"/>
+<byte value="xd"/>
+If Quorix does not close properly (a crash, a power cut, a logout), nothing you typed is lost: while it runs, each window keeps a journal of its work, and the next start offers the tape back as it was at the last key.  Closing Quorix removes the journal.<byte value="xd"/>
+<byte value="xd"/>
+Options<byte value="xd"/>
+Brings up the Options screen.  This allows you to change the current tax rate.  In future versions this will include color options, etc. <byte value="xd"/>
+<byte value="xd"/>
+Exit<byte value="xd"/>
+Exits the program.  Quorix can also be closed with the close button on the top right corner of the window.</source>
+        <translation>Enregistrer la bande<byte value="xd"/>
+Enregistre la bande dans un fichier texte.  Ce fichier peut être rechargé plus tard dans Quorix pour reprendre le calcul.  La boîte de dialogue propose le nom « Tape » suivi de la date du jour, dans le dernier dossier utilisé.  Choisissez le type de fichier « Bandes Quorix (*.qtape) » pour tout garder avec la bande (l&apos;affichage, le calcul encore en cours, les mémoires, les notes et les marques des lignes corrigées, et tout ce qu&apos;il faut pour corriger ses entrées) : une bande Quorix chargée plus tard peut être corrigée comme si elle n&apos;avait jamais été fermée.<byte value="xd"/>
+<byte value="xd"/>
+Charger une bande<byte value="xd"/>
+Charge un fichier de bande enregistré auparavant.  Vous pouvez reprendre là où vous vous étiez arrêté.  Les deux sortes de fichiers sont lues et reconnues à leur contenu ; les lignes chargées viennent après celles de la bande.  Les entrées d&apos;une bande Quorix peuvent être corrigées, les lignes qui la précèdent non.  Un fichier de bande déposé sur la fenêtre est chargé de la même façon, et le titre de la fenêtre indique le dernier fichier de bande enregistré ou chargé.<byte value="xd"/>
+<byte value="xd"/>
+Bandes récentes<byte value="xd"/>
+Affiche les huit derniers fichiers de bande chargés ou enregistrés ; choisissez-en un pour le charger.  Un fichier qui n&apos;existe plus est retiré de la liste.<byte value="xd"/>
+<byte value="xd"/>
+Exporter la bande...<byte value="xd"/>
+Écrit la bande dans un fichier CSV pour un tableur : une rangée par ligne (les filets et les lignes vides sont omis) avec la place de la ligne sur la bande, la ligne telle qu&apos;elle s&apos;affiche, son nombre écrit simplement (un point avant les décimales, sans séparateur de milliers ; un nombre hexadécimal, binaire ou octal en décimal), la touche ou la marque à côté (+, -, =, Tx, MS, ...), une colonne de notes et « yes » là où une correction a modifié la ligne.<byte value="xd"/>
+<byte value="xd"/>
+Imprimer la bande<byte value="xd"/>
+Imprime la bande actuelle sur n&apos;importe quelle imprimante installée.<byte value="xd"/>
+<byte value="xd"/>
+Mémoriser la bande<byte value="xd"/>
+Si cette option est cochée, Quorix garde à la fermeture la bande, l&apos;affichage et tout ce qu&apos;il faut pour corriger les entrées, et les restaure au démarrage suivant ; la fermeture ne demande alors plus s&apos;il faut enregistrer la bande.  Une seule fenêtre de Quorix à la fois garde la bande mémorisée : une fenêtre lancée pendant qu&apos;une autre la garde démarre sans elle, l&apos;indique dans sa barre d&apos;état et pose la question habituelle à la fermeture.  Une bande trop grande pour être gardée (plus de 4 000 000 de lignes ou 256 Mo de texte) n&apos;est pas mémorisée : la fermeture propose plutôt de l&apos;enregistrer dans un fichier.<byte value="xd"/>
+<byte value="xd"/>
+Si Quorix ne se ferme pas correctement (un plantage, une coupure de courant, une déconnexion), rien de ce que vous avez tapé n&apos;est perdu : pendant qu&apos;il tourne, chaque fenêtre tient un journal de son travail, et le démarrage suivant propose de rendre la bande telle qu&apos;elle était à la dernière touche.  La fermeture de Quorix supprime le journal.<byte value="xd"/>
+<byte value="xd"/>
+Options<byte value="xd"/>
+Ouvre la fenêtre Options.  Elle permet de modifier le taux de taxe actuel.  Les versions futures y ajouteront des options de couleur, etc. <byte value="xd"/>
+<byte value="xd"/>
+Quitter<byte value="xd"/>
+Quitte le programme.  Quorix peut aussi être fermé avec le bouton de fermeture en haut à droite de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Digit Grouping<byte value="xd"/>
+Toggles the digit grouping comma (sometimes called the thousands separator) on and off.  If you are trying to copy a calculation result and paste it into another application, the target application may require the Clipboard data to be free of the digit grouping character. If this is the case, you may want to temporarily turn off Digit Grouping while you copy a calculation result.<byte value="xd"/>
+<byte value="xd"/>
+Decimals<byte value="xd"/>
+Here you select Floating Point results (the number of decimal places varies or &quot;floats&quot; based on the calculation result), Fixed decimal (The number of decimal places is always 0, 1, 2, 3, or 4 digits), and whether or not you want Automatic Decimal (automatically inserts the decimal character with the specified number of decimal places).<byte value="xd"/>
+<byte value="xd"/>
+Local Number Format<byte value="xd"/>
+Shows the numbers on the display and the tape with the separators of your country (in Germany 1.234,56 instead of 1,234.56).  Copy puts the number on the Clipboard as it is shown, and Paste takes both forms.  Saved tapes and the other files keep the program&apos;s own form, so a tape saved with this setting loads anywhere.</source>
+        <translation>Groupement des chiffres<byte value="xd"/>
+Active ou désactive le séparateur de groupes de chiffres (le séparateur des milliers).  Si vous copiez un résultat pour le coller dans une autre application, celle-ci peut exiger des données sans séparateur.  Dans ce cas, désactivez temporairement le groupement des chiffres le temps de la copie.<byte value="xd"/>
+<byte value="xd"/>
+Décimales<byte value="xd"/>
+Vous choisissez ici les résultats en virgule flottante (le nombre de décimales varie selon le résultat), les décimales fixes (toujours 0, 1, 2, 3 ou 4 chiffres après la virgule) et la virgule automatique (elle place d&apos;elle-même le séparateur décimal avec le nombre de décimales choisi).<byte value="xd"/>
+<byte value="xd"/>
+Format local des nombres<byte value="xd"/>
+Affiche les nombres à l&apos;écran et sur la bande avec les séparateurs de votre pays (en France 1 234,56 au lieu de 1,234.56).  Copier place le nombre dans le Presse-papiers tel qu&apos;il s&apos;affiche, et Coller accepte les deux formes.  Les bandes enregistrées et les autres fichiers gardent la forme propre au programme : une bande enregistrée avec ce réglage se charge partout.</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -948,6 +960,10 @@ Tab et Maj+Tab déplacent une marque sur les systèmes de numération et les tou
         <source>N&amp;ote...</source>
         <translation>&amp;Note...</translation>
     </message>
+    <message>
+        <source>&amp;Local Number Format</source>
+        <translation>Format &amp;local des nombres</translation>
+    </message>
 </context>
 <context>
     <name>Measure</name>
@@ -967,6 +983,31 @@ Pour 3 m x 3 m x 10 cm, il faut 0,9 mètre cube de béton.</translation>
     <message>
         <source>%1. Keyboard: %2</source>
         <translation>%1. Clavier : %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecentTapesMenu</name>
+    <message>
+        <source>Recent &amp;Tapes</source>
+        <translation>Bandes &amp;récentes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Recent Tapes</source>
+        <translation>Bandes récentes</translation>
+    </message>
+    <message>
+        <source>The tape file is no longer there:
+%1
+
+It has been taken off the list.</source>
+        <translation>Le fichier de bande n&apos;existe plus :
+%1
+
+Il a été retiré de la liste.</translation>
     </message>
 </context>
 <context>
@@ -1035,10 +1076,6 @@ L&apos;enregistrer plutôt dans un fichier ?</translation>
         <translation>Ouvrir un fichier de bande</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*.*)</source>
-        <translation>Fichiers texte (*.txt);;Tous les fichiers (*.*)</translation>
-    </message>
-    <message>
         <source>Save Tape</source>
         <translation>Enregistrer la bande</translation>
     </message>
@@ -1069,6 +1106,30 @@ L&apos;enregistrer plutôt dans un fichier ?</translation>
     <message>
         <source>Save the tape before closing?</source>
         <translation>Enregistrer la bande avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>Quorix tapes (*.qtape)</source>
+        <translation>Bandes Quorix (*.qtape)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Print Tape</source>
+        <translation>Imprimer la bande</translation>
+    </message>
+    <message>
+        <source>The tape cannot be printed: Quorix&apos;s printing module (%1) was not found or could not be loaded. Reinstalling Quorix puts it back.
+
+%2</source>
+        <translation>La bande ne peut pas être imprimée : le module d&apos;impression de Quorix (%1) est introuvable ou n&apos;a pas pu être chargé. Réinstaller Quorix le remet en place.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1187,6 +1248,133 @@ L&apos;enregistrer plutôt dans un fichier ?</translation>
     <message>
         <source>It is a Quorix tape of a newer version than this Quorix reads.</source>
         <translation>C&apos;est une bande Quorix d&apos;une version plus récente que celle que ce Quorix sait lire.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeSpeech</name>
+    <message>
+        <source>%1 plus</source>
+        <translation>%1 plus</translation>
+    </message>
+    <message>
+        <source>%1 minus</source>
+        <translation>%1 moins</translation>
+    </message>
+    <message>
+        <source>%1 times</source>
+        <translation>%1 fois</translation>
+    </message>
+    <message>
+        <source>%1 divided by</source>
+        <translation>%1 divisé par</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 pour cent</translation>
+    </message>
+    <message>
+        <source>%1 percent plus</source>
+        <translation>%1 pour cent plus</translation>
+    </message>
+    <message>
+        <source>%1 percent minus</source>
+        <translation>%1 pour cent moins</translation>
+    </message>
+    <message>
+        <source>%1 percent times</source>
+        <translation>%1 pour cent fois</translation>
+    </message>
+    <message>
+        <source>%1 percent divided by</source>
+        <translation>%1 pour cent divisé par</translation>
+    </message>
+    <message>
+        <source>%1 tax</source>
+        <translation>%1 taxe</translation>
+    </message>
+    <message>
+        <source>%1 memory store</source>
+        <translation>%1 mis en mémoire</translation>
+    </message>
+    <message>
+        <source>%1 memory add</source>
+        <translation>%1 ajouté à la mémoire</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 copié</translation>
+    </message>
+    <message>
+        <source>hex</source>
+        <translation>hexadécimal</translation>
+    </message>
+    <message>
+        <source>binary</source>
+        <translation>binaire</translation>
+    </message>
+    <message>
+        <source>octal</source>
+        <translation>octal</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>décimal</translation>
+    </message>
+    <message>
+        <source>total %1</source>
+        <translation>total %1</translation>
+    </message>
+    <message>
+        <source>total hex %1</source>
+        <translation>total hexadécimal %1</translation>
+    </message>
+    <message>
+        <source>total binary %1</source>
+        <translation>total binaire %1</translation>
+    </message>
+    <message>
+        <source>total octal %1</source>
+        <translation>total octal %1</translation>
+    </message>
+    <message>
+        <source>total decimal %1</source>
+        <translation>total décimal %1</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <translation>filet</translation>
+    </message>
+    <message>
+        <source>change %1</source>
+        <translation>monnaie à rendre %1</translation>
+    </message>
+    <message>
+        <source>%1 tendered, less %2</source>
+        <translation>%1 reçu, moins %2</translation>
+    </message>
+    <message>
+        <source>copied %1</source>
+        <translation>copié %1</translation>
+    </message>
+    <message>
+        <source>memory %1 clear</source>
+        <translation>mémoire %1 effacée</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>effacé</translation>
+    </message>
+    <message>
+        <source>no change</source>
+        <translation>pas de monnaie à rendre</translation>
+    </message>
+    <message>
+        <source>corrected</source>
+        <translation>corrigée</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1757,14 @@ La fin de son journal est endommagée : la bande revient telle qu&apos;elle éta
         <source>Quorix did not close properly, but the journal of its tape cannot be read. It is kept until the next start as</source>
         <translation>Quorix ne s&apos;est pas fermé correctement, mais le journal de sa bande ne peut pas être lu. Il est gardé jusqu&apos;au prochain démarrage sous le nom</translation>
     </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
 </context>
 <context>
     <name>quorix::AboutWindow</name>
@@ -1796,6 +1992,10 @@ La fin de son journal est endommagée : la bande revient telle qu&apos;elle éta
     <message>
         <source>Number system. Keyboard: %1</source>
         <translation>Système de numération. Clavier : %1</translation>
+    </message>
+    <message>
+        <source>%1 - Quorix</source>
+        <translation>%1 - Quorix</translation>
     </message>
 </context>
 <context>

@@ -42,5 +42,31 @@ TEST(TapeSpeech, EveryKindOfLineInWords) {
   for (const auto& row : rows) EXPECT_EQ(SpokenTapeLine(row.line), row.spoken) << row.line;
 }
 
+// The words come as a pattern for the user interface to translate and the line's parts to put
+// in it; a part that is missing takes its space along.
+TEST(TapeSpeech, PatternsAndTheirParts) {
+  const SpokenWords total = SpokenTapeWords("(Hex) FF =");
+  EXPECT_STREQ(total.pattern, "total hex %1");
+  EXPECT_EQ(total.first, "FF");
+  const SpokenWords tendered = SpokenTapeWords("100.00 - 95.50");
+  EXPECT_STREQ(tendered.pattern, "%1 tendered, less %2");
+  EXPECT_EQ(tendered.second, "95.50");
+  const struct {
+    const char* pattern;
+    const char* first;
+    const char* second;
+    const char* filled;
+  } rows[] = {
+      {"Summe %1", "6", "", "Summe 6"},
+      {"%1 plus", "", "", "plus"},
+      {"memory %1 clear", "", "", "memory clear"},
+      {"%1 tendered, less %2", "", "5", "tendered, less 5"},
+      {"%2 then %1", "%2", "b", "b then %2"},  // a part is put in as it is
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(FillSpokenPattern(row.pattern, {row.pattern, row.first, row.second}), row.filled) << row.pattern;
+  }
+}
+
 }  // namespace
 }  // namespace quorix

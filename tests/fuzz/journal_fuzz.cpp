@@ -16,7 +16,7 @@ using namespace quorix;
 
 namespace {
 
-// The first entry's body of a little work: a remembered tape with a mark and a current line.
+// The first entry's body of a little work: a remembered tape with a mark, a note and a current line.
 std::string RealStart() {
   static const std::string start = [] {
     Tape tape;
@@ -28,6 +28,7 @@ std::string RealStart() {
     calc.PressAdd();
     calc.PressEquals();
     Corrections(calc).CorrectEntry(0, "13");
+    tape.SetNote(1, "Rent");
     JournalWriter writer;
     const std::string text = writer.Start(calc);
     return text.substr(text.find('\n', text.find('\n') + 1) + 1);  // after the header and the length line

@@ -1,6 +1,7 @@
 // The printout as the printer gets it: a red line is red in the page's pixels, not only in
-// the text drawn, and the dash rule never is. The page is printed to a PDF, rendered with
-// pdftoppm and matched word by word with the boxes pdftotext reports.
+// the text drawn, and the dash rule never is; notes stand in the left margin. The page is
+// printed to a PDF, rendered with pdftoppm and matched word by word with the boxes pdftotext
+// reports.
 #include <QDialog>
 #include <QProcess>
 #include <QPrinterInfo>
@@ -111,6 +112,39 @@ class PrintoutTest : public QObject {
       const Ink ink = InkIn(page, word.box, kScale);
       QVERIFY2(red ? ink.red >= 3 && ink.dark == 0 : ink.dark > 5 && ink.red == 0,
                qPrintable(QStringLiteral("%1: %2 red, %3 dark pixels").arg(text).arg(ink.red).arg(ink.dark)));
+    }
+  }
+
+  // Notes stand in a margin left of the tape, on their lines; the line's own words stay as they are.
+  void notesArePrintedInTheLeftMargin() {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) QSKIP("a printer is installed; the test prints to a file");
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("poppler-utils is not installed");
+    TemporaryCurrentDir dir;
+    CalculatorSession session(LocateSettings(QDir::currentPath().toStdString()));
+    MainWindow window(session);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TypeScript(window.Input(), QStringLiteral("1 2 + 3 Enter"));
+    QVERIFY(session.tape.SetNote(1, "Rent"));
+    QVERIFY(session.tape.SetNote(3, "Total of May"));
+    auto done = AnswerNextModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); });
+    window.MenuAction(CommandId::MenuPrintTape)->trigger();
+    QVERIFY(*done);
+    const QList<Word> words = WordsOf(pdftotext, dir.File(QStringLiteral("Quorix tape.pdf")));
+    const auto find = [&](const QString& text) {
+      for (const Word& word : words) {
+        if (word.text == text) return word.box;
+      }
+      return QRectF();
+    };
+    const std::pair<QString, QString> lines[] = {{QStringLiteral("Rent"), QStringLiteral("3")},
+                                                 {QStringLiteral("Total"), QStringLiteral("15")}};
+    for (const auto& [note, number] : lines) {
+      const QRectF noteBox = find(note), numberBox = find(number);
+      QVERIFY2(!noteBox.isEmpty() && !numberBox.isEmpty(), qPrintable(note));
+      QVERIFY2(noteBox.right() < numberBox.left(), qPrintable(note));
+      QVERIFY2(std::abs(noteBox.center().y() - numberBox.center().y()) < 2, qPrintable(note));
     }
   }
 };

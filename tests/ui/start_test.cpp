@@ -98,6 +98,53 @@ class StartTest : public QObject {
     QVERIFY2(text.contains(QLatin1String("no-such-folder/quorix-print.so")), qPrintable(text));
     QCOMPARE(Mapped("libQt6PrintSupport"), QByteArray());
   }
+
+  // The secondary windows come with the windows module, loaded when the first of them opens:
+  // a modal one over the main window, then a help window from the same module.
+  void windowsModuleIsLoadedOnlyWhenAWindowOpens() {
+    if (qEnvironmentVariableIsEmpty("QUORIX_WINDOWS_MODULE")) QSKIP("QUORIX_WINDOWS_MODULE does not name the module");
+    StartedWindow started;
+    started.window.ShowAtStart();
+    QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+    QCOMPARE(Mapped("quorix-windows"), QByteArray());
+    QString dialogName;
+    auto done = AnswerNextModal([&](QWidget* dialog) {
+      dialogName = dialog->objectName();
+      qobject_cast<QDialog*>(dialog)->reject();
+    });
+    started.window.MenuAction(CommandId::MenuOptions)->trigger();
+    QVERIFY(*done);
+    QCOMPARE(dialogName, QStringLiteral("QUORIX_FORM2"));
+    QVERIFY(!Mapped("quorix-windows").isEmpty());
+    started.window.MenuAction(CommandId::MenuKeyboardEquivalents)->trigger();
+    QWidget* help = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->objectName() == QLatin1String("QUORIX_FORM8")) help = top;
+      }
+      return help != nullptr;
+    }, 5000));
+  }
+
+  // Without it the user is told so, and the calculator goes on.
+  void aMissingWindowsModuleIsSaid() {
+    qputenv("QUORIX_WINDOWS_MODULE",
+            QDir::temp().filePath(QStringLiteral("no-such-folder/quorix-windows.so")).toLocal8Bit());
+    StartedWindow started;
+    started.window.ShowAtStart();
+    QVERIFY(QTest::qWaitForWindowExposed(&started.window));
+    QString text, name;
+    auto done = AnswerNextModal([&](QWidget* dialog) {
+      name = dialog->objectName();
+      if (auto* box = qobject_cast<QMessageBox*>(dialog)) text = box->text();
+      qobject_cast<QDialog*>(dialog)->accept();
+    });
+    started.window.MenuAction(CommandId::MenuOptions)->trigger();
+    QVERIFY(*done);
+    QCOMPARE(name, QStringLiteral("WindowsModuleMissing"));
+    QVERIFY2(text.contains(QLatin1String("no-such-folder/quorix-windows.so")), qPrintable(text));
+    QCOMPARE(Mapped("quorix-windows"), QByteArray());
+  }
 };
 
 QTEST_MAIN(StartTest)

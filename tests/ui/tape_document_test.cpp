@@ -26,6 +26,7 @@
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/tape_document_commands.h"
 #include "ui/main_window/tape_view.h"
+#include "ui/toolkit/colours.h"
 #include "ui/windows/note_window.h"
 #include "ui_test_support.h"
 
@@ -179,18 +180,19 @@ class TapeDocumentTest : public MainWindowFixture {
     QString shownLine;
     int most = 0;
     auto done = AnswerNextModal([&](QWidget* modal) {
-      auto* window = qobject_cast<NoteWindow*>(modal);
-      QVERIFY(window);
-      shownLine = window->findChild<QLineEdit*>(QStringLiteral("TapeLine"))->text();
-      most = window->NoteField()->maxLength();
-      QVERIFY(window->NoteField()->hasFocus());
-      QTest::keyClicks(window->NoteField(), QStringLiteral("Rent"));
-      SaveScreenshot(*window, QStringLiteral("note_dialog"));
+      QCOMPARE(modal->objectName(), QStringLiteral("QUORIX_NOTE"));
+      auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Note"));
+      QVERIFY(field);
+      shownLine = modal->findChild<QLineEdit*>(QStringLiteral("TapeLine"))->text();
+      most = field->maxLength();
+      QVERIFY(field->hasFocus());
+      QTest::keyClicks(field, QStringLiteral("Rent"));
+      SaveScreenshot(*modal, QStringLiteral("note_dialog"));
       QApplication::setPalette(DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42)));
-      QTRY_COMPARE(window->NoteField()->palette().color(QPalette::Base), QColor(42, 42, 42));
-      SaveScreenshot(*window, QStringLiteral("note_dialog_dark"));
+      QTRY_COMPARE(field->palette().color(QPalette::Base), QColor(42, 42, 42));
+      SaveScreenshot(*modal, QStringLiteral("note_dialog_dark"));
       QApplication::setPalette(QApplication::style()->standardPalette());
-      QTest::keyClick(window->NoteField(), Qt::Key_Return);
+      QTest::keyClick(field, Qt::Key_Return);
     });
     QTest::keyClick(W().Input(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(QTest::qWaitFor([&] { return *done; }));
@@ -204,13 +206,14 @@ class TapeDocumentTest : public MainWindowFixture {
     QVERIFY(!room.isEmpty());
     QVERIFY(room.right() < TapeView::kTextRight - View().fontMetrics().horizontalAdvance(QStringLiteral("1,250 +")));
     const QImage after = View().viewport()->grab().toImage();
-    // The placeholder colour as it shows on the tape's background (it may be see-through).
+    // The placeholder colour as it shows on the tape's background (it is see-through here).
     const QColor base = View().palette().color(QPalette::Base);
     QColor placeholder = View().palette().color(QPalette::PlaceholderText);
     const qreal alpha = placeholder.alphaF();
     placeholder = QColor::fromRgbF(placeholder.redF() * alpha + base.redF() * (1 - alpha),
                                    placeholder.greenF() * alpha + base.greenF() * (1 - alpha),
                                    placeholder.blueF() * alpha + base.blueF() * (1 - alpha));
+    QCOMPARE(View().NoteColour(), placeholder);  // readable as it is on the light palette
     const auto inkIn = [&](const QImage& image) {
       int ink = 0;
       const qreal ratio = image.devicePixelRatio();
@@ -242,25 +245,30 @@ class TapeDocumentTest : public MainWindowFixture {
     QToolTip::hideText();
 
     // A screenshot of a tape with notes, light and dark.
-    Type(QStringLiteral("2 0 0 Tax 5 MS"));
+    Type(QStringLiteral("2 0 0 Tax 5 Ctrl+M"));
     for (std::size_t i = 0; i < T().Count(); ++i) {
       if (T().Line(i) == "200 Tx") QVERIFY(T().SetNote(i, "Printer"));
-      if (T().Line(i) == "5 MS") QVERIFY(T().SetNote(i, "Deposit"));
+      if (T().Line(i).ends_with(" MS")) QVERIFY(T().SetNote(i, "Deposit"));
     }
     QVERIFY(T().SetNote(3, "May"));
     SaveScreenshot(W(), QStringLiteral("tape_with_notes"));
     QApplication::setPalette(DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42)));
     QTRY_COMPARE(View().palette().color(QPalette::Base), QColor(42, 42, 42));
+    // Fainter than the numbers, yet readable on a dark palette whose placeholder is too dim.
+    QVERIFY(ContrastRatio(View().NoteColour(), QColor(42, 42, 42)) >= 3.0);
+    QVERIFY(ContrastRatio(View().NoteColour(), QColor(42, 42, 42)) <
+            ContrastRatio(View().palette().color(QPalette::Text), QColor(42, 42, 42)));
     SaveScreenshot(W(), QStringLiteral("tape_with_notes_dark"));
     QApplication::setPalette(QApplication::style()->standardPalette());
 
     // From the line's context menu: an empty note removes it.
     auto cleared = AnswerNextModal([](QWidget* modal) {
-      auto* window = qobject_cast<NoteWindow*>(modal);
-      QVERIFY(window);
-      QCOMPARE(window->NoteField()->text(), QStringLiteral("May"));
-      window->NoteField()->clear();
-      window->OkButton()->click();
+      QCOMPARE(modal->objectName(), QStringLiteral("QUORIX_NOTE"));
+      auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Note"));
+      QVERIFY(field);
+      QCOMPARE(field->text(), QStringLiteral("May"));
+      field->clear();
+      qobject_cast<NoteWindow*>(modal)->OkButton()->click();
     });
     QTimer::singleShot(0, [] {
       QTRY_VERIFY(QApplication::activePopupWidget());
@@ -279,10 +287,11 @@ class TapeDocumentTest : public MainWindowFixture {
 
     // Cancel leaves the note as it was; a rule takes none.
     auto cancelled = AnswerNextModal([](QWidget* modal) {
-      auto* window = qobject_cast<NoteWindow*>(modal);
-      QVERIFY(window);
-      QTest::keyClicks(window->NoteField(), QStringLiteral("x"));
-      window->CancelButton()->click();
+      QCOMPARE(modal->objectName(), QStringLiteral("QUORIX_NOTE"));
+      auto* field = modal->findChild<QLineEdit*>(QStringLiteral("Note"));
+      QVERIFY(field);
+      QTest::keyClicks(field, QStringLiteral("x"));
+      qobject_cast<NoteWindow*>(modal)->CancelButton()->click();
     });
     View().SelectRow(1);
     W().MenuAction(CommandId::MenuNote)->trigger();
@@ -290,6 +299,12 @@ class TapeDocumentTest : public MainWindowFixture {
     QCOMPARE(ToQString(T().Note(1)), longNote);
     View().SelectRow(2);
     QCOMPARE(Refusal(CommandId::MenuNote), QStringLiteral("Only a tape line that shows a number can carry a note."));
+
+    // The find bar finds a line by words of its note.
+    QTest::keyClick(W().Input(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Bar().Field(), QStringLiteral("print SHOP"));
+    QCOMPARE(Found(), QStringLiteral("1: 1 of 1"));
+    QTest::keyClick(Bar().Field(), Qt::Key_Escape);
   }
 
   // Copy Line and Use Number on lines of every number system; Copy Tape as the tape file.

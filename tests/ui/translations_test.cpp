@@ -3,6 +3,7 @@
 // its control, and what is stored is the same in every language. Screenshots of every window in
 // every language land in the build folder (screenshots/languages).
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +31,7 @@
 #include "ui/main_window/find_bar.h"
 #include "ui/main_window/keyboard_input.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/tape_view.h"
 #include "ui/themed_button/themed_button.h"
 #include "ui/toolkit/translations.h"
 #include "ui/windows/about_window.h"
@@ -269,6 +272,19 @@ class TranslationsTest : public QObject {
          {"Number to find", "Gesuchte Zahl", "Nombre à rechercher", "Número que buscar"}},
         {"main", [&](QWidget*) { return windows.main->findChild<QWidget*>(QStringLiteral("StatusPart2"))->property("text").toString(); },
          {"0 Items", "0 Posten", "0 articles", "0 partidas"}},
+        // File > Recent Tapes, right after Load Tape whatever that is called.
+        {"main", [&](QWidget*) {
+           const QList<QAction*> file = windows.main->MenuAction(CommandId::MenuFile)->menu()->actions();
+           const qsizetype load = file.indexOf(windows.main->MenuAction(CommandId::MenuLoadTape));
+           return load >= 0 && load + 1 < file.size() ? file[load + 1]->text() : QStringLiteral("(not after Load Tape)");
+         },
+         {"Recent &Tapes", "&Zuletzt verwendete Streifen", "Bandes &récentes", "Cintas recien&tes"}},
+        {"main", [&](QWidget*) { return windows.main->MenuAction(CommandId::MenuLocalNumberFormat)->text(); },
+         {"&Local Number Format", "&Landesübliches Zahlenformat", "Format &local des nombres",
+          "Formato numérico &local"}},
+        // The question a start asks after a window did not close properly.
+        {"main", [](QWidget*) { return QCoreApplication::translate("WindowJournal", "&Restore"); },
+         {"&Restore", "&Wiederherstellen", "&Restaurer", "&Restaurar"}},
         {"options", title, {"Quorix Options", "Quorix-Optionen", "Options de Quorix", "Opciones de Quorix"}},
         {"about", [](QWidget* w) { return w->findChild<QPushButton*>()->text(); }, {"Ok", "OK", "OK", "Aceptar"}},
         {"loan", label(loanLabel), loanLabel},
@@ -298,6 +314,44 @@ class TranslationsTest : public QObject {
     // The keys are the machine's face.
     QCOMPARE(windows.main->Key(CommandId::KeyTax)->Caption(), std::string("+Tax"));
     QCOMPARE(windows.main->Key(CommandId::KeyCE)->Caption(), std::string("CE"));
+  }
+
+  // A screen reader hears the tape's lines in the language too ("Summe 6"); the numbers as the
+  // tape shows them, English exactly as written.
+  void theTapeIsReadOutInTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("corrected");
+    QTest::newRow("en") << "en_US"
+                        << QStringList{"100 tax", "clear", "1", "5 plus", "rule", "total 6", "blank"} << "corrected";
+    QTest::newRow("untranslated (pt)")
+        << "pt_BR" << QStringList{"100 tax", "clear", "1", "5 plus", "rule", "total 6", "blank"} << "corrected";
+    QTest::newRow("de") << "de_DE"
+                        << QStringList{"100 Steuer", "gelöscht", "1", "5 plus", "Trennlinie", "Summe 6", "leer"}
+                        << "korrigiert";
+    QTest::newRow("fr") << "fr_FR"
+                        << QStringList{"100 taxe", "effacé", "1", "5 plus", "filet", "total 6", "vide"} << "corrigée";
+    QTest::newRow("es") << "es_ES"
+                        << QStringList{"100 impuesto", "borrado", "1", "5 más", "raya", "total 6", "vacía"}
+                        << "corregida";
+  }
+  void theTapeIsReadOutInTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, corrected);
+    UseLocale(QLocale(locale));
+    TemporaryCurrentDir dir;
+    CalculatorSession session(LocateSettings(QDir::currentPath().toStdString()));
+    MainWindow window(session);
+    window.show();
+    TypeScript(window.Input(), QStringLiteral("1 0 0 T Esc 1 + 5 + Enter"));
+    QAccessibleInterface* tape = QAccessible::queryAccessibleInterface(window.TapeList());
+    QVERIFY(tape);
+    QStringList heard;
+    for (int i = 0; i < tape->childCount(); ++i) heard << tape->child(i)->text(QAccessible::Name);
+    QCOMPARE(heard, rows);
+    session.tape.SetLineFlags(5, kLineCorrected);
+    QCOMPARE(tape->child(5)->text(QAccessible::Description), corrected);
   }
 
   // No label, button or list in any window cuts its text, in any language; a screenshot of each

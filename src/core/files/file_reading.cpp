@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace quorix {
 namespace {
@@ -22,15 +23,18 @@ int ReadOpenFile(int fd, const FileReadRules& rules, const FilePieces& pieces) {
   if (static_cast<std::uintmax_t>(st.st_size) > rules.mostBytes) return EFBIG;
   const auto size = static_cast<std::size_t>(st.st_size);
   std::size_t total = 0;
-  std::vector<char> buffer(kReadBlock);
+  // A small file is read in one piece, into a buffer just larger than it (left uninitialised:
+  // filling a whole block at every start cost more than reading the settings).
+  const std::size_t block = std::min(kReadBlock, std::max<std::size_t>(size + 1, 4096));
+  const std::unique_ptr<char[]> buffer(new char[block]);
   for (;;) {
-    const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(total));
+    const ssize_t n = ::pread(fd, buffer.get(), block, static_cast<off_t>(total));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
     if (n == 0) return 0;
     total += static_cast<std::size_t>(n);
     if (total > rules.mostBytes) return EFBIG;
-    if (const int error = pieces(std::string_view(buffer.data(), static_cast<std::size_t>(n)), size); error != 0) {
+    if (const int error = pieces(std::string_view(buffer.get(), static_cast<std::size_t>(n)), size); error != 0) {
       return error;
     }
   }

@@ -31,15 +31,13 @@ TapeColour PrintColour(std::string_view line) {
 }
 
 std::string NoteText(std::string_view text) {
-  std::string note(text.substr(0, 4 * kMostNoteBytes));
-  for (char& c : note) {
-    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  std::string note;
+  for (const char c : text) {
+    const bool blank = static_cast<unsigned char>(c) <= 32 || c == 127;
+    if (!blank || !note.empty()) note += blank ? ' ' : c;
+    if (note.size() == kMostNoteBytes) break;
   }
-  const std::size_t begin = note.find_first_not_of(' ');
-  if (begin == std::string::npos) return {};
-  note.erase(0, begin);
-  if (note.size() > kMostNoteBytes) note.resize(kMostNoteBytes);
-  note.erase(note.find_last_not_of(' ') + 1);
+  while (!note.empty() && note.back() == ' ') note.pop_back();
   return note;
 }
 

@@ -108,6 +108,7 @@ TapeFileResult ExportTapeCsv(const std::string& path, const Tape& tape, std::spa
   FileReplacement out(path, ".quorix-csv-");
   LineSystems lineSystems(tape, systems);
   std::string piece(kTapeCsvHeader);
+  auto note = tape.Notes().begin();  // walked beside the lines
   for (std::size_t i = 0; i < tape.Count(); ++i) {
     const std::string_view line = tape.Line(i);
     const std::optional<NumberBase> system = lineSystems.Of(i);
@@ -122,7 +123,8 @@ TapeFileResult ExportTapeCsv(const std::string& path, const Tape& tape, std::spa
     piece += ',';
     AppendField(piece, parts.mark);
     piece += ',';
-    AppendField(piece, tape.Note(i));
+    while (note != tape.Notes().end() && note->first < i) ++note;
+    if (note != tape.Notes().end() && note->first == i) AppendField(piece, note->second);
     piece += (tape.LineFlags(i) & kLineCorrected) != 0 ? ",yes\r\n" : ",\r\n";
     if (piece.size() >= kWritePiece) {
       out.Write(piece);

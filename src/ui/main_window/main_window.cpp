@@ -416,7 +416,7 @@ void MainWindow::GiveFocusBack() {
 }
 
 void MainWindow::NameTapeFile(const QString& path) {
-  setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - Quorix"));
+  setWindowTitle(tr("%1 - Quorix").arg(QFileInfo(path).fileName()));
 }
 
 namespace {

@@ -7,19 +7,21 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "core/engine/command_id.h"
 #include "core/settings/recent_tapes.h"
 
 namespace quorix {
 
 RecentTapesMenu::RecentTapesMenu(QWidget& owner, QMenu& file, IniFile& ini, Loader load)
     : owner_(owner), ini_(ini), load_(std::move(load)) {
-  menu_ = new QMenu(QStringLiteral("Recent &Tapes"), &file);
+  menu_ = new QMenu(tr("Recent &Tapes"), &file);
   menu_->setObjectName(QStringLiteral("RecentTapesMenu"));
-  // The item after Load Tape; the list is read only when the menu opens.
+  // The item after Load Tape (known by its command, its caption is translated); the list is
+  // read only when the menu opens.
   QAction* before = nullptr;
   const QList<QAction*> items = file.actions();
   for (qsizetype i = 0; i + 1 < items.size(); ++i) {
-    if (items[i]->text() == QStringLiteral("&Load Tape")) before = items[i + 1];
+    if (items[i]->data() == QVariant(static_cast<int>(CommandId::MenuLoadTape))) before = items[i + 1];
   }
   file.insertMenu(before, menu_);
   QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { Fill(); });
@@ -40,7 +42,7 @@ void RecentTapesMenu::Fill() {
     item->setData(path);
     QObject::connect(item, &QAction::triggered, menu_, [this, path] { Open(path); });
   }
-  if (list.empty()) menu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
+  if (list.empty()) menu_->addAction(tr("(none)"))->setEnabled(false);
 }
 
 void RecentTapesMenu::Used(const QString& path) {
@@ -50,8 +52,8 @@ void RecentTapesMenu::Used(const QString& path) {
 void RecentTapesMenu::Open(const QString& path) {
   if (!QFileInfo::exists(path)) {
     RemoveRecentTape(ini_, QFile::encodeName(path).toStdString());
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Recent Tapes"),
-                    QStringLiteral("The tape file is no longer there:\n%1\n\nIt has been taken off the list.")
+    QMessageBox box(QMessageBox::Warning, tr("Recent Tapes"),
+                    tr("The tape file is no longer there:\n%1\n\nIt has been taken off the list.")
                         .arg(QDir::toNativeSeparators(path)),
                     QMessageBox::Ok, &owner_);
     box.setObjectName(QStringLiteral("RecentTapeMissing"));

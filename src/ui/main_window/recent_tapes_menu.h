@@ -3,6 +3,7 @@
 // that is no longer there is taken off the list, with a message.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -14,6 +15,8 @@ namespace quorix {
 class IniFile;
 
 class RecentTapesMenu {
+  Q_DECLARE_TR_FUNCTIONS(RecentTapesMenu)
+
  public:
   using Loader = std::function<void(const QString& path)>;
   // Adds the submenu to `file` after its Load Tape item.

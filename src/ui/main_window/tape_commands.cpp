@@ -187,9 +187,9 @@ void TapeCommands::Print() {
       break;
     case PrintResult::Cancelled: break;
     case PrintResult::NoModule: {
-      QMessageBox box(QMessageBox::Warning, QStringLiteral("Print Tape"),
-                      QStringLiteral("The tape cannot be printed: Quorix's printing module (%1) was not found or "
-                                     "could not be loaded. Reinstalling Quorix puts it back.\n\n%2")
+      QMessageBox box(QMessageBox::Warning, tr("Print Tape"),
+                      tr("The tape cannot be printed: Quorix's printing module (%1) was not found or "
+                         "could not be loaded. Reinstalling Quorix puts it back.\n\n%2")
                           .arg(QString::fromLatin1(kPrintModuleName), error),
                       QMessageBox::Ok, &owner_);
       box.setObjectName(QStringLiteral("PrintModuleMissing"));

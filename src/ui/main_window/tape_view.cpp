@@ -245,6 +245,7 @@ void TapeView::paintEvent(QPaintEvent* event) {
   const std::size_t rows = static_cast<std::size_t>(below - above);
   const int wide = viewport()->width() + 4096;  // room to the left, so long lines are cut there
   const bool noted = tape_.HasNotes();
+  const QColor noteColour = noted ? NoteColour() : QColor();
   for (std::size_t row = first; row < count && row < first + rows; ++row) {
     const std::string_view line = tape_.Line(row);
     const std::string_view shown = line.size() > kMostDrawnBytes ? line.substr(line.size() - kMostDrawnBytes) : line;
@@ -264,10 +265,11 @@ void TapeView::paintEvent(QPaintEvent* event) {
     painter.drawText(QRect(kTextRight - wide, rowRect.top() + kTextTop, wide, rowHeight_ + kTextTop),
                      Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                      separators_.IsOwn() ? ToQString(shown) : ToQString(Shown(shown)));
+    QRect room;
     if (noted) {
-      if (const QString note = ShownNote(row); !note.isEmpty()) {
-        painter.setPen(palette().color(QPalette::PlaceholderText));
-        painter.drawText(NoteRect(row), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, note);
+      if (const QString note = NoteToDraw(row, room); !note.isEmpty()) {
+        painter.setPen(noteColour);
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, note);
       }
     }
   }
@@ -333,7 +335,8 @@ QRect TapeView::NoteRect(std::size_t row) const {
   if (row >= tape_.Count()) return {};
   const std::string_view line = tape_.Line(row);
   const std::string_view shown = line.size() > kMostDrawnBytes ? line.substr(line.size() - kMostDrawnBytes) : line;
-  const int textLeft = kTextRight - fontMetrics().horizontalAdvance(ToQString(shown));
+  const int textLeft =
+      kTextRight - fontMetrics().horizontalAdvance(separators_.IsOwn() ? ToQString(shown) : ToQString(Shown(shown)));
   const int left = kMarkWidth + 3;
   const int right = textLeft - fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2;
   if (right - left < fontMetrics().averageCharWidth() * 2) return {};
@@ -341,11 +344,37 @@ QRect TapeView::NoteRect(std::size_t row) const {
   return QRect(left, rowRect.top() + kTextTop, right - left, rowHeight_);
 }
 
-QString TapeView::ShownNote(std::size_t row) const {
+QColor TapeView::NoteColour() const {
+  const QPalette& pal = palette();
+  const QColor base = pal.color(QPalette::Base);
+  const QColor text = pal.color(QPalette::Text);
+  const QColor placeholder = pal.color(QPalette::PlaceholderText);
+  // A see-through placeholder as it shows on the background.
+  const auto over = [&base](const QColor& c, qreal a) {
+    return QColor::fromRgbF(c.redF() * a + base.redF() * (1 - a), c.greenF() * a + base.greenF() * (1 - a),
+                            c.blueF() * a + base.blueF() * (1 - a));
+  };
+  const QColor shown = over(placeholder, placeholder.alphaF());
+  for (int step = 0; step <= 10; ++step) {
+    const qreal k = step / 10.0;
+    const QColor mixed = QColor::fromRgbF(shown.redF() * (1 - k) + text.redF() * k,
+                                          shown.greenF() * (1 - k) + text.greenF() * k,
+                                          shown.blueF() * (1 - k) + text.blueF() * k);
+    if (ContrastRatio(mixed, base) >= 3.0) return mixed;
+  }
+  return text;
+}
+
+QString TapeView::NoteToDraw(std::size_t row, QRect& room) const {
   const std::string_view note = row < tape_.Count() ? tape_.Note(row) : std::string_view{};
-  const QRect room = note.empty() ? QRect() : NoteRect(row);
+  room = note.empty() ? QRect() : NoteRect(row);
   if (room.isEmpty()) return {};
   return fontMetrics().elidedText(ToQString(note), Qt::ElideRight, room.width());
+}
+
+QString TapeView::ShownNote(std::size_t row) const {
+  QRect room;
+  return NoteToDraw(row, room);
 }
 
 void TapeView::contextMenuEvent(QContextMenuEvent* event) {

@@ -50,6 +50,9 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   // Where a line's note is drawn: left of its text, from beside the margin mark to a few pixels
   // before the text; empty when there is no room. The note itself is cut to fit with "...".
   QRect NoteRect(std::size_t row) const;
+  // The colour of notes: the palette's placeholder text, moved towards its text as far as it
+  // takes to stay readable (a contrast of 3) on the tape's background.
+  QColor NoteColour() const;
   QString ShownNote(std::size_t row) const;
 
   // The line picked for a correction (double-click, Ctrl+Up/Down/Home/End) or found (Find), drawn framed
@@ -98,6 +101,8 @@ class TapeView : public QAbstractScrollArea, public TapeListener {
   void AnnounceLines(std::size_t first, std::size_t count);
 
   std::size_t RowAt(int y) const;
+  // The note of a row as it is drawn, and where (empty when there is none or no room).
+  QString NoteToDraw(std::size_t row, QRect& room) const;
 
   Tape& tape_;
   NumberSeparators separators_;

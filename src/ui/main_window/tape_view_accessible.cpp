@@ -15,7 +15,32 @@ namespace {
 // What a screen reader is given of one line at most.
 constexpr std::size_t kMostReadBytes = 4096;
 
-QString SpokenLine(std::string_view line) { return ToQString(SpokenTapeLine(line)); }
+// The line in words, in the user's language ("Summe 6"); the parts go in as the core fills
+// them in (FillSpokenPattern), an empty one taking a space beside it along.
+QString SpokenLine(std::string_view line) {
+  const SpokenWords words = SpokenTapeWords(line);
+  const QString pattern = QCoreApplication::translate("TapeSpeech", words.pattern);
+  const QString parts[] = {ToQString(words.first), ToQString(words.second)};
+  QString text;
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern[i];
+    if (c == QLatin1Char('%') && i + 1 < pattern.size() &&
+        (pattern[i + 1] == QLatin1Char('1') || pattern[i + 1] == QLatin1Char('2'))) {
+      const QString& part = parts[pattern[i + 1] == QLatin1Char('1') ? 0 : 1];
+      ++i;
+      if (!part.isEmpty()) {
+        text += part;
+      } else if (i + 1 < pattern.size() && pattern[i + 1] == QLatin1Char(' ')) {
+        ++i;
+      } else if (text.endsWith(QLatin1Char(' '))) {
+        text.chop(1);
+      }
+      continue;
+    }
+    text += c;
+  }
+  return text;
+}
 
 class TapeRowAccessible : public QAccessibleInterface {
  public:
@@ -46,7 +71,8 @@ class TapeRowAccessible : public QAccessibleInterface {
       }
       case QAccessible::Value: return ToQString(line).trimmed();
       case QAccessible::Description:
-        return (view_->GetTape().LineFlags(row) & kLineCorrected) != 0 ? QStringLiteral("corrected") : QString();
+        if ((view_->GetTape().LineFlags(row) & kLineCorrected) == 0) return {};
+        return QCoreApplication::translate("TapeSpeech", "corrected");
       default: return {};
     }
   }

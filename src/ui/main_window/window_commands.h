@@ -1,5 +1,5 @@
 // The secondary windows opened from the main window: converter, area, volume, loan,
-// options, about and help.
+// options, about and help, which come from the windows module (windows_loader.h).
 //
 // Each function below is the one place where its window is opened. A modal window is shown
 // with RunModal (ui/toolkit/modal.h) over the owner, and the keyboard focus goes back to
@@ -17,6 +17,7 @@ class QWidget;
 namespace quorix {
 
 struct CalculatorSession;
+struct SecondaryWindows;
 
 class WindowCommands {
  public:
@@ -37,6 +38,8 @@ class WindowCommands {
   void OpenHelp(HelpStart start);
 
  private:
+  const SecondaryWindows* Windows();
+
   QWidget& owner_;
   CalculatorSession& session_;
   QWidget& focusAfter_;

@@ -119,8 +119,8 @@ bool WindowJournal::Offer(LeftJournal& left) {
   }
   QMessageBox box(QMessageBox::Question, QStringLiteral("Quorix"), text, QMessageBox::NoButton, &owner_);
   box.setObjectName(QStringLiteral("RestoreJournalQuestion"));
-  QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::RejectRole);
+  QPushButton* restore = box.addButton(tr("&Restore"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::RejectRole);
   restore->setObjectName(QStringLiteral("Restore"));
   discard->setObjectName(QStringLiteral("Discard"));
   box.setDefaultButton(restore);

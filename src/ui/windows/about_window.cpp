@@ -91,7 +91,7 @@ AboutWindow::AboutWindow(std::function<void()> openLicence, QWidget* parent)
     : QDialog(parent), openLicence_(std::move(openLicence)) {
   setObjectName(QStringLiteral("QUORIX_FORM3"));
   setWindowTitle(tr("About Quorix"));
-  setWindowIcon(WindowIcon("about"));
+  setWindowIcon(SecondaryWindowIcon("about"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(kClient);

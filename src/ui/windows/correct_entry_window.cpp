@@ -108,3 +108,6 @@ void CorrectEntryWindow::Ok() {
 }
 
 }  // namespace quorix
+
+// Its meta-object with it, apart from the other windows' (which the main window does not link).
+#include "moc_correct_entry_window.cpp"

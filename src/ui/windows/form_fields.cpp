@@ -65,3 +65,6 @@ void ResultField::FollowButtonFace() {
 }
 
 }  // namespace quorix
+
+// Its meta-object with it, apart from the other windows' (which the main window does not link).
+#include "moc_form_fields.cpp"

@@ -69,7 +69,7 @@ HelpWindow::HelpWindow(int startTopic, QWidget* owner) : QWidget(nullptr, Qt::Wi
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("QUORIX_FORM8"));
   setWindowTitle(tr("Quorix Help"));
-  setWindowIcon(WindowIcon("help"));
+  setWindowIcon(SecondaryWindowIcon("help"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   resize(kClient);

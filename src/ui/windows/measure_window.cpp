@@ -106,7 +106,7 @@ MeasureWindow::MeasureWindow(MeasureKind kind, IniFile& ini, Tape& tape, QWidget
   const bool area = kind == MeasureKind::Area;
   setObjectName(area ? QStringLiteral("QUORIX_FORM6") : QStringLiteral("QUORIX_FORM5"));
   setWindowTitle(area ? tr("Area Calculator") : tr("Volume Calculator"));
-  setWindowIcon(WindowIcon(area ? "area" : "volume"));
+  setWindowIcon(SecondaryWindowIcon(area ? "area" : "volume"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFont(FontFromDescriptor(kFont));

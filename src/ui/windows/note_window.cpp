@@ -65,3 +65,6 @@ QLineEdit* NoteWindow::NoteField() const { return note_; }
 QString NoteWindow::Note() const { return note_->text().trimmed(); }
 
 }  // namespace quorix
+
+// Its meta-object with it, apart from the other windows' (which the main window does not link).
+#include "moc_note_window.cpp"

@@ -7,7 +7,6 @@
 static void RegisterWindowPictures() {
   static const bool registered = [] {
     Q_INIT_RESOURCE(windows_a);
-    Q_INIT_RESOURCE(windows_b);
     return true;
   }();
   (void)registered;
@@ -20,11 +19,6 @@ QIcon WindowIcon(const char* name) {
   QIcon icon;
   for (const int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/windows/%1_%2.png").arg(QLatin1String(name)).arg(size));
   return icon;
-}
-
-QPixmap HeaderPicture(const char* name) {
-  RegisterWindowPictures();
-  return QPixmap(QStringLiteral(":/windows/%1.png").arg(QLatin1String(name)));
 }
 
 QPixmap WithSystemGreys(const QPixmap& picture, const QPalette& palette) {

@@ -7,10 +7,14 @@
 
 namespace quorix {
 
-// A window icon at 16, 32 and 48 pixels: "loan", "options", "area", "volume", "about" or "help".
+// A window icon at 16, 32 and 48 pixels: "loan" or "options" (which the correction and note
+// windows of the main window show too).
 QIcon WindowIcon(const char* name);
 
-// A header picture as drawn: "about_header" or "help_header".
+// The pictures of the windows that come with the windows module only (secondary_pictures.cpp):
+// the icon "area", "volume", "about" or "help", and the header picture as drawn,
+// "about_header" or "help_header".
+QIcon SecondaryWindowIcon(const char* name);
 QPixmap HeaderPicture(const char* name);
 
 // The picture with its pure greys 128, 192 and 223 drawn in the palette's 3-D shadow, face
