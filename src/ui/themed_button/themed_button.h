@@ -67,9 +67,9 @@ class ThemedButton : public QAbstractButton {
 
   // The drawn faces are kept in `path` between runs: from LoadFaces on, a key whose face (its
   // caption, size, state, colours, font, pixel ratio and the program's version) is in the file
-  // is copied from it instead of drawn. A file that is not one, or damaged, is ignored. SaveFaces
-  // (once the window is on the screen) draws the faces that were missing and writes the file
-  // when any were; later faces are drawn as usual. Returns 0 or the error number.
+  // is copied from it instead of drawn, and any other is drawn as usual. A file that is not one,
+  // or damaged, is ignored. SaveFaces (once the window is on the screen) draws the faces the
+  // start missed and writes the file when it missed any. Returns 0 or the error number.
   static void LoadFaces(const std::string& path);
   static int SaveFaces();
 
