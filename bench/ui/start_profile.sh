@@ -2,7 +2,8 @@
 # Instructions from exec to the first frame of the main window, counted by callgrind, for Quorix
 # and for the bare Qt 6 window (bench-floor), each started with a fresh HOME and XDG folders in a
 # folder of its own, under one virtual X server. Quorix is counted at its first start (nothing
-# written yet) and at the start after it (its own files there). Counts repeat to a few hundred
+# written yet) and at a start after one that ran on past its first frame (its own files there:
+# the settings, the kept key faces). Counts repeat to a few hundred
 # thousand instructions from run to run.
 # Usage: bench/ui/start_profile.sh [build folder] [floor source folder]
 #   START_PROFILE_KEEP=folder keeps the callgrind files there (callgrind_annotate reads them).
@@ -43,10 +44,20 @@ cmake -S "$work" -B "$work/build" >/dev/null && cmake --build "$work/build" -j4 
 hook="$work/build/libstart_profile_hook.so"
 floor="$work/build/floor/qt6-floor"
 
-# Counts one start; the home folder is kept between the starts that name the same one.
-count() {  # name home program
-  local name=$1 home=$2 prog=$3
+# Counts one start; the home folder is kept between the starts that name the same one. With a
+# fourth argument, the start is not counted and runs on past its first frame instead, writing
+# what a start writes once its window is up.
+count() {  # name home program [settle]
+  local name=$1 home=$2 prog=$3 settle=${4:-}
   mkdir -p "$home/cwd"
+  if [ -n "$settle" ]; then
+    rm -rf "$home/.local/state"
+    (cd "$home/cwd" && env -i PATH="$PATH" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$home" \
+       XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" \
+       XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/run" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
+       LD_PRELOAD="$hook" START_PROFILE_SETTLE=1 "$prog" >/dev/null 2>&1)
+    return
+  fi
   (cd "$home/cwd" && env -i PATH="$PATH" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" HOME="$home" \
      XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" \
      XDG_STATE_HOME="$home/.local/state" XDG_RUNTIME_DIR="$home/run" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
@@ -77,6 +88,7 @@ rounds=${START_PROFILE_ROUNDS:-1}
 for round in $(seq 1 "$rounds"); do
   f=$(count floor "$work/floor-$round" "$floor")
   q1=$(count quorix-first "$work/quorix-$round" "$program")
+  count quorix-settle "$work/quorix-$round" "$program" settle
   q2=$(count quorix-next "$work/quorix-$round" "$program")
   awk -v f="$f" -v a="$q1" -v b="$q2" 'BEGIN {
     printf "instructions to the first frame: bare window %.1f M; Quorix first start %.1f M (x%.3f), next start %.1f M (x%.3f)\n",

@@ -1,7 +1,8 @@
 // Preloaded into a Qt program by start_profile.sh: ends the process as soon as the first frame
 // of its first window is out (the first expose handled), so callgrind counts the start alone.
 // With START_PROFILE_SHOT=file.png it first saves what the screen shows of that window, and with
-// START_PROFILE_DARK=1 as well the program runs on a dark palette.
+// START_PROFILE_DARK=1 as well the program runs on a dark palette. START_PROFILE_SETTLE=1 lets the
+// program run on as for a shot, and takes none.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -47,11 +48,12 @@ class FirstFrame : public QObject {
  private:
   static void Done(QWindow* window) {
     const char* shot = std::getenv("START_PROFILE_SHOT");
-    if (!shot || !*shot) _exit(0);
-    // Let everything the start queued run, then take the window as the screen shows it.
+    if ((!shot || !*shot) && !Set("START_PROFILE_SETTLE")) _exit(0);
+    // Let everything the start queued run (what it writes after its first frame too), then take
+    // the window as the screen shows it.
     QTimer::singleShot(1500, [window, shot] {
-      const QPixmap pixels = window->screen()->grabWindow(window->winId());
-      if (!pixels.toImage().save(QString::fromLocal8Bit(shot), "PNG")) std::fprintf(stderr, "cannot save %s\n", shot);
+      const QPixmap pixels = shot && *shot ? window->screen()->grabWindow(window->winId()) : QPixmap();
+      if (shot && *shot && !pixels.toImage().save(QString::fromLocal8Bit(shot), "PNG")) std::fprintf(stderr, "cannot save %s\n", shot);
       _exit(0);
     });
   }

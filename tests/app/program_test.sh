@@ -102,7 +102,8 @@ for case in "good.txt:none" "missing.txt:Load Tape" "a folder.txt:Load Tape"; do
 done
 
 # --- where Quorix.ini goes. settings_case NAME FOLDER EXPECTED: starts in FOLDER, waits for the
-# file, and checks that it is EXPECTED and the only file Quorix left anywhere in home or FOLDER.
+# file, and checks that it is EXPECTED and the only file Quorix left anywhere in home or FOLDER
+# (beside the keys' drawn faces in its cache folder).
 settings_case() {
   local name=$1 folder=$2 expected=$3
   touch "$top/mark"
@@ -111,7 +112,8 @@ settings_case() {
   stop
   if [ -s "$expected" ] && grep -q '^TaxRate=' "$expected"; then pass "$name: $expected"; else fail "$name: no $expected"; fi
   local left
-  left=$( (find "$HOME" "$folder" -newer "$top/mark" ! -type d ! -path "$expected" ! -name good.txt 2>/dev/null ||
+  left=$( (find "$HOME" "$folder" -newer "$top/mark" ! -type d ! -path "$expected" ! -name good.txt \
+    ! -path "${XDG_CACHE_HOME:-$HOME/.cache}/Quorix/Key faces" 2>/dev/null ||
     true) | sort -u)
   [ -z "$left" ] && pass "$name: nothing else left" || fail "$name: also left $(echo $left)"
 }

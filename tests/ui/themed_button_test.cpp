@@ -4,7 +4,13 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "ui/themed_button/themed_button.h"
 #include "ui_test_support.h"
@@ -26,6 +32,18 @@ int CountColour(const QImage& image, const QColor& colour) {
     }
   }
   return count;
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void Put(const std::string& path, const std::string& bytes) {
+  ::unlink(path.c_str());
+  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace
@@ -170,6 +188,7 @@ class ThemedButtonTest : public QObject {
     QVERIFY(CountColour(minus->grab().toImage(), QColor(0, 255, 0)) > 3);
   }
 
+  void keptFacesEqualLiveOnesAndBadFilesAreRewritten();
   void classicLookUnderTheWindowsStyle() {
     QStyle* previous = QApplication::style();
     const QString previousName = previous->name();
@@ -191,6 +210,77 @@ class ThemedButtonTest : public QObject {
     test::SaveScreenshot(*parent_, QStringLiteral("themed_button_classic"));
   }
 };
+
+// The faces kept between runs: a kept face is the very pixels drawn live; a file that is not a
+// whole one of this program, or one reached through a link, is ignored and written anew; a face
+// drawn otherwise (another palette) is drawn live.
+void ThemedButtonTest::keptFacesEqualLiveOnesAndBadFilesAreRewritten() {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/Quorix", path = folder + "/Key faces";
+  ThemedButton* button = Make("7", CommandId::Key7);
+  const auto shot = [&] { return parent_->grab(button->geometry()).toImage(); };
+  const auto inode = [](const std::string& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  ThemedButton::LoadFaces(path);
+  const QImage live = shot();
+  QCOMPARE(ThemedButton::SaveFaces(), 0);
+  struct stat st {};
+  QCOMPARE(::lstat(path.c_str(), &st), 0);
+  QCOMPARE(st.st_mode & 07777, 0600u);
+  QCOMPARE(::lstat(folder.c_str(), &st), 0);
+  QCOMPARE(st.st_mode & 07777, 0700u);
+  const std::string good = Bytes(path);
+  const auto kept = inode(path);
+
+  // Read back: drawn from the file (which is not written again), pixel for pixel the live face.
+  ThemedButton::LoadFaces(path);
+  QCOMPARE(shot(), live);
+  QCOMPARE(ThemedButton::SaveFaces(), 0);
+  QCOMPARE(inode(path), kept);
+
+  std::string flipped = good, foreignVersion = good;
+  flipped[flipped.size() / 2] ^= 0x20;
+  foreignVersion[8] ^= 1;
+  const std::string bad[] = {good.substr(0, good.size() - 7), good.substr(0, 20), flipped, foreignVersion,
+                             good + "x", "[Main Settings]\n", ""};
+  for (const std::string& bytes : bad) {
+    Put(path, bytes);
+    ThemedButton::LoadFaces(path);
+    QCOMPARE(shot(), live);
+    QCOMPARE(ThemedButton::SaveFaces(), 0);
+    QCOMPARE(Bytes(path), good);
+  }
+
+  // A link planted at the file's place is neither read nor written through.
+  const std::string elsewhere = dir.path().toStdString() + "/elsewhere";
+  Put(elsewhere, good);
+  ::unlink(path.c_str());
+  QCOMPARE(::symlink(elsewhere.c_str(), path.c_str()), 0);
+  ThemedButton::LoadFaces(path);
+  QCOMPARE(shot(), live);
+  QCOMPARE(ThemedButton::SaveFaces(), 0);
+  QCOMPARE(::lstat(path.c_str(), &st), 0);
+  QVERIFY(S_ISREG(st.st_mode));
+  QCOMPARE(Bytes(path), good);
+  QCOMPARE(Bytes(elsewhere), good);
+
+  // Another palette: drawn live (not the kept face) and kept anew.
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Button, QColor(200, 120, 40));
+  button->setPalette(palette);
+  ThemedButton::LoadFaces("");
+  const QImage otherLive = shot();
+  QVERIFY(otherLive != live);
+  ThemedButton::LoadFaces(path);
+  QCOMPARE(shot(), otherLive);
+  QCOMPARE(ThemedButton::SaveFaces(), 0);
+  QVERIFY(Bytes(path) != good);
+  ThemedButton::LoadFaces(path);
+  QCOMPARE(shot(), otherLive);
+  ThemedButton::LoadFaces("");
+}
 
 QTEST_MAIN(ThemedButtonTest)
 #include "themed_button_test.moc"

@@ -53,9 +53,10 @@ FilePieces Into(std::string& text) {
 
 int ReadFilePieces(const std::string& path, const FileReadRules& rules, const FilePieces& pieces) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return errno;
+  if ((rules.noLinks ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st)) != 0) return errno;
+  if (S_ISLNK(st.st_mode)) return ELOOP;
   if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (rules.noLinks ? O_NOFOLLOW : 0));
   if (fd < 0) return errno;
   int error = 0;
   // Once it is known to be a regular file, reads may block as reads of a disk do.

@@ -14,6 +14,7 @@ namespace quorix {
 struct FileReadRules {
   std::size_t mostBytes = 0;  // a larger file is not read (EFBIG)
   bool ownOnly = false;       // a file of another user is not read (EPERM)
+  bool noLinks = false;       // a symlink at the path is not followed (ELOOP)
 };
 
 // Takes the next bytes read, with the file's size as it was when opened; returns 0 to go on, or

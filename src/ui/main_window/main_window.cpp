@@ -377,6 +377,14 @@ void MainWindow::ShowAtStart(const QString& tapeFile) {
     place = place_->TakeFirstFree(kWindowPlaces);
     if (place < 0) place = kWindowPlaces;
   }
+  // The keys' drawn faces, kept from the last start ($XDG_CACHE_HOME, ignored unless absolute).
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  if (cache && *cache == '/') {
+    ThemedButton::LoadFaces(std::string(cache) + "/Quorix/Key faces");
+  } else if (home && *home == '/') {
+    ThemedButton::LoadFaces(std::string(home) + "/.cache/Quorix/Key faces");
+  }
   show();
   CascadeOnScreen(*this, place);
   // Started once the window has been drawn, after its first expose (which comes later, through
@@ -485,6 +493,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Posted, so that the window's own painting of this expose comes first. The icon comes
     // then too: nothing in the first frame needs it.
     QTimer::singleShot(0, this, [this, file = *startFile_] {
+      // Posted too, so that it runs even while the start asks something.
+      QTimer::singleShot(0, [] { ThemedButton::SaveFaces(); });
       ShowIcon();
       Start(file);
     });

@@ -4,9 +4,23 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "core/files/file_path.h"
+#include "core/files/file_reading.h"
+#include "core/files/file_replacement.h"
+#include "core/version.h"
+#include "ui/toolkit/cached_panel_style.h"
 #include "ui/toolkit/colours.h"
 #include "ui/toolkit/program_style.h"
 #include "ui/toolkit/text_codec.h"
@@ -52,7 +66,186 @@ void DrawEdge(QPainter& p, const QRect& r, const QPalette& pal, bool sunken, boo
   }
 }
 
+// The kept faces. The file: a header (magic, format, the hash of the program's and Qt's
+// versions, the count of faces, a checksum of the rest), then each face: its key, the measured
+// face colours, width and height, and its pixels (32-bit RGB, rows unpadded).
+struct Face {
+  QImage image;
+  QRgb lightest = 0, darkest = 0;
+  bool used = false;
+};
+struct Header {
+  char magic[4];
+  std::uint32_t format;
+  std::uint64_t versions;
+  std::uint32_t count, zero;
+  std::uint64_t checksum;
+};
+struct FaceHeader {
+  std::uint64_t key;
+  QRgb lightest, darkest;
+  std::uint16_t width, height;
+  std::uint32_t zero;
+};
+constexpr char kMagic[4] = {'Q', 'X', 'K', 'F'};
+constexpr std::uint32_t kFormat = 1, kMostFaces = 512, kMostSide = 1024;
+constexpr std::size_t kMostFileBytes = std::size_t{16} << 20;
+
+struct Faces {
+  std::string path, bytes;  // the file read (the images point into bytes)
+  std::unordered_map<std::uint64_t, Face> kept;
+  std::vector<std::pair<QPointer<ThemedButton>, std::uint64_t>> missing;
+  bool gathering = false;  // between LoadFaces and SaveFaces
+};
+Faces& KeptFaces() {
+  static Faces faces;
+  return faces;
+}
+
+std::uint64_t Hash(std::uint64_t h, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001b3ULL;
+  return h;
+}
+// Eight bytes at a time: the pixels are most of the file.
+std::uint64_t Checksum(std::string_view bytes) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, 8);
+    h = (h ^ word) * 0x100000001b3ULL;
+    h ^= h >> 29;
+  }
+  return Hash(h, bytes.data() + i, bytes.size() - i);
+}
+std::uint64_t Versions() {
+  static const std::uint64_t versions = [] {
+    const std::string text = std::string(QUORIX_VERSION_TEXT) + '/' + qVersion();
+    return Hash(0xcbf29ce484222325ULL, text.data(), text.size());
+  }();
+  return versions;
+}
+
+// The folder is the user's own and no link.
+bool OwnFolder(const std::string& folder) {
+  struct stat st {};
+  return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// The faces of a file's bytes, or none when anything in it is out of place.
+void ReadFaces(Faces& faces) {
+  const std::string_view bytes = faces.bytes;
+  Header header{};
+  if (bytes.size() < sizeof header) return;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  if (std::memcmp(header.magic, kMagic, 4) != 0 || header.format != kFormat || header.versions != Versions() ||
+      header.count > kMostFaces || header.checksum != Checksum(bytes.substr(sizeof header))) {
+    return;
+  }
+  std::unordered_map<std::uint64_t, Face> kept;
+  std::size_t at = sizeof header;
+  for (std::uint32_t i = 0; i < header.count; ++i) {
+    FaceHeader face{};
+    if (bytes.size() - at < sizeof face) return;
+    std::memcpy(&face, bytes.data() + at, sizeof face);
+    at += sizeof face;
+    const std::size_t size = std::size_t{face.width} * face.height * 4;
+    if (face.width == 0 || face.height == 0 || face.width > kMostSide || face.height > kMostSide ||
+        bytes.size() - at < size) {
+      return;
+    }
+    kept[face.key] = {QImage(reinterpret_cast<const uchar*>(bytes.data() + at), face.width, face.height,
+                             face.width * 4, QImage::Format_RGB32),
+                      face.lightest, face.darkest};
+    at += size;
+  }
+  if (at == bytes.size()) faces.kept = std::move(kept);
+}
+
 }  // namespace
+
+void ThemedButton::LoadFaces(const std::string& path) {
+  Faces& faces = KeptFaces();
+  faces = Faces{};
+  faces.path = path;
+  faces.gathering = true;
+  if (OwnFolder(FolderOf(path)) &&
+      ReadWholeFile(path, {kMostFileBytes, true, true}, faces.bytes) == 0) {
+    ReadFaces(faces);
+  }
+}
+
+int ThemedButton::SaveFaces() {
+  Faces& faces = KeptFaces();
+  if (!faces.gathering) return 0;
+  faces.gathering = false;
+  bool drawn = false;
+  for (const auto& [button, key] : faces.missing) {
+    if (!button || button->FaceKey() != key || faces.kept.count(key)) continue;
+    const qreal ratio = button->devicePixelRatioF();
+    QImage image(button->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(BackgroundBehind(*button).color());
+    {
+      QPainter painter(&image);
+      button->PaintFace(painter);
+    }
+    if (image.width() > int{kMostSide} || image.height() > int{kMostSide}) continue;
+    faces.kept[key] = {image, button->FaceColour().rgba(), button->DarkestFaceColour().rgba(), true};
+    drawn = true;
+  }
+  faces.missing.clear();
+  if (!drawn) return 0;
+  std::string body;
+  std::uint32_t count = 0;
+  for (const auto& [key, face] : faces.kept) {
+    if (!face.used || count == kMostFaces) continue;
+    const FaceHeader header{key, face.lightest, face.darkest, static_cast<std::uint16_t>(face.image.width()),
+                            static_cast<std::uint16_t>(face.image.height()), 0};
+    body.append(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int y = 0; y < face.image.height(); ++y) {
+      body.append(reinterpret_cast<const char*>(face.image.constScanLine(y)), std::size_t(face.image.width()) * 4);
+    }
+    ++count;
+  }
+  Header header{{}, kFormat, Versions(), count, 0, Checksum(body)};
+  std::memcpy(header.magic, kMagic, 4);
+  const std::string folder = FolderOf(faces.path);
+  if (const int error = MakePrivateFolders(folder); error != 0) return error;
+  if (!OwnFolder(folder)) return ELOOP;
+  FileReplacement file(faces.path, ".quorix-faces-", FileReplacement::Kind::ProgramsOwn);
+  file.Write(std::string_view(reinterpret_cast<const char*>(&header), sizeof header));
+  file.Write(body);
+  return file.Commit(FileReplacement::FolderSync::Skip);
+}
+
+std::uint64_t ThemedButton::FaceKey() const {
+  const qreal ratio = devicePixelRatioF();
+  const QBrush behind = BackgroundBehind(*this);
+  if (behind.style() != Qt::SolidPattern || ratio != std::floor(ratio)) return 0;
+  const QString texts = text() + QChar() + font().key() + QChar() + style()->name();
+  std::uint64_t h = Versions() ^ Checksum({reinterpret_cast<const char*>(texts.constData()),
+                                           static_cast<std::size_t>(texts.size()) * sizeof(QChar)});
+  // Whether the window is active counts where it changes the colours: a window manager may make
+  // it active between the first frame and the writing of the file.
+  const QPalette& pal = palette();
+  const bool active = isActiveWindow() && !pal.isEqual(QPalette::Active, QPalette::Inactive);
+  const std::uint32_t flags = (isEnabled() << 0) | (held_ << 1) | (hot_ << 2) | (hasFocus() << 3) |
+                              (latchMode_ << 4) | (latched_ << 5) | (themed_ << 6) | (underMouse() << 7) |
+                              (active << 8) | (static_cast<std::uint32_t>(layoutDirection()) << 9);
+  std::array<QRgb, int{QPalette::NColorGroups} * int{QPalette::NColorRoles} + 8> values{
+      flags, QRgb(width()), QRgb(height()), QRgb(ratio), groupColours_[0], groupColours_[1], groupColours_[2],
+      behind.color().rgba()};
+  std::size_t at = 8;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      values[at++] = pal.color(static_cast<QPalette::ColorGroup>(group), static_cast<QPalette::ColorRole>(role)).rgba();
+    }
+  }
+  h = (h ^ Checksum({reinterpret_cast<const char*>(values.data()), sizeof values})) * 0x100000001b3ULL;
+  return h | 1;  // never 0
+}
 
 CaptionGroup GroupOfCaption(std::string_view caption) {
   if (In(kGroup1, caption)) return CaptionGroup::Group1;
@@ -281,6 +474,25 @@ void ThemedButton::PaintClassic(QPainter& painter, QRect& captionRect) {
 
 void ThemedButton::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
+  Faces& faces = KeptFaces();
+  if (!faces.path.empty()) {
+    if (const std::uint64_t key = FaceKey(); key != 0) {
+      if (const auto found = faces.kept.find(key); found != faces.kept.end()) {
+        Face& face = found->second;
+        face.used = true;
+        face_ = QColor::fromRgba(face.lightest);
+        darkestFace_ = QColor::fromRgba(face.darkest);
+        face.image.setDevicePixelRatio(devicePixelRatioF());
+        painter.drawImage(QPoint(0, 0), face.image);
+        return;
+      }
+      if (faces.gathering) faces.missing.emplace_back(this, key);
+    }
+  }
+  PaintFace(painter);
+}
+
+void ThemedButton::PaintFace(QPainter& painter) {
   QRect captionRect;
   if (themed_) {
     PaintThemed(painter, captionRect);

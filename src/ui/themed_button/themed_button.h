@@ -65,6 +65,14 @@ class ThemedButton : public QAbstractButton {
 
   QSize sizeHint() const override { return size(); }
 
+  // The drawn faces are kept in `path` between runs: from LoadFaces on, a key whose face (its
+  // caption, size, state, colours, font, pixel ratio and the program's version) is in the file
+  // is copied from it instead of drawn, and any other is drawn as usual. A file that is not one,
+  // or damaged, is ignored. SaveFaces (once the window is on the screen) draws the faces the
+  // start missed and writes the file when it missed any. Returns 0 or the error number.
+  static void LoadFaces(const std::string& path);
+  static int SaveFaces();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -86,6 +94,9 @@ class ThemedButton : public QAbstractButton {
   void PaintThemed(QPainter& painter, QRect& captionRect);
   void PaintClassic(QPainter& painter, QRect& captionRect);
   void MeasureFace(const QStyleOptionButton& option, const QRect& captionRect);
+  void PaintFace(QPainter& painter);
+  // What the face drawn now depends on, hashed; 0 when it is not to be kept.
+  std::uint64_t FaceKey() const;
 
   CommandId id_;
   std::string caption_;

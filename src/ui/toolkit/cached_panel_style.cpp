@@ -8,18 +8,13 @@
 #include "ui/toolkit/program_style.h"
 
 namespace quorix {
-namespace {
 
-// The brush the window paints where the widget leaves its own pixels untouched: the nearest
-// parent that fills its background, or the window.
 QBrush BackgroundBehind(const QWidget& widget) {
   const QWidget* under = widget.parentWidget();
   while (under && !under->isWindow() && !under->autoFillBackground()) under = under->parentWidget();
   if (!under) return {};
   return under->palette().brush(under->backgroundRole());
 }
-
-}  // namespace
 
 CachedPanelStyle::CachedPanelStyle() : QProxyStyle(DrawingStyle(QApplication::style())->name()) {}
 

@@ -11,6 +11,10 @@
 
 namespace quorix {
 
+// The brush the window paints where the widget leaves its own pixels untouched: the nearest
+// parent that fills its background, or the window.
+QBrush BackgroundBehind(const QWidget& widget);
+
 class CachedPanelStyle : public QProxyStyle {
  public:
   // A new instance of the style that draws the application (by its name: QProxyStyle owns what
