@@ -36,6 +36,31 @@ ino_t Inode(const std::string& path) {
   return st.st_ino;
 }
 
+// A process that takes the write lock of `path` and stops while it holds it; its id, or -1 when
+// it could not take the lock. The caller kills it.
+pid_t StoppedLockHolder(const std::string& path) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
+  const pid_t holder = ::fork();
+  if (holder == 0) {
+    IniWriteLock lock(path, std::chrono::milliseconds(0));
+    const char held = lock.Held() ? 'y' : 'n';
+    if (::write(ready[1], &held, 1) != 1) ::_exit(1);
+    ::raise(SIGSTOP);
+    ::_exit(0);
+  }
+  char held = 0;
+  const bool told = holder > 0 && ::read(ready[0], &held, 1) == 1;
+  ::close(ready[0]);
+  ::close(ready[1]);
+  if (told && held == 'y') return holder;
+  if (holder > 0) {
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+  }
+  return -1;
+}
+
 // Sets XDG_RUNTIME_DIR for as long as it lives (unset for nullopt), then puts it back.
 class RuntimeFolder {
  public:
@@ -184,22 +209,8 @@ TEST(SettingsFileSafety, LockWaitsBoundedAndLeavesNoFile) {
     std::filesystem::remove(dir / "Quorix.ini.lock");
 
     // A writer stopped while it holds the lock.
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-      IniWriteLock lock(path, std::chrono::milliseconds(0));
-      const char held = lock.Held() ? 'y' : 'n';
-      if (::write(ready[1], &held, 1) != 1) ::_exit(1);
-      ::raise(SIGSTOP);
-      ::_exit(0);
-    }
-    char held = 0;
-    ASSERT_EQ(::read(ready[0], &held, 1), 1);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    ASSERT_EQ(held, 'y') << how;
+    const pid_t holder = StoppedLockHolder(path);
+    ASSERT_GT(holder, 0) << how;
     const auto start = Clock::now();
     EXPECT_FALSE(ini.WriteValue(kMainSection, "TaxRate", "2")) << how;
     const auto firstWait = Clock::now() - start;
@@ -230,22 +241,8 @@ TEST(SettingsFileSafety, GivenUpWritesLeaveNoThreadBehind) {
   TempFolder dir("quorix-settings-safety");
   const std::string path = dir / "Quorix.ini";
   PutFile(path, kSmallFile);
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t holder = ::fork();
-  ASSERT_GE(holder, 0);
-  if (holder == 0) {
-    IniWriteLock lock(path, std::chrono::milliseconds(0));
-    const char held = lock.Held() ? 'y' : 'n';
-    if (::write(ready[1], &held, 1) != 1) ::_exit(1);
-    ::raise(SIGSTOP);
-    ::_exit(0);
-  }
-  char held = 0;
-  ASSERT_EQ(::read(ready[0], &held, 1), 1);
-  ::close(ready[0]);
-  ::close(ready[1]);
-  ASSERT_EQ(held, 'y');
+  const pid_t holder = StoppedLockHolder(path);
+  ASSERT_GT(holder, 0);
   const auto before = threads();
   for (int write = 0; write < 20; ++write) {
     IniWriteLock lock(path, std::chrono::milliseconds(5));

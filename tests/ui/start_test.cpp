@@ -62,60 +62,30 @@ class StartTest : public QObject {
     QVERIFY(window.Key(CommandId::KeyDivide)->Themed());  // the look follows the style it wraps
   }
 
-  // Qt's print support comes with the printing module, loaded when the tape is first printed.
-  void printSupportIsLoadedOnlyToPrint() {
-    if (qEnvironmentVariableIsEmpty("QUORIX_PRINT_MODULE")) QSKIP("QUORIX_PRINT_MODULE does not name the module");
+  // What a module brings is loaded when it is first used: Qt's print support with the printing
+  // module, the secondary windows with the windows module (a modal one over the main window,
+  // then a help window from the same module).
+  void moduleIsLoadedOnlyWhenUsed_data() { ModuleRows(); }
+  void moduleIsLoadedOnlyWhenUsed() {
+    QFETCH(QByteArray, variable);
+    QFETCH(int, command);
+    QFETCH(QString, dialog);
+    QFETCH(QByteArray, mapped);
+    if (qEnvironmentVariableIsEmpty(variable.constData())) QSKIP("the module's variable does not name it");
     StartedWindow started;
     started.window.ShowAtStart();
     QVERIFY(QTest::qWaitForWindowExposed(&started.window));
-    QCOMPARE(Mapped("libQt6PrintSupport"), QByteArray());
+    QCOMPARE(Mapped(mapped.constData()), QByteArray());
     QString dialogName;
-    auto done = AnswerNextModal([&](QWidget* dialog) {
-      dialogName = dialog->objectName();
-      qobject_cast<QDialog*>(dialog)->reject();
+    auto done = AnswerNextModal([&](QWidget* shown) {
+      dialogName = shown->objectName();
+      qobject_cast<QDialog*>(shown)->reject();
     });
-    started.window.MenuAction(CommandId::MenuPrintTape)->trigger();
+    started.window.MenuAction(static_cast<CommandId>(command))->trigger();
     QVERIFY(*done);
-    QCOMPARE(dialogName, QStringLiteral("PrintTapeDialog"));
-    QVERIFY(!Mapped("libQt6PrintSupport").isEmpty());
-  }
-
-  // Without the module the user is told so, and the calculator goes on.
-  void aMissingPrintModuleIsSaid() {
-    qputenv("QUORIX_PRINT_MODULE", QDir::temp().filePath(QStringLiteral("no-such-folder/quorix-print.so")).toLocal8Bit());
-    StartedWindow started;
-    started.window.ShowAtStart();
-    QVERIFY(QTest::qWaitForWindowExposed(&started.window));
-    QString text, name;
-    auto done = AnswerNextModal([&](QWidget* dialog) {
-      name = dialog->objectName();
-      if (auto* box = qobject_cast<QMessageBox*>(dialog)) text = box->text();
-      qobject_cast<QDialog*>(dialog)->accept();
-    });
-    started.window.MenuAction(CommandId::MenuPrintTape)->trigger();
-    QVERIFY(*done);
-    QCOMPARE(name, QStringLiteral("PrintModuleMissing"));
-    QVERIFY2(text.contains(QLatin1String("no-such-folder/quorix-print.so")), qPrintable(text));
-    QCOMPARE(Mapped("libQt6PrintSupport"), QByteArray());
-  }
-
-  // The secondary windows come with the windows module, loaded when the first of them opens:
-  // a modal one over the main window, then a help window from the same module.
-  void windowsModuleIsLoadedOnlyWhenAWindowOpens() {
-    if (qEnvironmentVariableIsEmpty("QUORIX_WINDOWS_MODULE")) QSKIP("QUORIX_WINDOWS_MODULE does not name the module");
-    StartedWindow started;
-    started.window.ShowAtStart();
-    QVERIFY(QTest::qWaitForWindowExposed(&started.window));
-    QCOMPARE(Mapped("quorix-windows"), QByteArray());
-    QString dialogName;
-    auto done = AnswerNextModal([&](QWidget* dialog) {
-      dialogName = dialog->objectName();
-      qobject_cast<QDialog*>(dialog)->reject();
-    });
-    started.window.MenuAction(CommandId::MenuOptions)->trigger();
-    QVERIFY(*done);
-    QCOMPARE(dialogName, QStringLiteral("QUORIX_FORM2"));
-    QVERIFY(!Mapped("quorix-windows").isEmpty());
+    QCOMPARE(dialogName, dialog);
+    QVERIFY(!Mapped(mapped.constData()).isEmpty());
+    if (variable != "QUORIX_WINDOWS_MODULE") return;
     started.window.MenuAction(CommandId::MenuKeyboardEquivalents)->trigger();
     QWidget* help = nullptr;
     QVERIFY(QTest::qWaitFor([&] {
@@ -126,10 +96,16 @@ class StartTest : public QObject {
     }, 5000));
   }
 
-  // Without it the user is told so, and the calculator goes on.
-  void aMissingWindowsModuleIsSaid() {
-    qputenv("QUORIX_WINDOWS_MODULE",
-            QDir::temp().filePath(QStringLiteral("no-such-folder/quorix-windows.so")).toLocal8Bit());
+  // Without the module the user is told so, and the calculator goes on.
+  void aMissingModuleIsSaid_data() { ModuleRows(); }
+  void aMissingModuleIsSaid() {
+    QFETCH(QByteArray, variable);
+    QFETCH(int, command);
+    QFETCH(QByteArray, mapped);
+    QFETCH(QString, file);
+    QFETCH(QString, missing);
+    const QString path = QDir::temp().filePath(QStringLiteral("no-such-folder/") + file);
+    qputenv(variable.constData(), path.toLocal8Bit());
     StartedWindow started;
     started.window.ShowAtStart();
     QVERIFY(QTest::qWaitForWindowExposed(&started.window));
@@ -139,11 +115,27 @@ class StartTest : public QObject {
       if (auto* box = qobject_cast<QMessageBox*>(dialog)) text = box->text();
       qobject_cast<QDialog*>(dialog)->accept();
     });
-    started.window.MenuAction(CommandId::MenuOptions)->trigger();
+    started.window.MenuAction(static_cast<CommandId>(command))->trigger();
     QVERIFY(*done);
-    QCOMPARE(name, QStringLiteral("WindowsModuleMissing"));
-    QVERIFY2(text.contains(QLatin1String("no-such-folder/quorix-windows.so")), qPrintable(text));
-    QCOMPARE(Mapped("quorix-windows"), QByteArray());
+    QCOMPARE(name, missing);
+    QVERIFY2(text.contains(QStringLiteral("no-such-folder/") + file), qPrintable(text));
+    QCOMPARE(Mapped(mapped.constData()), QByteArray());
+  }
+
+ private:
+  static void ModuleRows() {
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QByteArray>("mapped");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("printing") << QByteArray("QUORIX_PRINT_MODULE") << static_cast<int>(CommandId::MenuPrintTape)
+                              << QStringLiteral("PrintTapeDialog") << QByteArray("libQt6PrintSupport")
+                              << QStringLiteral("quorix-print.so") << QStringLiteral("PrintModuleMissing");
+    QTest::newRow("windows") << QByteArray("QUORIX_WINDOWS_MODULE") << static_cast<int>(CommandId::MenuOptions)
+                             << QStringLiteral("QUORIX_FORM2") << QByteArray("quorix-windows")
+                             << QStringLiteral("quorix-windows.so") << QStringLiteral("WindowsModuleMissing");
   }
 };
 
