@@ -8,6 +8,7 @@
 
 #include "core/engine/calculator.h"
 #include "core/engine/corrections.h"
+#include "typed_invoices.h"
 
 namespace {
 
@@ -18,24 +19,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kLines = 1000000;
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// Invoices of five digits and two decimals, 46 to a column: 46 operator lines, a rule, the
-// total and an empty line make 49 lines a column.
-void TypeInvoices(Calculator& calc, std::size_t lines) {
-  int invoice = 0;
-  while (calc.GetTape().Count() < lines) {
-    for (int k = 0; k < 46; ++k, ++invoice) {
-      const int digits[] = {1 + invoice % 9, invoice % 7, 3, invoice % 10, 5};
-      for (int i = 0; i < 5; ++i) {
-        if (i == 3) calc.PressPoint();
-        calc.PressDigit(digits[i]);
-      }
-      calc.PressAdd();
-    }
-    calc.PressEquals();
-  }
-}
+using quorix::bench::Milliseconds;
+using quorix::bench::TypeInvoices;
 
 // A line among the last 100 that shows an entry.
 std::optional<std::size_t> EntryNearTheEnd(Corrections& corrections, const Tape& tape) {

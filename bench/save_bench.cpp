@@ -17,6 +17,7 @@
 #include "core/engine/qtape_file.h"
 #include "core/number/number_text.h"
 #include "core/tape/tape_file.h"
+#include "typed_invoices.h"
 
 extern char** environ;
 
@@ -120,21 +121,7 @@ void BM_TapeTextOfMillionLines(benchmark::State& state) {
 }
 BENCHMARK(BM_TapeTextOfMillionLines)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Invoices of five digits and two decimals, 46 to a column, typed through the engine.
-void TypeInvoices(Calculator& calc, std::size_t lines) {
-  int invoice = 0;
-  while (calc.GetTape().Count() < lines) {
-    for (int k = 0; k < 46; ++k, ++invoice) {
-      const int digits[] = {1 + invoice % 9, invoice % 7, 3, invoice % 10, 5};
-      for (int i = 0; i < 5; ++i) {
-        if (i == 3) calc.PressPoint();
-        calc.PressDigit(digits[i]);
-      }
-      calc.PressAdd();
-    }
-    calc.PressEquals();
-  }
-}
+using quorix::bench::TypeInvoices;
 
 void BM_QuorixTapeOf100000Lines(benchmark::State& state) {
   Tape typedTape;
