@@ -104,7 +104,8 @@ class PrintoutTest : public QObject {
     };
     // The tape's words follow the heading's "Tape Report (...)" line.
     qsizetype at = 0;
-    while (at < words.size() && !words[at].text.startsWith(QLatin1String("12"))) ++at;
+    // (the word itself: the heading's time, "12:03:09)" between noon and one, starts with it too).
+    while (at < words.size() && words[at].text != QLatin1String("12")) ++at;
     QVERIFY2(at + qsizetype(std::size(expected)) <= words.size(), "the tape's words are not in the PDF");
     for (const auto& [text, red] : expected) {
       const Word& word = words[at++];
