@@ -185,7 +185,7 @@ class TapeDocumentTest : public MainWindowFixture {
       QVERIFY(field);
       shownLine = modal->findChild<QLineEdit*>(QStringLiteral("TapeLine"))->text();
       most = field->maxLength();
-      QVERIFY(field->hasFocus());
+      QTRY_VERIFY(field->hasFocus());  // the dialog's window is made active by the window system, later
       QTest::keyClicks(field, QStringLiteral("Rent"));
       SaveScreenshot(*modal, QStringLiteral("note_dialog"));
       QApplication::setPalette(DarkPalette(QColor(53, 53, 53), QColor(42, 42, 42)));

@@ -99,9 +99,16 @@ inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> actio
       action(modal);
       *done = true;
       --ModalAnswersWaiting();
-      if (answered && answered->isVisible() && qobject_cast<QMessageBox*>(answered.data())) {
-        qWarning("the answer left the message box \"%s\" open", qPrintable(answered->objectName()));
-        answered->close();
+      // A failed check inside the answer returns early; a window left open would hold the test
+      // in its event loop until the time limit, so it is closed and the failure is seen at once.
+      const bool failed = QTest::currentTestFailed();
+      if (answered && answered->isVisible() && (failed || qobject_cast<QMessageBox*>(answered.data()))) {
+        if (!failed) qWarning("the answer left the message box \"%s\" open", qPrintable(answered->objectName()));
+        if (auto* dialog = qobject_cast<QDialog*>(answered.data())) {
+          dialog->reject();
+        } else {
+          answered->close();
+        }
       }
     } else if (clock->elapsed() > 10000 || CurrentTest() != test) {
       timer->stop();
