@@ -123,6 +123,10 @@ class Child {
         const rlimit limit{*options.fileSizeLimit, RLIM_INFINITY};
         ::setrlimit(RLIMIT_FSIZE, &limit);
       }
+      // Opened before the user is changed: the ordinary user may not reach the build folder (a
+      // clone inside a folder only its owner can open), and runs the driver from this handle.
+      const int program = ::open(Driver(), O_RDONLY | O_CLOEXEC);
+      if (program < 0) ::_exit(123);
       if (options.asOrdinaryUser && ::geteuid() == 0) {
         const gid_t gid = test::OrdinaryGid();
         const uid_t uid = test::OrdinaryUid();
@@ -130,7 +134,9 @@ class Child {
           ::_exit(121);
         }
       }
-      ::execl(Driver(), Driver(), "--answer", options.answer.c_str(), static_cast<char*>(nullptr));
+      char* const argv[] = {const_cast<char*>(Driver()), const_cast<char*>("--answer"),
+                            const_cast<char*>(options.answer.c_str()), nullptr};
+      ::fexecve(program, argv, environ);
       ::_exit(122);
     }
     ::close(in[0]);
@@ -532,6 +538,7 @@ TEST(JournalProgram, DamagedCutAndForeignJournals) {
 
 TEST(JournalProgram, AFullDiskOrAReadOnlyFolderIsSaidOnceAndTheCalculatorWorks) {
   test::TempFolder top("quorix-journal-full");
+  ::chmod(top.Path().c_str(), 0711);  // the ordinary user passes through to a folder of its own
   struct Case {
     const char* what;
     ChildOptions options;
