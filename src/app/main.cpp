@@ -12,6 +12,7 @@
 #include "core/version.h"
 #include "ui/main_window/end_signals.h"
 #include "ui/main_window/main_window.h"
+#include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/program_style.h"
 #include "ui/toolkit/translations.h"
 
@@ -71,7 +72,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // Fontconfig reads its configuration and the font list while the application connects to the
+  // display.
+  quorix::MainWindow::PrepareStart();
   QApplication app(argc, argv);
+  quorix::InstallApplicationFonts();
   // The application id names the window class (WM_CLASS), the desktop entry and the icon.
   QApplication::setApplicationName(QStringLiteral(QUORIX_APP_ID));
   QApplication::setApplicationVersion(QStringLiteral(QUORIX_VERSION_TEXT));

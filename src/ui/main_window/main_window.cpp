@@ -185,6 +185,8 @@ MainWindow::~MainWindow() {
   session_.calculator.SetQuestion(nullptr);
 }
 
+void MainWindow::PrepareStart() { PrepareFonts({kFontTape, kFontStatus}); }
+
 void MainWindow::BuildControls() {
   statusBar_ = new StatusBar(this);
   statusBar_->setFont(FontFromDescriptor(kFontStatus));

@@ -49,6 +49,9 @@ class MainWindow : public QMainWindow, public CommandSink {
   // Builds the controls and the menu, starts the clock, loads "Main Settings" and selects
   // the stored number system.
   explicit MainWindow(CalculatorSession& session, QWidget* parent = nullptr);
+  // Before the application is made: what the window's first frame needs that can be readied
+  // meanwhile (the fonts).
+  static void PrepareStart();
   ~MainWindow() override;
 
   // The one road of every command: runs it, shows the result, gives the focus back to the

@@ -1,5 +1,6 @@
 #include "ui/toolkit/font_cache.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -8,11 +9,16 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "core/number/number_text.h"
 
 #if QUORIX_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 #endif
 
 namespace quorix {
@@ -35,6 +41,50 @@ QFont::StyleHint HintFor(const QString& face) {
   return QFont::SansSerif;
 }
 
+#if QUORIX_HAVE_FONTCONFIG
+// The family fontconfig matches a face with under the user's and the system's rules, or an
+// empty text.
+std::string MatchedFamily(const std::string& face) {
+  std::string family;
+  if (FcPattern* pattern = FcPatternCreate()) {
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+      FcChar8* matched = nullptr;
+      if (FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch && matched) {
+        family = reinterpret_cast<const char*>(matched);
+      }
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+  }
+  return family;
+}
+#endif
+
+// What PrepareFonts finds on its own thread while the application connects to the display: the
+// main thread reads it only once the thread has been joined.
+struct Preparation {
+  std::thread thread;
+  bool started = false;
+  std::set<std::string> added;                  // Wine font files put in fontconfig's own list
+  std::set<std::string> addedFamilies;          // and the families they hold
+  std::map<std::string, std::string> standIns;  // a face -> the family fontconfig matches it with
+  ~Preparation() {
+    if (thread.joinable()) thread.join();
+  }
+};
+Preparation& Prepared() {
+  static Preparation preparation;
+  return preparation;
+}
+void JoinPreparation() {
+  Preparation& prepared = Prepared();
+  if (prepared.thread.joinable()) prepared.thread.join();
+}
+
 // The family to ask Qt for. A face that is installed (or loaded by the program) is itself.
 // For a missing one, the family fontconfig matches it with under the user's and the system's
 // rules (Arial to Liberation Sans, Courier New to Liberation Mono by the metric aliases): Qt
@@ -51,24 +101,12 @@ QString InstalledFamily(const QString& face) {
   static std::map<QString, QString> resolved;
   const auto found = resolved.find(face);
   if (found != resolved.end()) return found->second;
-  QString family = face;
-  if (FcPattern* pattern = FcPatternCreate()) {
-    const QByteArray name = face.toUtf8();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-      FcChar8* matched = nullptr;
-      if (FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch && matched) {
-        const QString candidate = QString::fromUtf8(reinterpret_cast<const char*>(matched));
-        if (Installed(candidate)) family = candidate;
-      }
-      FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-  }
-  return resolved.emplace(face, family).first->second;
+  JoinPreparation();
+  const std::string name = face.toStdString();
+  const auto standIn = Prepared().standIns.find(name);
+  const QString candidate =
+      QString::fromStdString(standIn != Prepared().standIns.end() ? standIn->second : MatchedFamily(name));
+  return resolved.emplace(face, !candidate.isEmpty() && Installed(candidate) ? candidate : face).first->second;
 #else
   return face;
 #endif
@@ -76,10 +114,49 @@ QString InstalledFamily(const QString& face) {
 
 }  // namespace
 
+void PrepareFonts(const std::vector<std::string_view>& descriptors) {
+#if QUORIX_HAVE_FONTCONFIG
+  Preparation& prepared = Prepared();
+  // Only before the application exists: Qt's font list, once read, would not show fonts added
+  // to fontconfig's afterwards.
+  if (prepared.started || QCoreApplication::instance() != nullptr) return;
+  prepared.started = true;
+  std::vector<std::string> faces;
+  for (const std::string_view descriptor : descriptors) {
+    const std::string_view face = descriptor.substr(0, descriptor.find(','));
+    if (!face.empty()) faces.emplace_back(face);
+  }
+  prepared.thread = std::thread([&prepared, faces = std::move(faces)] {
+    if (!FcInit()) return;
+    for (const char* path : kWineFonts) {
+      if (::access(path, R_OK) == 0 && FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path))) {
+        prepared.added.insert(path);
+      }
+    }
+    if (const FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetApplication)) {
+      for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family) {
+          prepared.addedFamilies.insert(reinterpret_cast<const char*>(family));
+        }
+      }
+    }
+    for (const std::string& face : faces) prepared.standIns.emplace(face, MatchedFamily(face));
+  });
+#else
+  (void)descriptors;
+#endif
+}
+
 void InstallApplicationFonts() {
   static const bool installed = [] {
+    JoinPreparation();
+    const Preparation& prepared = Prepared();
+    // The prepared faces are in Qt's list unless it was read before they were added.
+    bool seen = true;
+    for (const std::string& family : prepared.addedFamilies) seen = seen && Installed(QString::fromStdString(family));
     for (const char* path : kWineFonts) {
-      if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
+      if ((!seen || !prepared.added.count(path)) && QFile::exists(path)) QFontDatabase::addApplicationFont(path);
     }
     return true;
   }();

@@ -5,11 +5,19 @@
 #include <QFont>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorix {
 
+// Called before the application is made: reads fontconfig's configuration and font list, adds
+// the Wine faces to it and finds the stand-ins of the descriptors' faces that are missing, on a
+// thread of its own while the application connects to the display. Nothing when fontconfig is
+// not used or the application exists already.
+void PrepareFonts(const std::vector<std::string_view>& descriptors);
+
 // Makes the faces the program asks for available: Tahoma from the Wine font folder (which
-// fontconfig does not scan). Safe to call more than once.
+// fontconfig does not scan). Waits for PrepareFonts, and adds what it did not. Safe to call
+// more than once.
 void InstallApplicationFonts();
 
 // The font of a descriptor. A negative height is the character height in pixels, a positive
