@@ -90,9 +90,15 @@ inline std::shared_ptr<bool> AnswerNextModal(std::function<void(QWidget*)> actio
   clock->start();
   ++ModalAnswersWaiting();
   const QByteArray test = CurrentTest();
+  auto seen = std::make_shared<QElapsedTimer>();
   QObject::connect(timer, &QTimer::timeout, timer, [=] {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != except && modal->isVisible()) {
+      // The window system makes it the active window (and gives its focus) a little later; on
+      // a loaded machine later than the first look. Two seconds at most, for a window that
+      // never becomes active.
+      if (!seen->isValid()) seen->start();
+      if (!modal->isActiveWindow() && seen->elapsed() < 2000) return;
       timer->stop();
       timer->deleteLater();
       QPointer<QWidget> answered = modal;
