@@ -19,6 +19,8 @@ namespace quorix {
 namespace {
 
 constexpr std::size_t kChunk = 65536;
+// A large file is handed to the disk in pieces of this size while it is written.
+constexpr off_t kWriteBehind = off_t{4} << 20;
 // New files: readable by others as the umask allows, writable by the owner only; the
 // program's own files are the user's alone.
 constexpr mode_t kNewFileMode = 0644;
@@ -216,7 +218,17 @@ void FileReplacement::Write(std::string_view data) {
 }
 
 void FileReplacement::Flush() {
-  if (error_ == 0) WriteAll(fd_, buffer_, -1, error_);
+  if (error_ == 0 && WriteAll(fd_, buffer_, -1, error_)) {
+    written_ += static_cast<off_t>(buffer_.size());
+#ifdef __linux__
+    // A large file starts going to the disk while the rest is still being made, so the flush at
+    // the end has little left to wait for. Only a hint: that flush reports any failure.
+    if (written_ - handedToDisk_ >= kWriteBehind) {
+      ::sync_file_range(fd_, handedToDisk_, written_ - handedToDisk_, SYNC_FILE_RANGE_WRITE);
+      handedToDisk_ = written_;
+    }
+#endif
+  }
   buffer_.clear();
 }
 

@@ -73,6 +73,8 @@ class FileReplacement {
   std::string prefix_;
   std::string temp_;    // a named temporary file in folder_, if any
   std::string buffer_;
+  off_t written_ = 0;       // bytes written to the new file
+  off_t handedToDisk_ = 0;  // of which the disk was asked to take (a large file's write-behind)
   int dirFd_ = -1;
   int fd_ = -1;
   int error_ = 0;
