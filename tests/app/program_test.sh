@@ -174,5 +174,27 @@ keys=$(grep -c '=' "$top/both/Quorix.ini" || true)
 dupes=$(cut -d= -f1 "$top/both/Quorix.ini" | sort | uniq -d)
 [ "$keys" = 8 ] && [ -z "$dupes" ] && pass "two copies at once: 8 keys, none twice" || fail "two copies at once: $keys keys, twice: $dupes"
 
+# --- the keys' drawn faces: kept by a start, used by the next, drawn again once the fonts
+# change (here: the user's own fontconfig file appears)
+new_home
+mkdir -p "$top/work"
+faces="$HOME/.cache/Quorix/Key faces"
+start "$top/work"
+wait_for test -s "$faces" || true
+stop
+kept=$(stat -c %i "$faces" 2>/dev/null || echo none)
+start "$top/work"
+sleep 1
+stop
+[ "$kept" != none ] && [ "$(stat -c %i "$faces")" = "$kept" ] && pass "key faces kept and used as they are" ||
+  fail "key faces not kept, or written again with nothing changed"
+mkdir -p "$HOME/.config/fontconfig"
+printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n<fontconfig/>\n' \
+  >"$HOME/.config/fontconfig/fonts.conf"
+start "$top/work"
+wait_for test "$(stat -c %i "$faces")" != "$kept" && pass "key faces drawn again after a font change" ||
+  fail "key faces kept across a font change"
+stop
+
 [ "$failures" = 0 ] || { echo "$failures failed"; exit 1; }
 echo "all passed"

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "core/version.h"
 #include "ui/toolkit/cached_panel_style.h"
 #include "ui/toolkit/colours.h"
+#include "ui/toolkit/font_cache.h"
 #include "ui/toolkit/program_style.h"
 #include "ui/toolkit/text_codec.h"
 
@@ -121,7 +123,9 @@ std::uint64_t Checksum(std::string_view bytes) {
 }
 std::uint64_t Versions() {
   static const std::uint64_t versions = [] {
-    const std::string text = std::string(QUORIX_VERSION_TEXT) + '/' + qVersion();
+    // The fonts too: a face drawn with another font file or other rendering rules is not kept.
+    const std::string text =
+        std::string(QUORIX_VERSION_TEXT) + '/' + qVersion() + '/' + std::to_string(FontSetupStamp());
     return Hash(0xcbf29ce484222325ULL, text.data(), text.size());
   }();
   return versions;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +20,7 @@
 
 #if QUORIX_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -64,6 +67,46 @@ std::string MatchedFamily(const std::string& face) {
 }
 #endif
 
+#if QUORIX_HAVE_FONTCONFIG
+// A number that changes with the fonts fontconfig offers (each one's file, face and version)
+// and with its configuration files (their names, sizes and times): what a drawn caption
+// depends on besides the font asked for.
+std::uint64_t FontconfigStamp() {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  const auto mix = [&h](const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001b3ULL;
+  };
+  for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
+    const FcFontSet* fonts = FcConfigGetFonts(nullptr, set);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+      FcChar8* file = nullptr;
+      int values[2] = {0, 0};
+      if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file) {
+        mix(file, std::strlen(reinterpret_cast<const char*>(file)) + 1);
+      }
+      FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &values[0]);
+      FcPatternGetInteger(fonts->fonts[i], FC_FONTVERSION, 0, &values[1]);
+      mix(values, sizeof values);
+    }
+  }
+  if (FcStrList* files = FcConfigGetConfigFiles(nullptr)) {
+    while (FcChar8* file = FcStrListNext(files)) {
+      struct stat st {};
+      const char* path = reinterpret_cast<const char*>(file);
+      mix(path, std::strlen(path) + 1);
+      if (::stat(path, &st) == 0) {
+        const long long values[3] = {static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+                                     static_cast<long long>(st.st_mtim.tv_nsec)};
+        mix(values, sizeof values);
+      }
+    }
+    FcStrListDone(files);
+  }
+  return h;
+}
+#endif
+
 // What PrepareFonts finds on its own thread while the application connects to the display: the
 // main thread reads it only once the thread has been joined.
 struct Preparation {
@@ -72,6 +115,7 @@ struct Preparation {
   std::set<std::string> added;                  // Wine font files put in fontconfig's own list
   std::set<std::string> addedFamilies;          // and the families they hold
   std::map<std::string, std::string> standIns;  // a face -> the family fontconfig matches it with
+  std::uint64_t stamp = 0;                      // FontconfigStamp(), 0 when not found
   ~Preparation() {
     if (thread.joinable()) thread.join();
   }
@@ -142,6 +186,7 @@ void PrepareFonts(const std::vector<std::string_view>& descriptors) {
       }
     }
     for (const std::string& face : faces) prepared.standIns.emplace(face, MatchedFamily(face));
+    prepared.stamp = FontconfigStamp();
   });
 #else
   (void)descriptors;
@@ -161,6 +206,18 @@ void InstallApplicationFonts() {
     return true;
   }();
   (void)installed;
+}
+
+std::uint64_t FontSetupStamp() {
+  static const std::uint64_t stamp = [] {
+    InstallApplicationFonts();
+#if QUORIX_HAVE_FONTCONFIG
+    return Prepared().stamp != 0 ? Prepared().stamp : FontconfigStamp();
+#else
+    return std::uint64_t{0};
+#endif
+  }();
+  return stamp;
 }
 
 QFont ParseFontDescriptor(std::string_view descriptor, double logicalDpi) {

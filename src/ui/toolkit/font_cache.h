@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,10 @@ void PrepareFonts(const std::vector<std::string_view>& descriptors);
 // fontconfig does not scan). Waits for PrepareFonts, and adds what it did not. Safe to call
 // more than once.
 void InstallApplicationFonts();
+
+// A number that changes when the installed fonts or fontconfig's configuration change (0
+// without fontconfig): drawn text kept from an earlier run is drawn again then.
+std::uint64_t FontSetupStamp();
 
 // The font of a descriptor. A negative height is the character height in pixels, a positive
 // height is points at the screen's logical resolution, 0 the face's default size. Equal
